@@ -1,0 +1,17 @@
+# helix_layer(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# Makes the library helix_<name> from every .cpp file below the folders. A layer without source
+# files only passes its dependencies on.
+function(helix_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  list(TRANSFORM arg_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  if(sources)
+    add_library(helix_${name} STATIC ${sources})
+    target_include_directories(helix_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(helix_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  else()
+    add_library(helix_${name} INTERFACE)
+    target_link_libraries(helix_${name} INTERFACE ${arg_PUBLIC})
+  endif()
+endfunction()
