@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+/// A request as it reached the loopback server.
+struct ServerRequest {
+  std::string method;
+  std::string target;                          ///< Path and query, byte for byte.
+  std::map<std::string, std::string> headers;  ///< By lower-case name.
+  std::string body;
+  bool wantsWebSocket = false;
+
+  /// The path without its leading slashes, however many the client sent.
+  std::string_view Path() const;
+  /// Everything after the first "?", still encoded.
+  std::string_view Query() const;
+  /// The decoded value of a query parameter; empty when there is none.
+  std::string Parameter(std::string_view name) const;
+  /// The value of a header; empty when there is none.
+  std::string Header(const std::string& lowerCaseName) const;
+};
+
+/// What the loopback server does about a request.
+struct ServerReply {
+  /// The status that turns the connection into a websocket.
+  static constexpr int kSwitchProtocols = 101;
+
+  int status = 200;
+  std::string body = "{}";
+  std::string contentType = "application/json";
+  /// Closes the connection in place of answering.
+  bool drop = false;
+  /// Keeps the client waiting for as long as this holds.
+  std::function<bool()> holdWhile;
+};
+
+/// Undoes percent-encoding. A "+" stays a "+", as signatures travel unescaped.
+std::string PercentDecode(std::string_view text);
+
+}  // namespace standin
