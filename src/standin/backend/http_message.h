@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,14 @@ struct ServerReply {
   bool drop = false;
   /// Keeps the client waiting for as long as this holds.
   std::function<bool()> holdWhile;
+  /// Runs once the connection has become a websocket and can be pushed to.
+  std::function<void()> onUpgraded;
 };
 
-/// Undoes percent-encoding. A "+" stays a "+", as signatures travel unescaped.
-std::string PercentDecode(std::string_view text);
+/// Thrown by a handler to turn a request down.
+struct Refusal : std::runtime_error {
+  Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+  int status;
+};
 
 }  // namespace standin

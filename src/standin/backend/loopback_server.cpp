@@ -15,6 +15,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include "base/guard.h"
+
 namespace standin {
 namespace {
 
@@ -189,6 +191,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
     std::erase_if(_server.sockets, [](const auto& other) { return other.expired(); });
     _server.sockets.push_back(socket);
     socket->Accept(_parser.get());
+    if (_reply.onUpgraded) hx::Guarded("the loopback server", _reply.onUpgraded);
   }
 
   void Write() {
@@ -271,7 +274,10 @@ LoopbackServer::~LoopbackServer() {
 int LoopbackServer::Port() const { return _state->port; }
 
 void LoopbackServer::Run(const std::function<void()>& work) {
-  asio::post(_state->io, std::packaged_task<void()>(work)).get();
+  std::packaged_task<void()> task(work);
+  std::future<void> done = task.get_future();
+  asio::post(_state->io, [task = std::move(task)]() mutable { task(); });
+  done.get();
 }
 
 int LoopbackServer::HeldRequests() {

@@ -1,0 +1,194 @@
+#include "standin/backend/game_api.h"
+
+#include "base/clock.h"
+#include "base/crypto.h"
+#include "brisko/gameapi/game-events.pb.h"
+#include "brisko/gameapi/game-status.pb.h"
+#include "standin/backend/proto_json.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+namespace api = brisko::gameapi;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE IF NOT EXISTS accounts(
+    user_id TEXT PRIMARY KEY, created_at INTEGER NOT NULL,
+    coins INTEGER NOT NULL DEFAULT 0, boosted_until INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS messages(
+    position INTEGER PRIMARY KEY, user_id TEXT NOT NULL, json TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS open_offers(
+    id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, catalog_id INTEGER NOT NULL,
+    type INTEGER NOT NULL, coins INTEGER NOT NULL, placement TEXT NOT NULL, expires_at INTEGER);
+)";
+
+constexpr const char* kCoinIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+<circle cx="64" cy="67" r="58" fill="#d98a0b"/><circle cx="64" cy="61" r="58" fill="#ffc531"/>
+<circle cx="64" cy="61" r="44" fill="#f5a91a"/>
+<path d="M64 30l9 20 22 2-17 15 5 22-19-12-19 12 5-22-17-15 22-2z" fill="#fff3c4"/></svg>)";
+
+std::string_view WithoutPlatform(std::string_view path) {
+  for (const std::string_view segment : {"android/", "ios/"}) {
+    if (path.starts_with(segment)) return path.substr(segment.size());
+  }
+  return path;
+}
+
+}  // namespace
+
+struct GameApi::Route {
+  std::string_view method;
+  /// "*/" stands for the platform segment; a final "/" for any rest.
+  std::string_view pattern;
+  Json (GameApi::*answer)(const ServerRequest&);
+
+  bool Matches(std::string_view path) const {
+    if (pattern.ends_with('/')) return path.starts_with(pattern);
+    if (!pattern.starts_with("*/")) return path == pattern;
+    return WithoutPlatform(path) != path && WithoutPlatform(path) == pattern.substr(2);
+  }
+};
+
+const GameApi::Route* GameApi::FindRoute(std::string_view path) {
+  static constexpr Route kRoutes[] = {
+      {"POST", "*/first-launch", &GameApi::FirstLaunch},
+      {"POST", "*/status/v2", &GameApi::Status},
+      {"GET", "get/sanityCheck", &GameApi::SanityCheck},
+      {"GET", "pennant/location/attributes", &GameApi::Acknowledge},
+      {"POST", "webhooks/games/track-event", &GameApi::TrackEvent},
+      {"GET", "*/coins-booster-configuration", &GameApi::BoosterConfiguration},
+      {"GET", "get/adUnitIds", &GameApi::AdUnitIds},
+      {"POST", "webhooks/revenues/admob", &GameApi::Acknowledge},
+      {"GET", "unifiedid/status", &GameApi::UnifiedIdStatus},
+      {"GET", "unifiedid/token", &GameApi::UnifiedIdToken},
+      {"GET", "unifiedid/refresh", &GameApi::UnifiedIdToken},
+      {"GET", "rampid/status", &GameApi::RampIdStatus},
+      {"GET", "rampid/emailHash", &GameApi::EmailHash},
+      {"GET", "post/game-key", &GameApi::RegisterKey},
+      {"GET", "webhooks/game-score", &GameApi::Score},
+      {"GET", "webhooks/game-score/async", &GameApi::ScoreAsync},
+      {"GET", "commands/", &GameApi::CommandResult},
+      {"POST", "*/messaging/v2/fetch-in-game-messages", &GameApi::FetchMessages},
+      {"POST", "*/data/v2/fetch-game-data", &GameApi::FetchGameData},
+      {"POST", "*/offers/v2/get-offers", &GameApi::OfferCatalog},
+      {"POST", "*/offers/v2/get-user-offers", &GameApi::UserOffers},
+      {"POST", "*/offers/v2/create-user-offer", &GameApi::CreateUserOffer},
+      {"POST", "*/offers/v2/update-user-offer-state", &GameApi::SettleUserOffer},
+  };
+  for (const Route& route : kRoutes) {
+    if (route.Matches(path)) return &route;
+  }
+  return nullptr;
+}
+
+GameApi::GameApi(const std::string& databasePath, const BackendSettings& settings, Pusher push)
+    : _database(databasePath, kSchema), _settings(settings), _push(std::move(push)) {}
+
+ServerReply GameApi::Handle(const ServerRequest& request) {
+  if (auto reply = HandlePublic(request)) return std::move(*reply);
+
+  CheckCredentials(request);
+  const Route* route = FindRoute(request.Path());
+  if (!route) throw Refusal(404, "No such path");
+  if (route->method != request.method) throw Refusal(405, "Wrong method");
+
+  ServerReply reply;
+  _database.Transaction([&] { reply.body = (this->*route->answer)(request).Dump(); });
+  return reply;
+}
+
+// The hosts beside the game API: probes, the file store, the push host and the events endpoint.
+std::optional<ServerReply> GameApi::HandlePublic(const ServerRequest& request) {
+  const std::string_view path = request.Path();
+  if (path.ends_with("generate_204")) return ServerReply{.status = 204, .body = ""};
+  if (path.empty() || path == "cdn-cgi/trace") {
+    return ServerReply{.body = "ip=127.0.0.1\n", .contentType = "text/plain"};
+  }
+  if (path == "icons/coin.svg") return ServerReply{.body = kCoinIcon, .contentType = "image/svg+xml"};
+  if (path.starts_with("public-pennant/conf/default_ad_unit_ids_")) {
+    return ServerReply{.body = AdUnitIds(request).Dump()};
+  }
+  if (path == "websocket") return OpenPushChannel(request);
+  if (path == "events") return TakeAnalyticsEvent(request);
+  return std::nullopt;
+}
+
+void GameApi::CheckCredentials(const ServerRequest& request) const {
+  const std::string expected =
+      "Basic " + Crypto::ToBase64(_settings.authName + ":" + _settings.authPassword);
+  if (!Crypto::SecretsEqual(request.Header("authorization"), expected)) {
+    throw Refusal(401, "Wrong credentials");
+  }
+}
+
+int64_t GameApi::Now() { return WallClock::UtcNow().ToUnixSeconds(); }
+
+std::string GameApi::TimeText(int64_t unixSeconds) {
+  return DateTime::FromUnixSeconds(unixSeconds).Format("yyyy-MM-ddTHH:mm:ssZ");
+}
+
+GameApi::Account GameApi::AccountOf(const std::string& userId) {
+  if (userId.empty()) throw Refusal(400, "The request names no user");
+  _database.Query("INSERT OR IGNORE INTO accounts(user_id, created_at) VALUES(?, ?)",
+                  {userId, Now()});
+  const Database::Row row =
+      _database
+          .Query("SELECT coins, created_at, boosted_until FROM accounts WHERE user_id = ?", {userId})
+          .at(0);
+  return {row[0].AsInteger(), row[1].AsInteger(), row[2].AsInteger()};
+}
+
+Json GameApi::FirstLaunch(const ServerRequest& request) {
+  ReadMessage<api::status::FirstLaunchRequest>(request.body);
+  return JsonObject{};
+}
+
+Json GameApi::Status(const ServerRequest& request) {
+  ReadMessage<api::status::GameStatusRequest>(request.body);
+  const BackendSettings::Status& status = _settings.status;
+  if (!status.userId.empty()) AccountOf(status.userId);
+  return JsonObject{{"userId", status.userId},
+                    {"lft", status.lft},
+                    {"progressTracking", JsonObject{{"limit", ToJson(status.challengeLimit)}}},
+                    {"gameVariables", status.gameVariables},
+                    {"isHt", status.isHt},
+                    {"sessionKeepAliveIntervalInMinutes", status.keepAliveMinutes}};
+}
+
+Json GameApi::SanityCheck(const ServerRequest& request) {
+  return JsonObject{{"isValidUser", _settings.isValidUser},
+                    {"isFromAllowedCountry", true},
+                    {"isUsingVpn", request.Header("vd") == "true"},
+                    {"fraudScore", 0}};
+}
+
+// The game only announces its boosters: multiplying the coins is the platform's part.
+Json GameApi::TrackEvent(const ServerRequest& request) {
+  const auto event = ReadMessage<api::events::GameEvent>(request.body);
+  if (event.has_coins_booster_session_start() || event.has_coins_booster_session_finish()) {
+    _database.Query("UPDATE accounts SET boosted_until = ? WHERE user_id = ?",
+                    {event.coins_booster_session_start().expires_at().seconds(),
+                     event.user().user_id().value()});
+  }
+  return JsonObject{};
+}
+
+Json GameApi::Acknowledge(const ServerRequest&) { return JsonObject{}; }
+
+Json GameApi::BoosterConfiguration(const ServerRequest& request) {
+  return JsonObject{{"userId", request.Parameter("userId")},
+                    {"configurationId", "local"},
+                    {"parameters", _settings.boosterParameters}};
+}
+
+ServerReply GameApi::TakeAnalyticsEvent(const ServerRequest& request) const {
+  if (!Crypto::SecretsEqual(request.Header("x-api-token"), _settings.analyticsToken)) {
+    throw Refusal(401, "Wrong token");
+  }
+  const Json body = Json::TryParse(request.body).value_or(Json());
+  if (!body["message"].IsText()) throw Refusal(400, "The body has no message");
+  return {};
+}
+
+}  // namespace standin

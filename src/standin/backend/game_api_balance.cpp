@@ -1,0 +1,115 @@
+// The coin balance, the account data made from it, and the messages that announce it.
+
+#include <algorithm>
+
+#include "base/big_int.h"
+#include "base/crypto.h"
+#include "base/numbers.h"
+#include "base/random.h"
+#include "brisko/gameapi/game-data.pb.h"
+#include "brisko/gameapi/game-messaging.pb.h"
+#include "standin/backend/game_api.h"
+#include "standin/backend/proto_json.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+namespace data = brisko::gameapi::data;
+namespace messaging = brisko::gameapi::messaging;
+
+Json DecimalOfCents(double cents) {
+  const std::string bytes = BigInt::FromDouble(cents).ToLittleEndian();
+  return JsonObject{{"scale", 2}, {"value", Crypto::ToBase64(bytes)}};
+}
+
+}  // namespace
+
+int64_t GameApi::Credit(const std::string& userId, int64_t coins, const std::string& host) {
+  const int64_t balance = SaturatingAdd(AccountOf(userId).coins, coins);
+  _database.Query("UPDATE accounts SET coins = ? WHERE user_id = ?", {balance, userId});
+  const JsonObject payload{{"coins", ToText(balance)}, {"coinsAdded", ToText(coins)}};
+  Send(userId, JsonObject{{"type", "BALANCE_UPDATE"},
+                          {"bodyText", _settings.coins.messageText},
+                          {"iconImage", "http://" + host + "/icons/coin.svg"},
+                          {"balanceUpdatePayload", payload}});
+  return balance;
+}
+
+void GameApi::Send(const std::string& userId, Json message) {
+  if (!message.Find("id")) message.Set("id", NewGuid());
+  if (!message.Find("createdAt")) message.Set("createdAt", TimeText(Now()));
+  const auto parsed = ReadMessage<messaging::InGameMessage>(message.Dump());
+  if (_push(userId, parsed.SerializeAsString())) return;
+  _database.Query("INSERT INTO messages(user_id, json) VALUES(?, ?)", {userId, message.Dump()});
+}
+
+JsonArray GameApi::TakeWaitingMessages(const std::string& userId) {
+  JsonArray messages;
+  for (const Database::Row& row :
+       _database.Query("SELECT json FROM messages WHERE user_id = ? ORDER BY position", {userId})) {
+    messages.push_back(Json::Parse(row[0].AsText()));
+  }
+  _database.Query("DELETE FROM messages WHERE user_id = ?", {userId});
+  return messages;
+}
+
+Json GameApi::FetchMessages(const ServerRequest& request) {
+  const auto asked = ReadMessage<messaging::FetchInGameMessagesRequest>(request.body);
+  return JsonObject{{"messages", TakeWaitingMessages(asked.user_id().user_id().value())}};
+}
+
+ServerReply GameApi::OpenPushChannel(const ServerRequest& request) {
+  const std::string userId = request.Parameter("userId");
+  if (!request.wantsWebSocket) throw Refusal(426, "This path is a websocket");
+  if (userId.empty()) throw Refusal(400, "The request names no user");
+  // Left waiting, they would arrive after newer ones and bring an old balance back.
+  const auto pushWaiting = [this, userId] {
+    for (const Json& message : TakeWaitingMessages(userId)) Send(userId, message);
+  };
+  return {.status = ServerReply::kSwitchProtocols, .onUpgraded = pushWaiting};
+}
+
+Json GameApi::FetchGameData(const ServerRequest& request) {
+  const auto asked = ReadMessage<data::FetchGameDataRequest>(request.body);
+  const Account account = AccountOf(asked.user().user_id().value());
+  JsonArray results;
+  for (const int kind : asked.desired_data_in_response()) {
+    const auto add = [&](std::string_view member, Json value) {
+      const std::string* status =
+          _settings.gameDataStatus.Find(data::DesiredDataInResponse_Name(kind));
+      const bool failed = status && *status != "SUCCESS";
+      // Also a failure carries the member, empty: nothing else says which kind it is about.
+      results.push_back(JsonObject{{"status", failed ? *status : "SUCCESS"},
+                                   {std::string(member), failed ? JsonObject{} : value}});
+    };
+    switch (kind) {
+      case data::ACCOUNT_BALANCE:
+        add("accountBalance", JsonObject{{"coinsBalance", ToText(account.coins)}});
+        break;
+      case data::CASHOUT_DATA: add("cashoutData", CashoutOf(account)); break;
+      case data::EARNINGS_DATA: add("earningsData", EarningsOf(account)); break;
+      default: throw Refusal(400, "Unknown kind of data");
+    }
+  }
+  return JsonObject{{"results", results}};
+}
+
+Json GameApi::CashoutOf(const Account& account) const {
+  const BackendSettings::Cashout& cashout = _settings.cashout;
+  const int64_t wait = std::max(cashout.waitSeconds, 0);
+  const int64_t left = std::clamp<int64_t>(account.createdAt + wait - Now(), 0, wait);
+  return JsonObject{{"isCashoutEnabled", cashout.enabled.value_or(left == 0)},
+                    {"nextCashoutInSeconds", left},
+                    {"cashoutDeepLink", cashout.deepLink}};
+}
+
+Json GameApi::EarningsOf(const Account& account) const {
+  const BackendSettings::Coins& coins = _settings.coins;
+  const double cents = 100.0 * static_cast<double>(account.coins) / std::max(coins.perUsd, 1);
+  return JsonObject{{"amountUsd", DecimalOfCents(cents)},
+                    {"userCurrencyCode", coins.currencyCode},
+                    {"userCurrencyAmount", DecimalOfCents(cents * coins.currencyPerUsd)}};
+}
+
+}  // namespace standin
