@@ -57,7 +57,8 @@ TEST(Wire, RefusesTextThatIsNotTheMessage) {
 TEST(Wire, ReadsWholeFramesOnly) {
   using api::messaging::InGameMessage;
   // id = "m", an unknown field 40, countdown_timer = 5, balance_update_payload = {750, 25}
-  const std::string frame = "\x0a\x01m\xc0\x02\x01\x62\x02\x08\x05\x92\x03\x05\x08\xee\x05\x10\x19"s;
+  const std::string frame =
+      "\x0a\x01m\xc0\x02\x01\x62\x02\x08\x05\x92\x03\x05\x08\xee\x05\x10\x19"s;
   const auto message = FromFrame<InGameMessage>(frame);
   ASSERT_TRUE(message);
   EXPECT_EQ(message->id(), "m");

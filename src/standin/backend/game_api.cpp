@@ -23,7 +23,8 @@ constexpr const char* kSchema = R"(
     type INTEGER NOT NULL, coins INTEGER NOT NULL, placement TEXT NOT NULL, expires_at INTEGER);
 )";
 
-constexpr const char* kCoinIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
+constexpr const char* kCoinIcon =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
 <circle cx="64" cy="67" r="58" fill="#d98a0b"/><circle cx="64" cy="61" r="58" fill="#ffc531"/>
 <circle cx="64" cy="61" r="44" fill="#f5a91a"/>
 <path d="M64 30l9 20 22 2-17 15 5 22-19-12-19 12 5-22-17-15 22-2z" fill="#fff3c4"/></svg>)";
@@ -105,7 +106,8 @@ std::optional<ServerReply> GameApi::HandlePublic(const ServerRequest& request) {
   if (path.empty() || path == "cdn-cgi/trace") {
     return ServerReply{.body = "ip=127.0.0.1\n", .contentType = "text/plain"};
   }
-  if (path == "icons/coin.svg") return ServerReply{.body = kCoinIcon, .contentType = "image/svg+xml"};
+  if (path == "icons/coin.svg")
+    return ServerReply{.body = kCoinIcon, .contentType = "image/svg+xml"};
   if (path.starts_with("public-pennant/conf/default_ad_unit_ids_")) {
     return ServerReply{.body = AdUnitIds(request).Dump()};
   }
@@ -134,7 +136,8 @@ GameApi::Account GameApi::AccountOf(const std::string& userId) {
                   {userId, Now()});
   const Database::Row row =
       _database
-          .Query("SELECT coins, created_at, boosted_until FROM accounts WHERE user_id = ?", {userId})
+          .Query("SELECT coins, created_at, boosted_until FROM accounts WHERE user_id = ?",
+                 {userId})
           .at(0);
   return {row[0].AsInteger(), row[1].AsInteger(), row[2].AsInteger()};
 }

@@ -32,7 +32,7 @@ class GameApi {
  private:
   struct Account {
     int64_t coins;
-    int64_t createdAt;     ///< In Unix seconds, as every time in the file.
+    int64_t createdAt;  ///< In Unix seconds, as every time in the file.
     int64_t boostedUntil;
   };
   struct Command {

@@ -58,7 +58,8 @@ Json GameApi::CreateUserOffer(const ServerRequest& request) {
   const std::string& userId = asked.user_id().user_id().value();
   AccountOf(userId);
 
-  const auto kind = std::ranges::find(_settings.offers, asked.offer_id(), &BackendSettings::Offer::id);
+  const auto kind =
+      std::ranges::find(_settings.offers, asked.offer_id(), &BackendSettings::Offer::id);
   offers::OfferType type{};
   if (kind == _settings.offers.end() || !offers::OfferType_Parse(kind->type, &type)) {
     throw Refusal(404, "No such offer in the catalog");

@@ -1,0 +1,135 @@
+#include <fstream>
+
+#include "backend_fixture.h"
+#include "base/text.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+
+class GameApiTest : public BackendTest {
+ protected:
+  Json GameData(const std::string& kind) {
+    return Ask("/android/data/v2/fetch-game-data?",
+               R"({"user":{"userId":"ada"},"desiredDataInResponse":[")" + kind + "\"]}")
+        .body["results"]
+        .AsArray()
+        .at(0);
+  }
+  Json Balance() { return GameData("ACCOUNT_BALANCE")["accountBalance"]["coinsBalance"]; }
+
+  Answer AskAsAda(const std::string& target, const std::string& members = "") {
+    return Ask(target, R"({"userId":{"userId":"ada"})" + members + "}");
+  }
+  Json CreateOffer() {
+    return AskAsAda("//android/offers/v2/create-user-offer?", R"(,"offerId":7)").body["userOffer"];
+  }
+  int Settle(const Json& offer, std::string_view action) {
+    return AskAsAda("//android/offers/v2/update-user-offer-state?",
+                    fmt::format(R"(,"offerId":{},"offerAction":"{}")", offer["id"].Dump(), action))
+        .status;
+  }
+
+  std::string SignedQuery() {
+    const Crypto::RsaKey key = Crypto::RsaKey::Generate();
+    const std::string encoded = UrlEncode(UrlEncode(Crypto::ToBase64(key.PublicDer())));
+    EXPECT_EQ(Ask("/post/game-key?idfv=phone&publicKey=" + encoded).status, 200);
+    const std::string query = "user_id=ada&idfv=phone&score=3";
+    return query + "&signature=" + Crypto::ToBase64(key.Sign(query));
+  }
+};
+
+TEST_F(GameApiTest, ChecksCredentialsAndTheEventsToken) {
+  EXPECT_EQ(Ask("/ios/status/v2?", "{}").body["userId"], "ada");
+  EXPECT_EQ(Ask("/events", R"({"message":"{}"})").status, 401);
+
+  header = "Authorization: Basic " + Crypto::ToBase64("game:guess");
+  EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 401);
+
+  header = "x-api-token: token";
+  EXPECT_EQ(Ask("/events", R"({"message":"{}"})").status, 200);
+  EXPECT_EQ(Ask("/get/adUnitIds").status, 401);
+  EXPECT_EQ(Ask("/public-pennant/conf/default_ad_unit_ids_a.b.json").status, 200);
+}
+
+TEST_F(GameApiTest, PaysOnlyForScoresSignedWithTheRegisteredKey) {
+  const std::string underOldKey = SignedQuery();
+  const std::string query = SignedQuery();
+  for (const std::string& forged :
+       {underOldKey, ReplaceAll(query, "score=3", "score=4"), query + "&amount=9",
+        ReplaceAll(query, "phone", "other"), query.substr(0, query.find("&signature"))}) {
+    EXPECT_EQ(Ask("/webhooks/game-score?" + forged).status, 403) << forged;
+  }
+  EXPECT_EQ(Balance(), "0");
+
+  EXPECT_EQ(Ask("/webhooks/game-score?" + query).status, 200);
+  EXPECT_EQ(Balance(), "100");
+  const std::string fetch = "/android/messaging/v2/fetch-in-game-messages?";
+  EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["balanceUpdatePayload"],
+            Json::Parse(R"({"coins":"100","coinsAdded":"100"})"));
+  EXPECT_TRUE(AskAsAda(fetch).body["messages"].AsArray().empty());
+}
+
+TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {
+  const std::string score = "/webhooks/game-score?" + SignedQuery();
+  Ask("/android/status/v2?", "{}");
+  Ask("/webhooks/games/track-event?", R"({"user":{"userId":"ada"},
+      "coinsBoosterSessionStart":{"expiresAt":"2027-01-15T08:05:00Z"}})");
+  Ask(score);
+  WallClock::Advance(TimeSpan::FromMinutes(5));
+  Ask(score);
+  EXPECT_EQ(Balance(), "300");
+}
+
+TEST_F(GameApiTest, AnswersACommandOnceItHasRun) {
+  const Json id = Ask("/webhooks/game-score/async?" + SignedQuery()).body["commandId"];
+  EXPECT_EQ(Ask("/commands/" + id.AsText()).status, 425);
+  EXPECT_EQ(Ask("/commands/" + id.AsText()).body["balance"], 100);
+  EXPECT_EQ(Ask("/commands/unknown").status, 404);
+}
+
+TEST_F(GameApiTest, KeepsTheAccountAcrossARestartAndSetsADamagedFileAside) {
+  backend->Perform(JsonObject{{"credit", 2500}});
+  WallClock::Advance(TimeSpan::FromHours(1));
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "2500");
+  EXPECT_EQ(GameData("EARNINGS_DATA")["earningsData"]["amountUsd"],
+            Json::Parse(R"({"scale":2,"value":"+gA="})"));
+  EXPECT_EQ(GameData("CASHOUT_DATA")["cashoutData"]["nextCashoutInSeconds"], 7200);
+  WallClock::Advance(TimeSpan::FromHours(2));
+  EXPECT_EQ(GameData("CASHOUT_DATA")["cashoutData"]["isCashoutEnabled"], true);
+
+  backend.reset();
+  std::ofstream(folder + "/backend.sqlite") << std::string(500, 'x');
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "0");
+  EXPECT_EQ(std::filesystem::file_size(folder + "/backend.sqlite.damaged"), 500u);
+}
+
+TEST_F(GameApiTest, NamesTheKindOfDataThatTimedOut) {
+  Set("/gameDataStatus/CASHOUT_DATA", "\"TIMEOUT\"");
+  EXPECT_EQ(GameData("CASHOUT_DATA"), Json::Parse(R"({"status":"TIMEOUT","cashoutData":{}})"));
+}
+
+TEST_F(GameApiTest, PaysAnOfferOnceAndOnlyWhileItIsOpen) {
+  const Json claimed = CreateOffer();
+  const Json declined = CreateOffer();
+  const Json forgotten = CreateOffer();
+  EXPECT_EQ(claimed["offerId"], 7);
+  EXPECT_EQ(claimed["rewardedVideoOfferConfiguration"]["placementId"], "bonus");
+
+  EXPECT_EQ(Settle(claimed, "CONSUME"), 200);
+  EXPECT_EQ(Settle(claimed, "CONSUME"), 409);
+  EXPECT_EQ(Settle(declined, "DISMISS"), 200);
+  EXPECT_EQ(Settle(declined, "CONSUME"), 409);
+  EXPECT_EQ(AskAsAda("//android/offers/v2/get-user-offers?").body["userOffers"],
+            Json(JsonArray{forgotten}));
+
+  WallClock::Advance(TimeSpan::FromSeconds(60));
+  EXPECT_EQ(Settle(forgotten, "CONSUME"), 409);
+  EXPECT_EQ(Balance(), "40");
+}
+
+}  // namespace
+}  // namespace standin

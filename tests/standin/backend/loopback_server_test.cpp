@@ -1,0 +1,112 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "backend_fixture.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+using testing::HasSubstr;
+using testing::Not;
+
+class LoopbackServerTest : public BackendTest {
+ protected:
+  void AwaitHeld(int count) {
+    while (backend->HeldRequests() != count) std::this_thread::yield();
+  }
+
+  std::unique_ptr<RawClient> OpenSocket(const std::string& user) {
+    header =
+        "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==";
+    auto client =
+        std::make_unique<RawClient>(backend->Port(), RequestText("/websocket?userId=" + user));
+    EXPECT_THAT(client->ReadThrough("\r\n\r\n"), HasSubstr(" 101 "));
+    return client;
+  }
+};
+
+TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
+  const RawClient silent(backend->Port(), "GET / HT");
+  const std::pair<std::string, int> cases[] = {
+      {"\x01\x02 rubbish\r\n\r\n", 400},
+      {"POST / HTTP/1.1\r\nContent-Length: 10\r\n\r\nhalf", 400},
+      {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", 400},
+      {RequestText("/events", std::string(2'000'000, 'x')), 413},
+      {RequestText("/" + std::string(100'000, 'x')), 431},
+      {RequestText("/websocket?userId=%"), 426},
+      {RequestText("/android/status/v2?", "{\"userr\":1}"), 400},
+      {RequestText("/android/status/v2"), 405},
+      {RequestText("/windows/status/v2", "{}"), 404},
+  };
+  for (const auto& [bytes, status] : cases) {
+    RawClient client(backend->Port(), bytes);
+    client.StopSending();
+    EXPECT_EQ(AnswerOf(client).status, status) << bytes.substr(0, 60);
+  }
+  EXPECT_EQ(Ask("/generate_204").status, 204);
+}
+
+TEST_F(LoopbackServerTest, ScriptsStatusBodyAndDropPerPath) {
+  Set("/script", R"({"sanity": {"status": 500, "times": 2}, "adUnit": {"body": "<html>"},
+                     "rampid": {"drop": true}})");
+  EXPECT_EQ(Ask("/get/sanityCheck").status, 500);
+  Set("/isValidUser", "false");  // an unrelated change does not restart the count
+  EXPECT_EQ(Ask("/get/sanityCheck").status, 500);
+  EXPECT_EQ(Ask("/get/sanityCheck").body["isValidUser"], false);
+  EXPECT_EQ(Ask("/get/adUnitIds").body, "<html>");
+  EXPECT_EQ(Ask("/rampid/status?a=b+c").status, 0);
+
+  const Json requests = backend->Requests();
+  ASSERT_EQ(requests.AsArray().size(), 5u);
+  EXPECT_EQ(requests.AsArray()[4]["target"], "/rampid/status?a=b+c");
+  EXPECT_THAT(requests.Dump(), Not(HasSubstr("Basic")));
+}
+
+TEST_F(LoopbackServerTest, HoldsRepliesByTheSettableClock) {
+  Set("/script", R"({"sanity": {"delaySeconds": 3600}, "rampid": {"stall": true}})");
+  RawClient delayed(backend->Port(), RequestText("/get/sanityCheck"));
+  RawClient stalled(backend->Port(), RequestText("/rampid/status"));
+  {
+    const RawClient impatient(backend->Port(), RequestText("/rampid/status"));
+    AwaitHeld(3);
+  }
+  EXPECT_EQ(backend->HeldRequests(), 2);
+
+  WallClock::Advance(TimeSpan::FromHours(1));
+  EXPECT_EQ(backend->HeldRequests(), 1);
+  EXPECT_EQ(AnswerOf(delayed).status, 200);
+
+  Set("/script", "{}");
+  EXPECT_EQ(backend->HeldRequests(), 0);
+  EXPECT_EQ(AnswerOf(stalled).status, 200);
+}
+
+TEST_F(LoopbackServerTest, PushesToTheUsersSocketsWhatWaitedAndWhatFollows) {
+  backend->Perform(Json::Parse(R"({"message": {"id": "waited"}})"));
+  const auto ada = OpenSocket("ada");
+  const auto other = OpenSocket("bob");
+  EXPECT_EQ(ada->ReadThrough("waited")[0], '\x82');
+
+  backend->Perform(Json::Parse(R"({"textFrame": "hi", "binaryFrame": "QUI="})"));
+  EXPECT_TRUE(
+      ada->ReadThrough("AB").ends_with("\x81\x02hi\x82\x02"
+                                       "AB"));
+
+  backend->Perform(Json::Parse(R"({"closeSockets": "drop"})"));
+  EXPECT_EQ(other->ReadThrough(), "");
+
+  const auto again = OpenSocket("ada");
+  backend->Perform(Json::Parse(R"({"closeSockets": "clean"})"));
+  EXPECT_EQ(again->ReadThrough("\xe8"), "\x88\x02\x03\xe8");
+}
+
+TEST_F(LoopbackServerTest, NamesTheMemberOfBadSettings) {
+  EXPECT_THAT([&] { Set("/coins/perScore", "\"many\""); },
+              testing::ThrowsMessage<JsonError>(HasSubstr("coins/perScore")));
+}
+
+}  // namespace
+}  // namespace standin
