@@ -6,7 +6,7 @@ namespace hx {
 namespace detail {
 
 // Untouched pages of these tables cost no memory, and a fixed size lets any thread read them.
-constinit std::atomic<uint32_t> gGenerations[kLifetimeSlots];
+uint32_t gGenerations[kLifetimeSlots];
 
 void ThrowDeadReference(bool wasSet) {
   throw DeadReference(wasSet ? "used a reference whose target has been destroyed"
@@ -18,7 +18,7 @@ void ThrowDeadReference(bool wasSet) {
 namespace {
 
 constinit std::mutex gSlotLock;
-constinit uint32_t gFreeSlots[detail::kLifetimeSlots] = {};
+uint32_t gFreeSlots[detail::kLifetimeSlots];
 constinit uint32_t gFreeCount = 0;
 constinit uint32_t gNextUnusedSlot = 1;  // 0 is the empty handle
 
@@ -30,7 +30,7 @@ Tracked::Tracked() {
     throw std::length_error("too many live objects");
   }
   _lifetime._slot = gFreeCount > 0 ? gFreeSlots[--gFreeCount] : gNextUnusedSlot++;
-  _lifetime._generation = detail::gGenerations[_lifetime._slot].load(std::memory_order_relaxed);
+  _lifetime._generation = detail::Generation(_lifetime._slot).load(std::memory_order_relaxed);
 }
 
 Tracked::~Tracked() { EndLifetime(); }
@@ -38,7 +38,7 @@ Tracked::~Tracked() { EndLifetime(); }
 void Tracked::EndLifetime() {
   if (!IsAlive()) return;
   const std::lock_guard lock(gSlotLock);
-  detail::gGenerations[_lifetime._slot].fetch_add(1, std::memory_order_relaxed);
+  detail::Generation(_lifetime._slot).fetch_add(1, std::memory_order_relaxed);
   gFreeSlots[gFreeCount++] = _lifetime._slot;
 }
 

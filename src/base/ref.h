@@ -11,7 +11,10 @@ namespace hx {
 
 namespace detail {
 inline constexpr uint32_t kLifetimeSlots = 1u << 20;
-extern std::atomic<uint32_t> gGenerations[kLifetimeSlots];
+extern uint32_t gGenerations[kLifetimeSlots];
+inline std::atomic_ref<uint32_t> Generation(uint32_t slot) {
+  return std::atomic_ref<uint32_t>(gGenerations[slot]);
+}
 [[noreturn]] void ThrowDeadReference(bool wasSet);
 }  // namespace detail
 
@@ -21,7 +24,7 @@ class Lifetime {
   constexpr Lifetime() = default;
 
   bool IsAlive() const {
-    return IsSet() && detail::gGenerations[_slot].load(std::memory_order_relaxed) == _generation;
+    return IsSet() && detail::Generation(_slot).load(std::memory_order_relaxed) == _generation;
   }
   /// Whether this ever named something, alive or not.
   bool IsSet() const { return _slot != 0; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/math.h"
+#include "engine/scene/engine.h"
+
+namespace hx {
+
+/// The surface that the app is shown on. The host sets the fields; everyone else reads them.
+struct Screen {
+  /// The share of the width or height, at each edge, that cut-outs and system bars take.
+  struct Insets {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+  };
+
+  static Screen& Current() { return Engine::Use<Screen>(); }
+
+  Vec2 Size() const { return {width, height}; }
+  bool IsPortrait() const { return height >= width; }
+  /// Pixels per density-independent pixel.
+  float Density() const { return dpi / 160; }
+  /// In pixels from the lower left corner.
+  Rect SafeArea() const {
+    return Rect::FromCorners(Size() * Vec2(insets.left, insets.bottom),
+                             Size() * Vec2(1 - insets.right, 1 - insets.top));
+  }
+
+  int width = 540;
+  int height = 960;
+  float dpi = 240;
+  Insets insets;
+};
+
+}  // namespace hx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/callback.h"
+
+namespace hx {
+
+/// Runs the current engine without a window: 60 frames per second of game time, as fast as they can
+/// be computed, on a wall clock that moves with them and with seeded random numbers.
+class HeadlessHost {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  /// Freezes the wall clock at the present moment. Make it before anything reads that clock.
+  explicit HeadlessHost(uint64_t seed = 1);
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+  ~HeadlessHost();
+
+  void Step();
+  void Wait(double seconds);
+  /// Runs frames until `condition` holds; false when it does not within `seconds`.
+  bool WaitUntil(const Predicate& condition, double seconds);
+};
+
+}  // namespace hx
