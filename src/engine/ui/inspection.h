@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+
+// What a player sees of the UI, for scripts and tests. See also `EventSystem::HitTest`.
+
+namespace hx {
+
+struct VisibleLabel {
+  Ref<Object> object;
+  /// Without tags.
+  std::string text;
+  /// The part of the text itself that is on the screen and inside its masks, in pixels.
+  Rect screenRect;
+  /// The text is larger than its box.
+  bool overflows = false;
+  /// No font has one of its characters, or an inline sprite is not set.
+  bool lacksGlyph = false;
+};
+
+/// The labels that are active, not empty, not faded out and not masked away, back to front. One may
+/// still lie behind something else.
+std::vector<VisibleLabel> VisibleLabels();
+
+/// The upright screen bounds of the graphics at and below an object that are neither faded out nor
+/// masked away; of no size when there are none.
+Rect VisibleBounds(const Object& object);
+
+/// Whether a press at this point would go to `object`: to a graphic in its branch, or to the
+/// control that it is a part of.
+bool PressReaches(Vec2 screenPoint, const Object& object);
+
+}  // namespace hx
