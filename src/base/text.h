@@ -38,6 +38,8 @@ std::string UrlDecode(std::string_view text);
 
 /// Removes `<color=...>` and `</color>`.
 std::string StripColorTags(std::string_view text);
+/// Puts in each tag's place what `replacement` gives for its colour, which is empty for `</color>`.
+std::string ReplaceColorTags(std::string_view text, std::string (*replacement)(std::string_view));
 
 /// Fills a pattern that comes from data: "{0}", "{1:00}", "{0:F1}", "{0:N0}", "{0:0.##}", with
 /// "{{" and "}}" for braces. Returns nothing for a malformed pattern or a missing argument.
