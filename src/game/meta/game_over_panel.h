@@ -7,10 +7,10 @@ class GameOverPanel : public hx::Component {
  public:
   void OnEnable() override;
 
-  hx::Ref<hx::Text> _finishLevelText, _finishTimeText, _finishSpiritText;
+  hx::Ref<hx::Label> _finishLevelText, _finishTimeText, _finishSpiritText;
   hx::Ref<hx::Object> _finishSpirit;
   hx::Ref<hx::Object> finishSkinBar;
-  hx::Ref<hx::Text> finishSkinText;
+  hx::Ref<hx::Label> finishSkinText;
   hx::Ref<hx::Image> finishSkinIcon, finishSkinBarProcess;
 
  private:

@@ -28,12 +28,12 @@ class initGiftItem1 : public hx::Component {
   void startADS();
 
   /// The pictures of the price.
-  hx::Ref<hx::Sprite> _spirit, _Crown, _Coin, _AD;
+  hx::Sprite _spirit, _Crown, _Coin, _AD;
   /// The icons of the bundle.
   hx::Template Coin, Crown, Revive, Skin, Spirit, _spiritInifite, _reviveInifite;
   hx::Ref<hx::Object> ADICON, LimitCount, IMG, BG;
   /// A skin gift of value v has entry v - 2.
-  std::vector<hx::Ref<hx::Sprite>> skinSprites;
+  std::vector<hx::Sprite> skinSprites;
 
  private:
   void setMoney(const GiftShopMoney& price);
@@ -49,5 +49,5 @@ class updateSeeAdText : public hx::Component {
  public:
   void OnFrame() override;
 
-  hx::Ref<hx::Text> text;
+  hx::Ref<hx::Label> text;
 };

@@ -11,5 +11,5 @@ class HellInfoPanel : public hx::Component {
   void Show(bool visible) { Owner().SetActive(visible); }
   void Close() { Show(false); }
 
-  hx::Ref<hx::Text> _currentText, _remainText;
+  hx::Ref<hx::Label> _currentText, _remainText;
 };

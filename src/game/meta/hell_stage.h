@@ -6,7 +6,7 @@
 class StageCell : public hx::Component {
  public:
   int id = 0;
-  hx::Ref<hx::Text> rate, name, desc;
+  hx::Ref<hx::Label> rate, name, desc;
 };
 
 /// The list of hell stages, each with the player's best percentage.

@@ -42,7 +42,7 @@ class IAPButtonHandler : public hx::Component {
   IapType type = IapType::LIFE_SMALL;
   /// The purchase kit's definition of the product that the button sells.
   hx::Ref<hx::Asset> product;
-  hx::Ref<hx::Text> textCount;
+  hx::Ref<hx::Label> textCount;
 
  private:
   void ShowCount();

@@ -17,7 +17,7 @@ class TimeCountDownShowGift : public hx::Component {
   void OnFrame() override;
 
   hx::Ref<hx::Object> _close;
-  hx::Ref<hx::Text> timeLeft, timeLeft2, timeLeft3;
+  hx::Ref<hx::Label> timeLeft, timeLeft2, timeLeft3;
 
  private:
   void ShowText(std::string_view text);

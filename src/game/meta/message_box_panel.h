@@ -15,7 +15,7 @@ class MessageBoxPanel : public hx::Component {
   MessageBoxPanel& WithYesCallback(UI_Callback::Click callback);
   MessageBoxPanel& WithNoCallback(UI_Callback::Click callback);
   MessageBoxPanel& WithCloseCallback(UI_Callback::Click callback);
-  MessageBoxPanel& WithIcon(hx::Ref<hx::Sprite> picture);
+  MessageBoxPanel& WithIcon(hx::Sprite picture);
 
   void Show(bool withBg, bool withTitle, bool withClose, bool withIcon);
   /// Hides the box, then runs the close callback once.
@@ -23,9 +23,9 @@ class MessageBoxPanel : public hx::Component {
 
   hx::Ref<hx::Object> _bg, _closeButton;
   hx::Ref<hx::Image> _icon;
-  hx::Ref<hx::Text> _title, _body;
+  hx::Ref<hx::Label> _title, _body;
   hx::Ref<hx::Button> _noButton, _yesButton;
-  hx::Ref<hx::Text> _noButtonText, _yesButtonText;
+  hx::Ref<hx::Label> _noButtonText, _yesButtonText;
 
  private:
   UI_Callback::Click _closeCallback;

@@ -12,7 +12,7 @@ class initBuyCellItem : public hx::Component {
  public:
   enum class BuyType { Tili, Coin, Revive };
 
-  void setValue(BuyType type, int amount, const std::string& caption, hx::Ref<hx::Sprite> picture);
+  void setValue(BuyType type, int amount, const std::string& caption, hx::Sprite picture);
   /// Grants the amount, which costs nothing.
   void buy();
   void closeShop();
@@ -28,7 +28,7 @@ class initBuyCellItem : public hx::Component {
 struct BuyConfigInstance {
   std::vector<int> counts;
   std::vector<std::string> texts;
-  hx::Ref<hx::Sprite> sprite;
+  hx::Sprite sprite;
   int len = 0;
 };
 
@@ -41,7 +41,7 @@ class BuyConfig : public hx::Component {
   /// The amounts of stamina, coins and revive money.
   std::vector<int> TCounts_0, TCounts_1, TCounts_2;
   std::vector<std::string> TTexts;
-  std::vector<hx::Ref<hx::Sprite>> TSprites;
+  std::vector<hx::Sprite> TSprites;
 };
 
 /// The resource panel: three offers of one kind, listed in child 0 of its child 1.
@@ -54,7 +54,7 @@ class TiliAddChild : public hx::Component {
   /// Opens the panel for a `BuyType`.
   void ShowType(int kind);
   void InitAddInfo(const std::vector<int>& amounts, const std::vector<std::string>& captions,
-                   hx::Ref<hx::Sprite> picture, int count, initBuyCellItem::BuyType kind);
+                   hx::Sprite picture, int count, initBuyCellItem::BuyType kind);
   void Close();
 
   hx::Template ItemCell;

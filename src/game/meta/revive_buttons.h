@@ -32,5 +32,5 @@ class FirstReviveInit : public hx::Component {
  public:
   void Init(float percent, int pay);
 
-  hx::Ref<hx::Text> m_per, m_pay;
+  hx::Ref<hx::Label> m_per, m_pay;
 };

@@ -14,5 +14,5 @@ class RevivePanel : public hx::Component {
 
   float restartBtnAppearTime = 1;
   hx::Ref<hx::Object> _reviveBTN, restartBTN;
-  hx::Ref<hx::Text> _newRecordText, _bestScoreText, _nowScoreText;
+  hx::Ref<hx::Label> _newRecordText, _bestScoreText, _nowScoreText;
 };

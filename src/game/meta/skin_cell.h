@@ -23,7 +23,7 @@ class CSCell : public hx::Component {
   /// Whether the player may wear it.
   bool active = false;
   hx::Ref<hx::Image> icon;
-  hx::Ref<hx::Text> iname, desc, descbak;
+  hx::Ref<hx::Label> iname, desc, descbak;
   hx::Ref<hx::Object> choose, selected, bgimg, pbar;
   hx::Ref<hx::Image> process;
   /// The marks of a locked skin.

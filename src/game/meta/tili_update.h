@@ -11,7 +11,7 @@ class TiliUpdate : public hx::Component {
   void OnStart() override;
   void OnFrame() override;
 
-  hx::Ref<hx::Text> timeText, countText;
+  hx::Ref<hx::Label> timeText, countText;
 
  private:
   void Refill(int secondsPerPoint);

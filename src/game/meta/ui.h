@@ -121,7 +121,7 @@ class UI : public SingletonManager<UI> {
   static std::string toString(hx::DateTime time);
   static std::optional<hx::DateTime> toDataTime(std::string_view text);
 
-  hx::Ref<hx::CanvasScaler> _scaler;
+  hx::Ref<hx::Canvas> _scaler;
   hx::Ref<colorManager> _colorManager;
   hx::Ref<SoundManager> _soundManager;
   hx::Ref<addGiftItem> _giftShop;
@@ -137,25 +137,25 @@ class UI : public SingletonManager<UI> {
   hx::Ref<hx::Object> InfoBox;
   hx::Ref<hx::Object> skinTip;
   hx::Ref<hx::Image> skinIcon;
-  hx::Ref<hx::Text> skinText;
-  hx::Ref<hx::Text> reviveCountText;
+  hx::Ref<hx::Label> skinText;
+  hx::Ref<hx::Label> reviveCountText;
   hx::Ref<hx::Animator> skinsComingSoon;
-  hx::Ref<hx::Text> stageText;
-  hx::Ref<hx::Text> spiritCount, spiritRemainTime;
-  hx::Ref<hx::Text> ReviveCount;
+  hx::Ref<hx::Label> stageText;
+  hx::Ref<hx::Label> spiritCount, spiritRemainTime;
+  hx::Ref<hx::Label> ReviveCount;
   hx::Ref<hx::Object> _VIP_Button;
   /// The backgrounds of gift cells.
-  std::vector<hx::Ref<hx::Sprite>> UIIMGS;
-  hx::Ref<hx::Text> hellTickets;
+  std::vector<hx::Sprite> UIIMGS;
+  hx::Ref<hx::Label> hellTickets;
   /// The locked-skin popup: its description, its progress, and one preview per skin id.
-  hx::Ref<hx::Text> SKINSSHOWTEXT, SKINSSHOWTRATEEXT;
+  hx::Ref<hx::Label> SKINSSHOWTEXT, SKINSSHOWTRATEEXT;
   hx::Ref<hx::Object> SKINSSHOWTBAR;
   hx::Ref<hx::Image> SKINSSHOWTBARIMG;
   std::vector<hx::Ref<hx::Object>> SKINSLIST;
   /// What is shown, and what is hidden, while that popup is open.
   std::vector<hx::Ref<hx::Object>> SKINSHOWLIST, SKINHIDELIST;
   /// Entry 0 stands for an unavailable skin, entry s + 1 for skin s.
-  std::vector<hx::Ref<hx::Sprite>> icons;
+  std::vector<hx::Sprite> icons;
 
   /// 0 plain, 1 yes/no.
   int messageboxType = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
 // The engine classes that the screens hold handles to.
@@ -8,8 +9,7 @@ namespace hx {
 class Animation;
 class Animator;
 class Button;
-class CanvasScaler;
+class Canvas;
 class Image;
-class Sprite;
-class Text;
+class Label;
 }  // namespace hx
