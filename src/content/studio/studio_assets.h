@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shared/numbers/number_manager.h"
+#include "studio/bridge/events_holder.h"
+
+namespace content {
+
+/// The two flags and three channels that the game, the bridge and the coin booster share.
+TarsenSDKAddition::EventsHolder& GameEvents();
+
+/// The amounts that the rewards kit's screens show: "coin", "widgetCoinBalance",
+/// "widgetNewCoinBalance", "topUICoin" and "topUINewCoin".
+GameShell::GSUINumberManager& NumberRegistry();
+
+}  // namespace content
