@@ -67,7 +67,8 @@ class SingletonBehaviour : public hx::Component {
     const std::string name = hx::TypeName<T>();
     hx::Template source = hx::Assets::FindTemplate(name + "/" + name);
     if (!source) {
-      if (const auto idle = hx::Find<T>(hx::Search::IncludeInactive)) source = idle->Owner().Source();
+      if (const auto idle = hx::Find<T>(hx::Search::IncludeInactive))
+        source = idle->Owner().Source();
     }
     if (!source) return nullptr;
     return hx::Instantiate(source).template GetInChildren<T>(hx::Search::IncludeInactive);

@@ -35,8 +35,8 @@ std::vector<std::string> GSUINumberFormatter::GenerateUnits() {
   std::vector<std::string> units{"", "K", "M", "B", "T"};
   for (const char first : {'a', 'A'}) {
     for (int pair = 0; pair < kLetters * kLetters; ++pair) {
-      units.push_back({static_cast<char>(first + pair / kLetters),
-                       static_cast<char>(first + pair % kLetters)});
+      units.push_back(
+          {static_cast<char>(first + pair / kLetters), static_cast<char>(first + pair % kLetters)});
     }
   }
   return units;
@@ -77,7 +77,8 @@ BigInt GSUINumberFormatter::GetBigIntegerFromString(std::string_view text) {
 
   const std::string whole = TakeUpTo(rest, rest.find_first_not_of(kDigits));
   const bool hasFraction = rest.starts_with('.') && rest.find_first_of(kDigits) == 1;
-  const std::string fraction = hasFraction ? TakeUpTo(rest, rest.find_first_not_of(kDigits, 1)) : "";
+  const std::string fraction =
+      hasFraction ? TakeUpTo(rest, rest.find_first_not_of(kDigits, 1)) : "";
   const std::string unitText = TakeUpTo(rest, rest.find_first_of(kDigits));
 
   const auto unit = std::find(Units().begin(), Units().end(), unitText);

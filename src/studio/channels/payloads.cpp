@@ -15,6 +15,8 @@ std::string ValueText(double value) { return hx::ToText(value); }
 std::string ValueText(const std::string& value) { return value; }
 std::string ValueText(LayerMask value) { return std::to_string(value.value); }
 
+std::string ValueText(const hx::Sprite& value) { return value ? value.Name() : "null"; }
+
 std::string ValueText(char16_t value) {
   std::string text;
   hx::AppendCodePoint(text, value);

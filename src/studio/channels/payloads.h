@@ -9,6 +9,7 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/type_name.h"
+#include "engine/render/sprite.h"
 
 // The kinds of value that channels carry and variables hold, and their text forms.
 
@@ -16,7 +17,6 @@ namespace hx {
 class AudioClip;
 class Curve;
 class Object;
-class Sprite;
 }  // namespace hx
 
 namespace TarsenSDK {
@@ -53,7 +53,6 @@ struct SceneInfo {
 using SceneObjectValue = hx::Ref<hx::Object>;
 /// Any object, component or asset.
 using ObjectValue = hx::Ref<hx::Tracked>;
-using SpriteValue = hx::Ref<hx::Sprite>;
 using AudioClipValue = hx::Ref<hx::AudioClip>;
 using CurveValue = std::shared_ptr<const hx::Curve>;
 using SceneValue = std::shared_ptr<SceneInfo>;
@@ -74,6 +73,7 @@ std::string ValueText(hx::Quat value);
 std::string ValueText(hx::Color value);
 std::string ValueText(Color32 value);
 std::string ValueText(LayerMask value);
+std::string ValueText(const hx::Sprite& value);
 /// The name of the object or asset, else of its type; "null" for none.
 std::string NameText(const hx::Tracked* value);
 

@@ -160,6 +160,6 @@ using ColorVariable = BaseVariable<hx::Color>;
 using Color32Variable = BaseVariable<Color32>;
 using LayerMaskVariable = BaseVariable<LayerMask>;
 using AnimationCurveVariable = BaseVariable<CurveValue>;
-using SpriteVariable = BaseVariable<SpriteValue>;
+using SpriteVariable = BaseVariable<hx::Sprite>;
 
 }  // namespace TarsenSDK

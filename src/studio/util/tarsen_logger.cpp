@@ -8,30 +8,30 @@ namespace {
 
 using hx::Log::Level;
 
-void Write(Level level, std::string_view message) {
+void WriteLine(Level level, std::string_view message) {
   hx::Log::Write(level, fmt::format("[TarsenSDK] {}", message));
 }
 
-void Write(Level level, std::string_view module, std::string_view message) {
+void WriteLine(Level level, std::string_view module, std::string_view message) {
   hx::Log::Write(level, fmt::format("[TarsenSDK][{}] {}", module, message));
 }
 
 }  // namespace
 
-void TarsenLogger::Log(std::string_view message) { Write(Level::Info, message); }
-void TarsenLogger::LogWarning(std::string_view message) { Write(Level::Warning, message); }
-void TarsenLogger::LogError(std::string_view message) { Write(Level::Error, message); }
+void TarsenLogger::Log(std::string_view message) { WriteLine(Level::Info, message); }
+void TarsenLogger::LogWarning(std::string_view message) { WriteLine(Level::Warning, message); }
+void TarsenLogger::LogError(std::string_view message) { WriteLine(Level::Error, message); }
 
 void TarsenLogger::Log(std::string_view module, std::string_view message) {
-  Write(Level::Info, module, message);
+  WriteLine(Level::Info, module, message);
 }
 
 void TarsenLogger::LogWarning(std::string_view module, std::string_view message) {
-  Write(Level::Warning, module, message);
+  WriteLine(Level::Warning, module, message);
 }
 
 void TarsenLogger::LogError(std::string_view module, std::string_view message) {
-  Write(Level::Error, module, message);
+  WriteLine(Level::Error, module, message);
 }
 
 void TarsenLogger::LogException(const std::exception& exception) {
