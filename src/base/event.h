@@ -71,6 +71,14 @@ class Event {
     }
   }
 
+  bool Contains(const Listener& listener) const {
+    if (!_entries) return false;
+    for (const auto& entry : *_entries) {
+      if (*entry && *entry == listener) return true;
+    }
+    return false;
+  }
+
   size_t Count() const {
     size_t count = 0;
     if (_entries) {
