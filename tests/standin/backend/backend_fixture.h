@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,8 +10,8 @@
 
 #include "base/clock.h"
 #include "base/crypto.h"
-#include "base/random.h"
 #include "standin/backend/loopback_backend.h"
+#include "support/temp_folder.h"
 
 namespace standin {
 
@@ -58,7 +57,6 @@ class BackendTest : public testing::Test {
   }
   ~BackendTest() override {
     backend.reset();
-    std::filesystem::remove_all(folder);
     hx::WallClock::Reset();
   }
 
@@ -85,7 +83,8 @@ class BackendTest : public testing::Test {
     return AnswerOf(client);
   }
 
-  const std::string folder = testing::TempDir() + hx::NewGuid();
+  const hx::test::TempFolder temp;
+  const std::string folder = temp.Path();
   std::string header = "Authorization: Basic " + hx::Crypto::ToBase64("game:secret");
   hx::Json settings = hx::Json::Parse(R"({
     "authName": "game", "authPassword": "secret", "analyticsToken": "token",

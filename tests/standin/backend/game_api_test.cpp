@@ -1,4 +1,4 @@
-#include <fstream>
+#include <filesystem>
 
 #include "backend_fixture.h"
 #include "base/text.h"
@@ -101,7 +101,7 @@ TEST_F(GameApiTest, KeepsTheAccountAcrossARestartAndSetsADamagedFileAside) {
   EXPECT_EQ(GameData("CASHOUT_DATA")["cashoutData"]["isCashoutEnabled"], true);
 
   backend.reset();
-  std::ofstream(folder + "/backend.sqlite") << std::string(500, 'x');
+  temp.Write("backend.sqlite", std::string(500, 'x'));
   backend.emplace(folder, settings);
   EXPECT_EQ(Balance(), "0");
   EXPECT_EQ(std::filesystem::file_size(folder + "/backend.sqlite.damaged"), 500u);
