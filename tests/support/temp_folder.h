@@ -1,24 +1,7 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "base/temp_folder.h"
 
 namespace hx::test {
-
-/// An empty folder that is removed with everything in it when the test ends.
-class TempFolder {
- public:
-  TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder();
-
-  const std::string& Path() const { return _path; }
-  /// Writes a file into the folder and returns its path.
-  std::string Write(std::string_view name, std::string_view content) const;
-
- private:
-  std::string _path;
-};
-
+using hx::TempFolder;
 }  // namespace hx::test

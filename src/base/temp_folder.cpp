@@ -1,12 +1,12 @@
-#include "support/temp_folder.h"
+#include "base/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-namespace hx::test {
+namespace hx {
 
-TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "helix-test-XXXXXX") {
+TempFolder::TempFolder() : _path(std::filesystem::temp_directory_path() / "helix-XXXXXX") {
   if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make " + _path);
 }
 
@@ -21,4 +21,4 @@ std::string TempFolder::Write(std::string_view name, std::string_view content) c
   return file;
 }
 
-}  // namespace hx::test
+}  // namespace hx

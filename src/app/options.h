@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/callback.h"
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+/// What all of the project's programs take on their command line.
+struct Options {
+  /// Empty when not given, as is `configFile`.
+  std::string dataFolder;
+  std::string configFile;
+  std::optional<ScreenSize> size;
+};
+
+/// Reads "WxH"; nothing unless both lie between 120 and 8192.
+std::optional<ScreenSize> ParseScreenSize(std::string_view text);
+
+/// Adds --data-dir, --config and --size to `parser`.
+void AddOptions(CLI::App& parser, Options& options);
+
+/// The body of a `main`: parses the command line and runs `program`. Whatever either throws becomes
+/// one line on standard error and a non-zero exit code.
+int RunProgram(CLI::App& parser, int argc, char** argv, const hx::Callback<int()>& program);
+
+}  // namespace app

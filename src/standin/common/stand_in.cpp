@@ -1,0 +1,93 @@
+#include "standin/common/stand_in.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "base/guard.h"
+#include "base/log.h"
+#include "engine/scene/routine.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+namespace fs = std::filesystem;
+
+platform::Outcome TakeOutcome(Answering& how) {
+  if (!how.fail || (how.failTimes && *how.failTimes <= 0)) return {};
+  if (how.failTimes) --*how.failTimes;
+  return {how.fail};
+}
+
+Routine AnswerInTime(Answering* how, platform::OnOutcome answer) {
+  co_await RealSeconds{how->delaySeconds};
+  co_await Until{[how] { return !how->stall; }};
+  const platform::Outcome outcome = TakeOutcome(*how);
+  if (!how->onWorker) co_return answer(outcome);
+  // Joined at once, which keeps a run repeatable while the caller still meets a foreign thread.
+  std::thread([&] { Guarded("a stand-in's answer", [&] { answer(outcome); }); }).join();
+}
+
+Routine NextFrameDo(Action work) {
+  co_await NextFrame{};
+  work();
+}
+
+}  // namespace
+
+void StandIn::Perform(const Json& action) {
+  throw JsonError(fmt::format("{} has no such action: {}", _name, action.Dump()));
+}
+
+void StandIn::Record(std::string_view call, JsonObject arguments) const {
+  _surroundings->calls.Add(_name, call, std::move(arguments));
+}
+
+void StandIn::Answer(Answering& how, platform::OnOutcome answer) {
+  StartTask(this, AnswerInTime(&how, std::move(answer)));
+}
+
+void StandIn::Later(Action work) { StartTask(this, NextFrameDo(std::move(work))); }
+
+std::string StandIn::StateFile() const {
+  return fs::path(_surroundings->dataFolder) / "standins" / (_name + ".json");
+}
+
+Json StandIn::LoadState() const {
+  const std::string file = StateFile();
+  std::ifstream stream(file);
+  if (!stream) return {};
+  std::ostringstream text;
+  text << stream.rdbuf();
+  if (std::optional<Json> state = Json::TryParse(text.str())) return *state;
+
+  std::error_code ignored;
+  fs::rename(file, file + ".damaged", ignored);
+  Log::Warning("{} is damaged and was set aside", file);
+  return {};
+}
+
+void StandIn::SaveState(const Json& state) const {
+  const fs::path file = StateFile();
+  const fs::path draft = file.string() + ".new";
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  std::ofstream stream(draft);
+  stream << state.DumpIndented() << '\n';
+  stream.close();
+  if (stream) fs::rename(draft, file, error);
+  if (!stream || error) Log::Error("Could not write {}", file.string());
+}
+
+void RequireOneOf(std::string_view member, const std::string& value,
+                  std::initializer_list<std::string_view> choices) {
+  if (std::ranges::find(choices, value) != choices.end()) return;
+  throw JsonError(fmt::format("{}: must be one of {}", member, fmt::join(choices, ", ")));
+}
+
+}  // namespace standin

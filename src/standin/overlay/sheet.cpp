@@ -1,0 +1,63 @@
+#include "standin/overlay/sheet.h"
+
+#include "engine/ui/layout.h"
+#include "standin/overlay/overlay.h"
+
+namespace standin {
+
+using namespace hx;
+
+namespace {
+
+constexpr float kCardWidth = 920;
+constexpr float kButtonHeight = 116;
+
+UiRect& AddCard(UiRect& overlay, bool atBottom) {
+  UiRect& card = overlay.AddChild("Card");
+  card.Place(atBottom ? Align::Bottom : Align::Center, {0, atBottom ? 80 : 0}, {kCardWidth, 0});
+  AddRoundedBox(card, kWhite, 64);
+  card.Add<VerticalLayout>(LineSettings{.spacing = 28,
+                                        .padding = Padding::All(64),
+                                        .controlWidth = true,
+                                        .controlHeight = true,
+                                        .expandWidth = true});
+  card.Add<SizeFitter>(SizeFitter::Height);
+  return card;
+}
+
+void AddText(UiRect& card, std::string name, const std::string& text, Font font, float size) {
+  if (text.empty()) return;
+  const TextStyle style{.font = font, .size = size, .lineSpacing = 1.1f, .richText = false};
+  card.AddChild(std::move(name)).Add<Label>(text, style, kInk);
+}
+
+}  // namespace
+
+void ShowSheet(const Sheet& sheet) {
+  Build([&] {
+    UiRect& overlay = CreateOverlay(sheet.name, OverlayLayer::Sheets);
+    const auto closeThen = [root = Ref(overlay.Owner())](Action action) {
+      return [root, action] {
+        DestroyNow(root);
+        action();
+      };
+    };
+
+    Button& backdrop = CoverApp(overlay, kInk.WithAlpha(0.65f));
+    if (sheet.onDismiss) backdrop.onClick.Add(closeThen(sheet.onDismiss));
+
+    UiRect& card = AddCard(overlay, sheet.atBottom);
+    AddText(card, "Title", sheet.title, Font::BodyBold, 56);
+    AddText(card, "Message", sheet.message, Font::Body, 40);
+    card.AddChild("Gap").Add<LayoutElement>().SetFixed({0, 0});
+    for (const Sheet::Choice& choice : sheet.choices) {
+      const bool isFirst = &choice == &sheet.choices.front();
+      UiRect& row = card.AddChild(choice.label);
+      row.Add<LayoutElement>().SetPreferred({0, kButtonHeight});
+      AddPillButton(row, choice.label, isFirst ? kAccent : kPale, isFirst ? kWhite : kInk)
+          .onClick.Add(closeThen(choice.onChosen));
+    }
+  });
+}
+
+}  // namespace standin

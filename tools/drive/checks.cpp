@@ -1,0 +1,110 @@
+#include "drive/checks.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "drive/driver.h"
+#include "drive/dump.h"
+#include "drive/targets.h"
+#include "engine/scene/object.h"
+#include "engine/ui/inspection.h"
+
+namespace drive {
+
+using namespace hx;
+
+namespace {
+
+/// The entries of a section that contain `pattern`, in which "*" stands for anything. Quotes that
+/// are escaped because a body is JSON within JSON count as plain ones.
+JsonArray MatchingEntries(Driver& driver, const std::string& section, const std::string& pattern) {
+  const Json entries = DumpSection(driver, section);
+  const std::vector<std::string> pieces = Split(pattern, '*');
+  JsonArray matching;
+  for (const Json& entry : entries.AsArray()) {
+    std::string text = entry.ToDisplayText();
+    while (Contains(text, "\\\"")) text = ReplaceAll(text, "\\\"", "\"");
+    size_t at = 0;
+    for (auto piece = pieces.begin(); piece != pieces.end() && at != std::string::npos; ++piece) {
+      at = text.find(*piece, at);
+      if (at != std::string::npos) at += piece->size();
+    }
+    if (at != std::string::npos) matching.push_back(entry);
+  }
+  return matching;
+}
+
+/// Tests only a few times per second, since dumping a section costs more than a frame does.
+bool Eventually(Driver& driver, double seconds, const Predicate& condition) {
+  constexpr double kInterval = 0.1;
+  for (double waited = 0; !condition(); waited += kInterval) {
+    if (waited >= seconds) return false;
+    driver.Wait(kInterval);
+  }
+  return true;
+}
+
+}  // namespace
+
+void FailWithScreen(Driver& driver, std::string_view what) {
+  throw Failure(fmt::format("{}; the screen shows {} with the panels {}", what,
+                            DumpSection(driver, "texts").Dump(),
+                            DumpSection(driver, "panels").Dump()));
+}
+
+void AwaitText(Driver& driver, Arguments& arguments) {
+  double seconds = kDefaultPatience;
+  const std::string text = arguments.TextThenSeconds(seconds);
+  if (!driver.WaitUntil([&] { return IsTextShown(text); }, seconds))
+    FailWithScreen(driver, "it did not appear");
+}
+
+void AwaitTextGone(Driver& driver, Arguments& arguments) {
+  double seconds = kDefaultPatience;
+  const std::string text = arguments.TextThenSeconds(seconds);
+  if (!driver.WaitUntil([&] { return !IsTextShown(text); }, seconds))
+    FailWithScreen(driver, "it stayed");
+}
+
+void ExpectEntry(Driver& driver, Arguments& arguments) {
+  const std::string section = arguments.Word();
+  double seconds = kDefaultPatience;
+  const std::string pattern = arguments.TextThenSeconds(seconds);
+  if (!Eventually(driver, seconds,
+                  [&] { return !MatchingEntries(driver, section, pattern).empty(); })) {
+    FailWithScreen(driver, "no such entry came");
+  }
+}
+
+void ExpectNoEntry(Driver& driver, Arguments& arguments) {
+  const std::string section = arguments.Word();
+  const JsonArray found =
+      MatchingEntries(driver, section, arguments.AtEnd() ? "" : arguments.Text());
+  if (!found.empty()) throw Failure("found " + found.front().ToDisplayText());
+}
+
+void ExpectCount(Driver& driver, Arguments& arguments) {
+  const std::string section = arguments.Word();
+  const double expected = arguments.Number();
+  const size_t found = MatchingEntries(driver, section, arguments.Text()).size();
+  if (static_cast<double>(found) != expected) throw Failure(fmt::format("found {}", found));
+}
+
+void ExpectStored(Driver& driver, Arguments& arguments) {
+  const std::string key = arguments.Word();
+  const Json expected = arguments.JsonValue();
+  const auto stored = [&] { return DumpSection(driver, "stored")[key].Dump(); };
+  if (!Eventually(driver, kDefaultPatience, [&] { return stored() == expected.Dump(); })) {
+    throw Failure("it is " + stored());
+  }
+}
+
+void ExpectTextsFit(Driver&, Arguments&) {
+  for (const VisibleLabel& label : VisibleLabels()) {
+    if (!label.overflows && !label.lacksGlyph) continue;
+    throw Failure(fmt::format("\"{}\" on {} {}", label.text, label.object->Path(),
+                              label.overflows ? "leaves its box" : "lacks a glyph"));
+  }
+}
+
+}  // namespace drive

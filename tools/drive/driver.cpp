@@ -1,0 +1,123 @@
+#include "drive/driver.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "drive/commands.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+
+namespace drive {
+
+using namespace hx;
+
+Driver::Driver(const app::Options& options, uint64_t seed)
+    : _dataFolder(options.dataFolder),
+      _size(options.size.value_or(app::ScreenSize{540, 960})),
+      _tap({this, &Driver::Hear}),
+      _host(seed) {
+  Launch(app::LoadSettings(options.configFile));
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch(app::SettingsFile settings) {
+  _app = std::make_unique<app::App>(app::Launch{_dataFolder, std::move(settings)});
+  _inBackground = false;
+  Resize(_size);
+  _app->Start(/*isHeadless=*/true);
+}
+
+void Driver::Restart() {
+  app::SettingsFile settings = _app->Settings();
+  _app.reset();
+  {
+    const std::lock_guard lock(_logLock);
+    _log.clear();
+  }
+  Launch(std::move(settings));
+}
+
+void Driver::Resize(app::ScreenSize size) {
+  constexpr float kPhoneWidthInches = 2.25f;  // 360 density-independent pixels
+  _size = size;
+  Screen& screen = Screen::Current();
+  screen.width = size.width;
+  screen.height = size.height;
+  screen.dpi = static_cast<float>(std::min(size.width, size.height * 9 / 16)) / kPhoneWidthInches;
+}
+
+void Driver::SetBackground(bool inBackground) {
+  if (std::exchange(_inBackground, inBackground) == inBackground) return;
+  Engine& engine = Engine::Current();
+  if (inBackground) {
+    engine.LoseFocus();
+    engine.Pause();
+  } else {
+    engine.Resume();
+    engine.RegainFocus();
+  }
+  Step();
+}
+
+void Driver::TapAt(Vec2 point) {
+  Input& input = Engine::Use<Input>();
+  input.FeedPress(point);
+  Step();
+  Step();
+  input.FeedRelease(point);
+  Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, int frames) {
+  Input& input = Engine::Use<Input>();
+  input.FeedPress(from);
+  Step();
+  for (int frame = 1; frame < frames; ++frame) {
+    input.FeedMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Step();
+  }
+  input.FeedRelease(to);
+  Step();
+}
+
+void Driver::Hear(Log::Level level, const std::string& text) {
+  constexpr size_t kKeptLines = 2000;
+  const std::lock_guard lock(_logLock);
+  if (_log.size() == kKeptLines) _log.pop_front();
+  _log.push_back({level, text});
+  if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
+}
+
+JsonArray Driver::LogLines(bool errorsOnly) const {
+  const std::lock_guard lock(_logLock);
+  JsonArray lines;
+  for (const LogLine& line : _log) {
+    if (!errorsOnly || line.level == Log::Level::Error) lines.emplace_back(line.text);
+  }
+  return lines;
+}
+
+void Driver::Run(std::string_view script, int firstLineNumber) {
+  int number = firstLineNumber;
+  for (const std::string& line : Split(script, '\n')) {
+    try {
+      RunLine(Trim(line));
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("line {} ({}): {}", number, Trim(line), error.what()));
+    }
+    ++number;
+  }
+}
+
+void Driver::RunLine(std::string_view line) {
+  if (line.empty() || line.starts_with('#')) return;
+  Arguments arguments(line);
+  FindCommand(arguments.Word()).run(*this, arguments);
+  if (!arguments.AtEnd()) throw Failure("there are too many arguments");
+
+  const std::lock_guard lock(_logLock);
+  if (!_caughtException.empty()) throw Failure(std::exchange(_caughtException, ""));
+}
+
+}  // namespace drive

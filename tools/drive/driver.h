@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "base/log.h"
+#include "base/math.h"
+#include "drive/arguments.h"
+#include "engine/scene/headless.h"
+
+namespace drive {
+
+/// Runs the very same app as the window does, headless and under a script's control. The app is set
+/// up at once, and its first frame comes with the first command that lets time pass.
+class Driver {
+ public:
+  Driver(const app::Options& options, uint64_t seed);
+  ~Driver();
+
+  /// Runs lines of commands (see commands.cpp), skipping blank ones and those that start with "#".
+  /// Throws a `Failure` that names the line; also for an exception that the engine caught.
+  void Run(std::string_view script, int firstLineNumber = 1);
+
+  void Step() { _host.Step(); }
+  void Wait(double seconds) { _host.Wait(seconds); }
+  [[nodiscard]] bool WaitUntil(const hx::Predicate& condition, double seconds) {
+    return _host.WaitUntil(condition, seconds);
+  }
+
+  /// A real press and release at a point of the screen, in pixels from the lower left.
+  void TapAt(hx::Vec2 point);
+  /// A real drag whose last stretch falls in the frame of the release, as a flick's does.
+  void Drag(hx::Vec2 from, hx::Vec2 to, int frames = 8);
+
+  void SetBackground(bool inBackground);
+  void Resize(app::ScreenSize size);
+  /// Quits the app and launches it again on the same data, settings and clock.
+  void Restart();
+
+  app::App& App() { return *_app; }
+  const std::string& DataFolder() const { return _dataFolder; }
+
+  /// The latest lines of this launch's log, all of them or only the errors.
+  hx::JsonArray LogLines(bool errorsOnly) const;
+
+ private:
+  struct LogLine {
+    hx::Log::Level level;
+    std::string text;
+  };
+
+  void Launch(app::SettingsFile settings);
+  void Hear(hx::Log::Level level, const std::string& text);
+  void RunLine(std::string_view line);
+
+  std::string _dataFolder;
+  app::ScreenSize _size;
+  bool _inBackground = false;
+
+  mutable std::mutex _logLock;
+  std::deque<LogLine> _log;
+  std::string _caughtException;
+  hx::Log::Tap _tap;
+
+  hx::HeadlessHost _host;
+  std::unique_ptr<app::App> _app;
+};
+
+}  // namespace drive
