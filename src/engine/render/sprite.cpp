@@ -30,10 +30,14 @@ float Attribute(const std::string& svg, const std::string& name) {
 }  // namespace
 
 struct Sprite::Art {
-  std::optional<Picture> Rasterise(int level) const {
+  Picture Rasterise(int level) const {
     if (!svg.empty()) {
       const Vec2 pixels = glm::max(glm::round(size * std::exp2(static_cast<float>(level))), 1.0f);
-      return Picture::FromSvg(svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+      std::optional<Picture> drawn =
+          Picture::FromSvg(svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+      if (drawn) return std::move(*drawn);
+      Log::Error("The picture art/{}.svg cannot be drawn", name);
+      return {1, 1, {0, 0, 0, 0}};
     }
     Picture picture = bitmap;
     for (; level < 0; ++level) picture = picture.Halved();
@@ -52,6 +56,7 @@ struct Sprite::Art {
   std::string svg;
   Picture bitmap;
   std::array<TextureRegion, kLargestLevel - kSmallestLevel + 1> levels;
+  std::unique_ptr<Texture> tile;
 };
 
 struct Sprite::Library {
@@ -110,14 +115,19 @@ TextureRegion Sprite::Region(float pixelsPerUnit) const {
   TextureRegion& region = _art->levels[level - kSmallestLevel];
   if (region.texture) return region;
 
-  region = Atlas::Current().White();  // stays if the rest fails, which is then reported only once
-  if (const std::optional<Picture> picture = _art->Rasterise(level)) {
-    region =
-        Atlas::Current().Add(picture->width, picture->height, PixelFormat::Rgba, picture->pixels);
-  } else {
-    Log::Error("The picture {} cannot be drawn", _art->name);
-  }
+  const Picture picture = _art->Rasterise(level);
+  region = Atlas::Current().Add(picture.width, picture.height, PixelFormat::Rgba, picture.pixels);
   return region;
+}
+
+const Texture* Sprite::Tile() const {
+  if (!_art) return nullptr;
+  if (!_art->tile) {
+    const Picture picture = _art->Rasterise(0);
+    _art->tile = std::make_unique<Texture>(picture.width, picture.height, Texture::Use::Tile);
+    _art->tile->Write(0, 0, picture.width, picture.height, PixelFormat::Rgba, picture.pixels);
+  }
+  return _art->tile.get();
 }
 
 }  // namespace hx

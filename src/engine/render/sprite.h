@@ -44,6 +44,8 @@ class Sprite {
   /// The picture in the atlas, sharp when one unit of `Size` covers `pixelsPerUnit` pixels. Ask
   /// only when drawing. No sprite gives plain white.
   TextureRegion Region(float pixelsPerUnit) const;
+  /// The picture at its own size on a texture of its own, which can be repeated over a mesh.
+  const Texture* Tile() const;
 
   bool operator==(const Sprite&) const = default;
 

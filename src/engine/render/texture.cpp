@@ -5,8 +5,8 @@
 
 namespace hx {
 
-Texture::Texture(int width, int height)
-    : _width(width), _height(height), _pixels(size_t{4} * width * height) {}
+Texture::Texture(int width, int height, Use use)
+    : _width(width), _height(height), _use(use), _pixels(size_t{4} * width * height) {}
 
 void Texture::Write(int x, int y, int width, int height, PixelFormat format,
                     std::span<const uint8_t> pixels) {

@@ -21,8 +21,11 @@ enum class PixelFormat {
 /// texture works the same with no renderer at all.
 class Texture final {
  public:
+  /// A tile repeats, and stays smooth however small it is drawn.
+  enum class Use { Picture, Tile };
+
   /// Starts out transparent.
-  Texture(int width, int height);
+  Texture(int width, int height, Use use = Use::Picture);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -40,6 +43,7 @@ class Texture final {
 
   int _width;
   int _height;
+  Use _use;
   std::vector<uint8_t> _pixels;
   mutable int _firstStaleRow = 0;
   mutable int _endStaleRow = 0;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/color.h"
+#include "base/math.h"
+#include "engine/scene/engine.h"
+
+namespace hx {
+
+/// The light that falls on every mesh.
+struct Lighting {
+  static Lighting& Current() { return Engine::Use<Lighting>(); }
+
+  /// Comes from all round, a little more from above.
+  Color ambient{0.7f, 0.7f, 0.75f};
+  Color sun{0.4f, 0.38f, 0.35f};
+  /// Points at the sun.
+  Vec3 towardsSun{-0.45f, 0.75f, -0.5f};
+};
+
+}  // namespace hx
