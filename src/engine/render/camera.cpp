@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_common.hpp>
 
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"

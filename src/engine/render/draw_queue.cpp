@@ -74,8 +74,8 @@ void DrawQueue::SortMeshes() {
 }
 
 void DrawQueue::BatchQuads() {
-  std::ranges::sort(_runs, {},
-                    [](const QuadRun& run) { return std::tuple(run.order, -run.depth, run.first); });
+  std::ranges::sort(
+      _runs, {}, [](const QuadRun& run) { return std::tuple(run.order, -run.depth, run.first); });
   _backQuads.Clear();
   _frontQuads.Clear();
   for (const QuadRun& run : _runs) {
