@@ -7,6 +7,7 @@
 
 namespace hx {
 
+class ScreenBatch;
 class UiMesh;
 
 /// Something that a canvas draws in a rectangle, and that the pointer can hit.
@@ -37,8 +38,8 @@ class Graphic : public UiComponent, public LayoutSource {
   void MarkMeshDirty() { _meshIsStale = true; }
 
  private:
-  friend class UiPainter;
-  friend class DrawOrder;
+  friend class UiSystem;
+  void Paint(ScreenBatch& batch, const Rect& clip, float alpha, float canvasScale);
 
   Color _color;
   Color _tint;

@@ -16,9 +16,9 @@ class Image final : public Graphic {
   explicit Image(Color color) : Image(Sprite(), color) {}
 
   const Sprite& GetSprite() const { return _sprite; }
-  Image& SetSprite(Sprite sprite);
+  Image& SetSprite(Sprite sprite) { return Show(_sprite, std::move(sprite)); }
   /// Shown in place of the sprite while it is set.
-  Image& SetOverrideSprite(Sprite sprite);
+  Image& SetOverrideSprite(Sprite sprite) { return Show(_override, std::move(sprite)); }
   const Sprite& ShownSprite() const { return _override ? _override : _sprite; }
 
   /// Draws the widest border of a sliced sprite this many units wide; 0 for the sprite's own size.
@@ -43,6 +43,8 @@ class Image final : public Graphic {
   SizeWish Wish(Axis axis) const override;
 
  private:
+  Image& Show(Sprite& slot, Sprite sprite);
+  bool IsSliced() const;
   void BuildMesh(UiMesh& mesh) const override;
 
   Sprite _sprite;

@@ -50,6 +50,7 @@ class InputField : public Control {
   void OnPointerClick(PointerEvent& event) override;
 
  private:
+  void Change(const std::string& text, size_t caret);
   void Insert(std::string_view typed);
   bool Accepts(char32_t character, std::string_view text, size_t at) const;
   void HandleKey(Key key);
@@ -62,6 +63,7 @@ class InputField : public Control {
   double _caretMovedAt = 0;
   bool _editing = false;
   Ref<Graphic> _caretMark;
+  Vec2 _labelHome{0};
 };
 
 }  // namespace hx

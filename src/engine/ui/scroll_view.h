@@ -37,7 +37,8 @@ class ScrollView : public UiComponent, public DragHandler, public WheelHandler {
 
  private:
   UiRect& Viewport() const;
-  Rect InViewport(const UiRect& rect) const;
+  /// How far a rectangle in the viewport reaches out beyond its start.
+  float Overhang(const Rect& rect) const;
   float Along(Vec2 movement) const;
   void MoveTo(float offset);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/text/text_style.h"
 
 namespace hx {
@@ -15,7 +15,7 @@ class UiMesh;
 /// A text in the 3D scene, in its object's xy plane and readable from -z. The style's size is in
 /// world units and its alignment names the point of the text that sits on the object. It never
 /// wraps.
-class WorldText final : public Component {
+class WorldText final : public Drawable {
  public:
   explicit WorldText(std::string_view text = {}, const TextStyle& style = {.size = 1},
                      Color color = kWhite);
@@ -28,16 +28,14 @@ class WorldText final : public Component {
   Color GetColor() const { return _color; }
   WorldText& SetColor(Color color);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void Draw(DrawQueue& queue) override;
 
  private:
-  friend class UiPainter;
-
   std::string _text;
   TextStyle _style;
   Color _color;
   bool _meshIsStale = true;
+  std::unique_ptr<TextBlock> _block;
   std::unique_ptr<UiMesh> _mesh;
 };
 

@@ -1,0 +1,26 @@
+#include "engine/ui/pointer_events.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+
+namespace hx {
+
+Ref<EventSystem> EventSystem::Current() {
+  const auto& enabled = UiSystem::Current().pointer.eventSystems;
+  return enabled.empty() ? nullptr : enabled.front();
+}
+
+Ref<Object> EventSystem::HitTest(Vec2 screenPoint) {
+  const Graphic* graphic = UiSystem::Current().drawOrder.HitTest(screenPoint);
+  return graphic ? &graphic->Owner() : nullptr;
+}
+
+bool EventSystem::IsPointerOverUi() {
+  return static_cast<bool>(HitTest(Engine::Use<Input>().UncoveredPointer().position));
+}
+
+void EventSystem::OnEnable() { UiSystem::Current().pointer.eventSystems.emplace_back(this); }
+
+void EventSystem::OnDisable() { std::erase(UiSystem::Current().pointer.eventSystems, Ref(this)); }
+
+}  // namespace hx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/text/text_style.h"
+
+struct hb_font_t;
+
+namespace hx {
+
+/// One installed font file. It is opened when a text first needs it, and never changes after that.
+class Typeface {
+ public:
+  /// The first face of a font's fall-back chain that has the character; null when none has.
+  static const Typeface* For(Font font, char32_t character);
+  /// The first of the chain that is installed. Throws when the machine has no fonts at all.
+  static const Typeface& Primary(Font font);
+
+  /// Asks fontconfig. Without that family, and with `orAnyOther` unset, the face has no characters.
+  Typeface(const char* family, bool bold, bool orAnyOther = false);
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
+  ~Typeface();
+
+  bool Has(char32_t character) const;
+
+  std::string path;
+  int index = 0;
+  /// Bold was asked for, and the family has none.
+  bool needsThickening = false;
+  hb_font_t* shaper = nullptr;
+  float unitsPerEm = 1;
+};
+
+}  // namespace hx
