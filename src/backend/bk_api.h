@@ -13,6 +13,7 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "protocol/forward.h"
+#include "sdk/util/time_utils.h"
 
 namespace BriskoSDK {
 class ConditionWaitActionQueue;
@@ -207,8 +208,9 @@ class BKAPI : public hx::Component {
   hx::Routine WaitForUserServiceInitialization();
   hx::Routine PerformFirstLaunchRequest();
   hx::Routine CheckStatus();
+  void OnStatusText(const std::string& text);
   void OnCheckStatusSuccess(const brisko::gameapi::status::GameStatusResponse& answer,
-                            const hx::Json& gameVariables);
+                            const std::string& text);
   void OnCheckStatusError(const std::string& error);
   void StartEventTracker();
   void CompleteStatus(int keepAliveMinutes);
@@ -254,8 +256,8 @@ class BKAPI : public hx::Component {
   bool isUpdateInProgress = false;
   std::string identityExpires, refreshExpires, refreshFrom;
   float timer = 0;
-  /// When the token was received.
-  hx::DateTime tokenSetAt;
+  /// Runs from the moment the token was received.
+  BriskoSDK::ElapsedTimeTracker elapsedTimer;
 };
 
 }  // namespace BriskoApi

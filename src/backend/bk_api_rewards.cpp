@@ -100,7 +100,8 @@ void BKAPI::GetAvailableUserOffers(OnAnswer<offers::GetUserOffersResponse> onSuc
   auto request = NewRequest<offers::GetUserOffersRequest>();
   FillUserIds(*request.mutable_user_id());
   StartRoutine(Post(OffersPath("get-user-offers"), protocol::ToJson(request), /*attempts=*/1,
-                    Parsing(onSuccess, Prefixed("[GetUserOffers] Parse error: ", onError)), onError));
+                    Parsing(onSuccess, Prefixed("[GetUserOffers] Parse error: ", onError)),
+                    onError));
 }
 
 void BKAPI::CreateNewUserOffer(int offerId, OnAnswer<offers::CreateUserOfferResponse> onSuccess,
@@ -109,7 +110,8 @@ void BKAPI::CreateNewUserOffer(int offerId, OnAnswer<offers::CreateUserOfferResp
   FillUserIds(*request.mutable_user_id());
   request.set_offer_id(offerId);
   StartRoutine(Post(OffersPath("create-user-offer"), protocol::ToJson(request), /*attempts=*/1,
-                    Parsing(onSuccess, Prefixed("[CreateUserOffer] Parse error: ", onError)), onError));
+                    Parsing(onSuccess, Prefixed("[CreateUserOffer] Parse error: ", onError)),
+                    onError));
 }
 
 void BKAPI::UpdateUserOfferState(int offerId, offers::OfferAction action, Action onSuccess,

@@ -18,7 +18,10 @@ using Requests::ScoreSend::ScoreRequest;
 ScoreRequest RequestOf(std::optional<int> score, std::optional<int> amount,
                        std::optional<bool> isBoss, std::optional<bool> isNewRecord,
                        std::optional<int> milestone) {
-  return {.score = score, .amount = amount, .is_boss = isBoss, .is_new_record = isNewRecord,
+  return {.score = score,
+          .amount = amount,
+          .is_boss = isBoss,
+          .is_new_record = isNewRecord,
           .milestone = milestone};
 }
 

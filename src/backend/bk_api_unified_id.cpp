@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "backend/bk_api.h"
-#include "base/clock.h"
-#include "sdk/util/time_utils.h"
 
 namespace BriskoApi {
 
@@ -80,7 +78,7 @@ void BKAPI::SetupToken(const UnifiedIdTokenResponse& token) {
   identityExpires = token.identityExpires;
   refreshExpires = token.refreshExpires;
   refreshFrom = token.refreshFrom;
-  tokenSetAt = WallClock::UtcNow();
+  elapsedTimer.Start();
   // TODO(ads): hand token.advertisingToken, through platform::Find, to the mediation SDK (extra
   // parameter "uid2_token"), the second targeting SDK, the publisher-signals SDK and the audio-ads
   // SDK (each under uid2SourceDomain), in this order.
@@ -100,12 +98,12 @@ void BKAPI::ValidateState() {
 
 bool BKAPI::IsTokenExpired() const {
   const auto lifetime = SpanUntil(identityExpires, "IsTokenExpired");
-  return lifetime && WallClock::UtcNow() - tokenSetAt > *lifetime;
+  return lifetime && elapsedTimer.GetElapsedTime() > *lifetime;
 }
 
 bool BKAPI::CanRefresh() const {
   const auto window = SpanUntil(refreshExpires, "CanRefresh");
-  return window && WallClock::UtcNow() - tokenSetAt < *window;
+  return window && elapsedTimer.GetElapsedTime() < *window;
 }
 
 // Only the lengths of the server's intervals are used, as the device's clock may be far off.

@@ -38,8 +38,9 @@ JsonObject DescribeGameEnd(Payload& payload, int score, bool isHighScore,
   payload.set_score(score);
   payload.set_is_highscore(isHighScore);
   payload.set_total_games_completed(count);
-  return {
-      {"difficulty", static_cast<int>(difficulty)}, {"score", score}, {"is_highscore", isHighScore}};
+  return {{"difficulty", static_cast<int>(difficulty)},
+          {"score", score},
+          {"is_highscore", isHighScore}};
 }
 
 }  // namespace
@@ -123,8 +124,9 @@ void EventTracker::LevelStart(int levelIdx, bool isBoss, Difficulty difficulty) 
   start.set_index(levelIdx);
   start.set_is_boss(isBoss);
   start.set_difficulty(difficulty);
-  Report(event, "level_start",
-         {{"level_idx", levelIdx}, {"is_boss", isBoss}, {"difficulty", static_cast<int>(difficulty)}});
+  Report(
+      event, "level_start",
+      {{"level_idx", levelIdx}, {"is_boss", isBoss}, {"difficulty", static_cast<int>(difficulty)}});
 }
 
 void EventTracker::LevelComplete(int levelIdx, bool isBoss, int score, int stars,

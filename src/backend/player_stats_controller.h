@@ -43,7 +43,6 @@ class PlayerStatsController {
   static int Count(GameState state, Difficulty difficulty);
 
   int totalSessionsPlayed;
-  int totalGamesPlayed;
   int sessionLength;
   std::string sessiodId;
   hx::DateTime sessionStartTime;

@@ -67,7 +67,7 @@ Routine ScoreEncryption::WaitUntilReady() {
   co_await NextFrame{};
   while (!Engine::Use<KeyWorker>().IsDone()) co_await Seconds{kPollSeconds};
   while (!_userService) {
-    _userService = BriskoMeta::GetService<UserService>(true);
+    _userService = BriskoMeta::GetServiceStatic<UserService>();
     if (!_userService) co_await Seconds{kPollSeconds};
   }
   while (!_userService->IsConsentSet()) co_await Seconds{kPollSeconds};
@@ -93,7 +93,7 @@ Routine ScoreEncryption::Handshake() {
   handshakeStatus = HandshakeStatus::IN_PROGRESS;
   co_await WaitUntilReady();
   const auto key = Engine::Use<KeyWorker>().Key();
-  const auto service = BriskoMeta::GetService<APIService>(false);
+  const auto service = BriskoMeta::GetServiceStatic<APIService>();
   if (!key || !service || !service->BriskoApi()) {
     handshakeStatus = HandshakeStatus::FAILED;
     co_return;
