@@ -1,0 +1,127 @@
+#include "engine/ui/button.h"
+#include "ui_fixture.h"
+
+namespace hx::test {
+namespace {
+
+struct PressRecorder : Component, PressHandler {
+  void OnPointerDown(PointerEvent&) override { heard += "down "; }
+  void OnPointerUp(PointerEvent& event) override {
+    heard += event.dragging ? "up-dragging " : "up ";
+    if (cancelsClick) event.eligibleForClick = false;
+  }
+  void OnPointerClick(PointerEvent&) override { heard += "click "; }
+  std::string Take() { return std::exchange(heard, {}); }
+
+  std::string heard;
+  bool cancelsClick = false;
+};
+
+struct DragRecorder : PressRecorder, DragHandler {
+  void OnBeginDrag(PointerEvent&) override { heard += "begin "; }
+  void OnDrag(PointerEvent& event) override { moved += event.delta; }
+  void OnEndDrag(PointerEvent&) override { heard += "end "; }
+  Vec2 moved{0};
+};
+
+using UiPointer = UiTest;
+
+TEST_F(UiPointer, EventsBubbleAndEndInAClickOrADragButNeverBoth) {
+  UiRect& panel = Box(root, {0, 0, 300, 300});
+  Box(panel, {0, 0, 100, 100});
+  auto& recorder = panel.Add<DragRecorder>();
+
+  Press({50, 50});
+  Release({55, 50});
+  EXPECT_EQ(recorder.Take(), "down up click ");
+
+  Press({50, 50});
+  Move({55, 50});
+  Move({70, 50});
+  Release({80, 60});
+  EXPECT_EQ(recorder.Take(), "down begin up-dragging end ");
+  EXPECT_EQ(recorder.moved, Vec2(30, 10));
+
+  recorder.cancelsClick = true;
+  Tap({50, 50});
+  EXPECT_EQ(recorder.Take(), "down up ");
+}
+
+TEST_F(UiPointer, DraggingThePanelLetsGoOfTheChildThatWasPressed) {
+  UiRect& panel = Box(root, {0, 0, 300, 300});
+  auto& outer = panel.Add<DragRecorder>();
+  auto& inner = Box(panel, {0, 0, 100, 100}).Add<PressRecorder>();
+
+  Press({50, 50});
+  Move({50, 80});
+  EXPECT_EQ(inner.Take(), "down up-dragging ");
+  Release({50, 80});
+  EXPECT_EQ(inner.Take(), "");
+  EXPECT_EQ(outer.Take(), "begin end ");
+}
+
+TEST_F(UiPointer, HitsFollowOrderMasksGroupsAndScale) {
+  UiRect& back = Box(root, {0, 0, 200, 200}, "back");
+  UiRect& holder = Box(root, {0, 0, 50, 50}, "holder");
+  UiRect& front = Box(holder, {0, 0, 200, 200}, "front");
+  const auto hit = [] { return EventSystem::HitTest({100, 100})->Name(); };
+  EXPECT_EQ(hit(), "front");
+  back.Owner().SetAsLastSibling();
+  EXPECT_EQ(hit(), "back");
+  back.Owner().SetSiblingIndex(0);
+  holder.Add<RectMask>();
+  EXPECT_EQ(hit(), "back");
+  front.Add<Canvas>().SetOverrideSorting(true).SetSortOrder(1);
+  EXPECT_EQ(hit(), "front");
+  front.Owner().SetLocalScale(Vec3(0));
+  EXPECT_EQ(hit(), "back");
+  front.Owner().SetLocalScale({1, 1, 0});
+  EXPECT_EQ(hit(), "front");
+  holder.Add<CanvasGroup>().blocksRaycasts = false;
+  EXPECT_EQ(hit(), "back");
+  EXPECT_FALSE(EventSystem::HitTest({300, 300}));
+}
+
+TEST_F(UiPointer, APauseEndsThePressAndLeavesOnlyOverlaysInReach) {
+  auto& app = Box(root, {0, 0, 200, 200}).Add<PressRecorder>();
+  UiRect& overlay = UiRect::Of(Object::Create("Overlay").MakeOverlay());
+  overlay.Add<Canvas>().SetSortOrder(-1);
+  auto& sheet = Box(overlay, {0, 0, 50, 50}).Add<PressRecorder>();
+  EXPECT_TRUE(EventSystem::HitTest({20, 20})->IsOverlay());
+
+  Press({100, 100});
+  engine->Pause();
+  Release({100, 100});
+  Tap({100, 100});
+  Tap({20, 20});
+  EXPECT_EQ(app.Take(), "down up ");
+  EXPECT_EQ(sheet.Take(), "down up click ");
+}
+
+TEST_F(UiPointer, AButtonClicksOnlyWhenUsableAndReleasedOverIt) {
+  auto& button = Box(root, {0, 0, 100, 100}).Add<Button>();
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+
+  Press({50, 50});
+  EXPECT_TRUE(button.IsPressed());
+  Move({200, 50});
+  EXPECT_FALSE(button.IsPressed());
+  Release({200, 50});
+  button.SetInteractable(false);
+  Tap({50, 50});
+  button.SetInteractable(true);
+  auto& group = root.Add<CanvasGroup>();
+  group.interactable = false;
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+
+  group.interactable = true;
+  button.onClick.Add([&] { DestroyNow(button.Owner()); });
+  Tap({50, 50});
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace hx::test
