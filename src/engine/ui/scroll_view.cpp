@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -123,6 +125,9 @@ void ScrollView::OnLateFrame() {
     _velocity = Lerp(_velocity, speed, seconds * kSpeedFollowing);
     return;
   }
+  const PointerState& pointer = Engine::Use<Input>().UncoveredPointer();
+  if (pointer.pressed && Viewport().ContainsScreenPoint(pointer.position)) _velocity = 0;
+
   constexpr float kCloseEnough = 0.1f;
   const float held = Clamp(offset, 0.0f, MaxOffset());
   if (std::abs(offset - held) > kCloseEnough) {

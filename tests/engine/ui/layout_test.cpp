@@ -38,10 +38,8 @@ TEST_F(UiLayout, PoseAndAnchoredPositionStayInStep) {
 
 TEST_F(UiLayout, ARowSharesSpareRoomByWeightAndShrinksTowardsTheMinimum) {
   UiRect& row = Box(root, {0, 0, 400, 100});
-  row.Add<HorizontalLayout>(LineSettings{.spacing = 10,
-                                         .padding = Padding::All(5),
-                                         .align = Align::Top,
-                                         .controlWidth = true});
+  row.Add<HorizontalLayout>(LineSettings{
+      .spacing = 10, .padding = Padding::All(5), .align = Align::Top, .controlWidth = true});
   UiRect& fixed = Box(row, {0, 0, 1, 40});
   fixed.Add<LayoutElement>().SetFixed({100, -1});
   UiRect& loose = Box(row, {0, 0, 1, 20});

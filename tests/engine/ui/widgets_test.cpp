@@ -69,8 +69,12 @@ TEST_F(UiWidgets, AScrollViewDragsCoastsSpringsBackAndTakesTheWheel) {
   for (int y = 140; y <= 220; y += 20) Move({50, y});
   EXPECT_THAT(content.ScreenRect(), IsRect(0, -600, 200, 1000));
   Release({50, 220});
-  engine.Wait(4);
-  EXPECT_GT(scroll.Offset(), 200);
+  engine.Wait(0.5);
+  Tap({50, 220});
+  const float caughtAt = scroll.Offset();
+  EXPECT_GT(caughtAt, 200);
+  engine.Wait(0.5);
+  EXPECT_EQ(scroll.Offset(), caughtAt);
 
   scroll.SetOffset(0);
   Press({50, 280});
