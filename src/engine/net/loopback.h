@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "base/callback.h"
 #include "engine/scene/system.h"
 
 namespace hx {
-
-/// Whether a host name or address, without brackets or with them, means this machine.
-bool IsLoopbackHost(std::string_view host);
 
 /// Makes exchanges with this machine seem instant in a headless run: time does not move on while
 /// one is under way. Get it with `Engine::Use`.

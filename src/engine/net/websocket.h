@@ -37,8 +37,10 @@ class WebSocket final : public Tracked {
   class Connection;
 
   std::string _url;
-  std::shared_ptr<Connection> _connection;
+  std::weak_ptr<Connection> _connection;
+  bool _hasStarted = false;
   bool _isOpen = false;
+  bool _isClosing = false;
 };
 
 }  // namespace hx

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "base/math.h"
+#include "engine/physics/bounds.h"
 #include "engine/scene/component.h"
 
 namespace hx {
@@ -15,12 +15,6 @@ struct ColliderGroup;
 struct PhysicsMaterial {
   /// The share of its speed that a body keeps. Of two materials the bouncier one counts.
   float bounciness = 0;
-};
-
-/// An upright box in some object's space.
-struct Bounds {
-  Vec3 min{0};
-  Vec3 max{0};
 };
 
 /// A shape that bodies hit or, as a trigger, pass through. It follows its object's pose and takes

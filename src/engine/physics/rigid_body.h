@@ -11,8 +11,8 @@ namespace hx {
 class SphereCollider;
 
 /// Moves its object under gravity, as a ball that never spins: the `SphereCollider` on the same
-/// object is its shape. At no speed does it pass through a collider. Between steps the object
-/// stands at an interpolated position; moving the object by hand moves the body.
+/// object is its shape. It passes through no collider below 20,000 radii a second. Between steps the
+/// object stands at an interpolated position; moving the object by hand moves the body.
 class RigidBody final : public Component {
  public:
   RigidBody();
@@ -45,23 +45,27 @@ class RigidBody final : public Component {
     bool isReported = false;
   };
 
-  void Step(float seconds, const std::vector<Collider*>& nearby, const SphereCollider* shape);
-  void Accelerate(float seconds, Vec3 gravity);
+  void Step(float seconds, Vec3 gravity);
   void FollowObject();
   void Show(Vec3 position);
-  bool Collide(const std::vector<Collider*>& nearby, const SphereCollider& shape, bool hasMoved);
+
+  // In rigid_body_contacts.cpp.
+  void Sweep(Vec3 motion, const SphereCollider& shape);
+  bool Collide(const SphereCollider& shape, bool hasMoved);
+  std::optional<Collision> Probe(Collider& collider, float reach) const;
   bool Blocks(const Collision& hit, bool hasMoved) const;
-  void PushOut(const Collision& hit, float depth, const SphereCollider& shape);
+  void PushOut(const Collision& hit, const SphereCollider& shape);
   void BeginTouch(const Collision& hit, bool blocks);
-  const Touch* FindTouch(const Collider& collider) const;
-  void EndTouches(float radius);
+  const Touch* FindTouch(Ref<Collider> collider) const;
   void ReportTouches();
+  void Report(const Collision& hit);
 
   Vec3 _velocity{0};
   Vec3 _position{0};
   Vec3 _previousPosition{0};
   std::optional<Vec3> _shownPosition;
   std::vector<Touch> _touches;
+  std::vector<Collider*> _nearby;  // good for one step only
   bool _isKinematic = false;
 };
 
