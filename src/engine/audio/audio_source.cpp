@@ -14,7 +14,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(Ref<AudioClip> oneShot, float volumeScale) {
-  if (oneShot && IsActiveAndEnabled()) Engine::Use<AudioSystem>().Start(*this, *oneShot, volumeScale);
+  if (oneShot && IsActiveAndEnabled())
+    Engine::Use<AudioSystem>().Start(*this, *oneShot, volumeScale);
 }
 
 void AudioSource::Stop() {

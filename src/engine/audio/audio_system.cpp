@@ -23,7 +23,8 @@ void AudioSystem::OpenDevice() {
   }
 }
 
-void AudioSystem::Start(const AudioSource& source, AudioClip& clip, std::optional<float> oneShotVolume) {
+void AudioSystem::Start(const AudioSource& source, AudioClip& clip,
+                        std::optional<float> oneShotVolume) {
   Voice& voice = _voices.emplace_back(Voice{++_lastId, &source, oneShotVolume, clip.Length()});
   voice.controls = ControlsOf(voice);
   if (_device) _device->mixer.Start(voice.id, clip.Samples(), voice.controls);
@@ -48,7 +49,8 @@ void AudioSystem::BeginFrame() {
   const auto seconds = static_cast<float>(Time::Real() - std::exchange(_lastFrameAt, Time::Real()));
   for (Voice& voice : _voices) {
     voice.played += seconds * voice.controls.speed;
-    if (voice.controls.loop && voice.length > 0) voice.played = std::fmod(voice.played, voice.length);
+    if (voice.controls.loop && voice.length > 0)
+      voice.played = std::fmod(voice.played, voice.length);
   }
   // The device runs a little behind, and is left to reach the end by itself.
   std::erase_if(_voices, [](const Voice& voice) { return voice.played >= voice.length; });
@@ -56,7 +58,8 @@ void AudioSystem::BeginFrame() {
 
 Mixer::Controls AudioSystem::ControlsOf(const Voice& voice) const {
   const AudioSource& source = *voice.source;
-  const bool isHeld = source.IsPaused() || (Engine::Current().IsPaused() && !source.Owner().IsOverlay());
+  const bool isHeld =
+      source.IsPaused() || (Engine::Current().IsPaused() && !source.Owner().IsOverlay());
   return {.gain = Clamp01(source.volume * voice.oneShotVolume.value_or(1)) * masterVolume,
           .speed = isHeld || !(source.pitch > 0) ? 0 : std::min(source.pitch, kHighestPitch),
           .loop = source.loop && !voice.oneShotVolume};
@@ -71,8 +74,12 @@ void AudioSystem::SteerMixer() {
 
 void Audio::OpenDevice() { Engine::Use<AudioSystem>().OpenDevice(); }
 float Audio::MasterVolume() { return Engine::Use<AudioSystem>().masterVolume; }
-void Audio::SetMasterVolume(float volume) { Engine::Use<AudioSystem>().masterVolume = Clamp01(volume); }
-const std::vector<Audio::Play>& Audio::RecentPlays() { return Engine::Use<AudioSystem>().RecentPlays(); }
+void Audio::SetMasterVolume(float volume) {
+  Engine::Use<AudioSystem>().masterVolume = Clamp01(volume);
+}
+const std::vector<Audio::Play>& Audio::RecentPlays() {
+  return Engine::Use<AudioSystem>().RecentPlays();
+}
 
 int Audio::CountPlays(std::string_view clip) {
   return static_cast<int>(std::ranges::count(RecentPlays(), clip, &Play::clip));

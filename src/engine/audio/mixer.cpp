@@ -8,7 +8,8 @@
 namespace hx {
 namespace {
 
-/// Leaves quiet samples alone and bends loud ones towards 1, so that many sounds at once do not clip.
+/// Leaves quiet samples alone and bends loud ones towards 1, so that many sounds at once do not
+/// clip.
 float Limit(float sample) {
   constexpr float kKnee = 0.75f;
   const float excess = std::abs(sample) - kKnee;
@@ -18,7 +19,8 @@ float Limit(float sample) {
 
 }  // namespace
 
-void Mixer::Start(uint64_t id, std::shared_ptr<const std::vector<float>> samples, Controls controls) {
+void Mixer::Start(uint64_t id, std::shared_ptr<const std::vector<float>> samples,
+                  Controls controls) {
   if (samples->empty()) return;
   const std::lock_guard lock(_lock);
   _channels.push_back({id, std::move(samples), controls, controls.gain});

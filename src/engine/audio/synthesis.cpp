@@ -47,7 +47,8 @@ size_t SampleCount(float seconds) { return static_cast<size_t>(seconds * kSample
 /// Adds `wave`, a function of the frequency in radians per sample, to `out` under the note's
 /// envelope. That starts and ends at 0, so nothing clicks.
 template <class Wave>
-void AddNote(std::span<float> out, const SoundLayer& layer, float note, Partial partial, Wave wave) {
+void AddNote(std::span<float> out, const SoundLayer& layer, float note, Partial partial,
+             Wave wave) {
   constexpr double kRadiansPerHertz = 2 * kPi / kSampleRate;
   const auto count = static_cast<float>(out.size());
   const double glide = std::exp2(layer.slide / 12.0 / count);
@@ -86,8 +87,10 @@ void AddLayer(std::span<float> sound, const SoundLayer& layer, std::minstd_rand&
   for (size_t i = 0; i < layer.notes.size(); ++i) {
     const float note = layer.notes[i];
     if (note == 0) continue;
-    const size_t first = std::min(SampleCount(layer.start + layer.step * static_cast<float>(i)), sound.size());
-    const auto out = sound.subspan(first, std::min(SampleCount(layer.length), sound.size() - first));
+    const size_t first =
+        std::min(SampleCount(layer.start + layer.step * static_cast<float>(i)), sound.size());
+    const auto out =
+        sound.subspan(first, std::min(SampleCount(layer.length), sound.size() - first));
     if (layer.timbre == "noise") AddNote(out, layer, note, {1, 1, 1}, NoiseBand(random));
     for (const Partial& partial : TimbreOf(layer).partials) {
       if (partial.gain > 0) AddNote(out, layer, note, partial, SineWave());

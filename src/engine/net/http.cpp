@@ -23,7 +23,8 @@ class HttpClient final : public System {
   HttpClient() { Engine::Use<LoopbackTraffic>().AddClient({this, &HttpClient::Pump}); }
 
   HttpHandle Send(HttpRequest request, Callback<void(const HttpResponse&)> onDone) {
-    _transfers.push_back(std::make_unique<HttpTransfer>(_multi.get(), std::move(request), std::move(onDone)));
+    _transfers.push_back(
+        std::make_unique<HttpTransfer>(_multi.get(), std::move(request), std::move(onDone)));
     return HttpHandle(_transfers.back()->GetLifetime());
   }
 

@@ -44,7 +44,10 @@ bool HasCertificateFolder(CURL* handle) {
 
 HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request,
                            Callback<void(const HttpResponse&)> onDone)
-    : _multi(multi), _request(std::move(request)), _onDone(std::move(onDone)), _startedAt(Time::Real()) {
+    : _multi(multi),
+      _request(std::move(request)),
+      _onDone(std::move(onDone)),
+      _startedAt(Time::Real()) {
   const std::optional<Url> url = Url::Parse(_request.url);
   _isLoopback = url && url->IsLoopback();
   if (!url || !AddHeaders()) {
@@ -71,7 +74,9 @@ bool HttpTransfer::AddHeaders() {
 }
 
 void HttpTransfer::Configure() {
-  const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(_handle.get(), option, value); };
+  const auto set = [this](CURLoption option, auto value) {
+    curl_easy_setopt(_handle.get(), option, value);
+  };
   set(CURLOPT_URL, _request.url.c_str());
   set(CURLOPT_PATH_AS_IS, 1L);
   set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -125,7 +130,8 @@ void HttpTransfer::Finish(CURLcode code) {
   _response.status = static_cast<int>(status);
 
   if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR) {
-    _response = {HttpResult::DataProcessingError, _response.status, "", "The answer cannot be read"};
+    _response = {HttpResult::DataProcessingError, _response.status, "",
+                 "The answer cannot be read"};
   } else if (code != CURLE_OK) {
     _response = {HttpResult::ConnectionError, 0, "", DescribeFailure(code)};
   } else if (status >= kFirstErrorStatus) {
@@ -136,7 +142,8 @@ void HttpTransfer::Finish(CURLcode code) {
 
 void HttpTransfer::TimeOutIfDue() {
   const float limit = _request.timeoutSeconds;
-  if (!_isFinished && limit > 0 && Time::Real() - _startedAt >= limit) Finish(CURLE_OPERATION_TIMEDOUT);
+  if (!_isFinished && limit > 0 && Time::Real() - _startedAt >= limit)
+    Finish(CURLE_OPERATION_TIMEDOUT);
 }
 
 void HttpTransfer::Deliver() {

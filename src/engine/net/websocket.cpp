@@ -117,8 +117,10 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     if (_isClosing) throw std::runtime_error("Given up");
     SetAwaited(false);
     _closeCleanly = [this, &stream] {
-      stream.set_option(beast::websocket::stream_base::timeout{kLongestClose, beast::websocket::stream_base::none(), false});
-      stream.async_close(beast::websocket::close_code::normal, [self = shared_from_this()](auto) {});
+      stream.set_option(beast::websocket::stream_base::timeout{
+          kLongestClose, beast::websocket::stream_base::none(), false});
+      stream.async_close(beast::websocket::close_code::normal,
+                         [self = shared_from_this()](auto) {});
     };
     TellUnlessClosing([](WebSocket& socket) {
       socket._isOpen = true;
@@ -154,7 +156,9 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     });
   }
 
-  void SetAwaited(bool awaited) { _loop.loopbackAttempts += awaited - std::exchange(_isAwaited, awaited); }
+  void SetAwaited(bool awaited) {
+    _loop.loopbackAttempts += awaited - std::exchange(_isAwaited, awaited);
+  }
 
   Ref<WebSocket> _owner;
   SocketLoop& _loop;

@@ -9,7 +9,9 @@ struct Bounds {
   Vec3 min{0};
   Vec3 max{0};
 
-  static Bounds Around(Vec3 center, Vec3 halfSize) { return {center - halfSize, center + halfSize}; }
+  static Bounds Around(Vec3 center, Vec3 halfSize) {
+    return {center - halfSize, center + halfSize};
+  }
 
   Bounds Including(const Bounds& other) const {
     return {glm::min(min, other.min), glm::max(max, other.max)};
@@ -17,7 +19,8 @@ struct Bounds {
   /// The smallest upright box around this one after it has been moved, turned and scaled.
   Bounds Transformed(const Mat4& matrix) const {
     const Vec3 half = (max - min) / 2.0f;
-    const Vec4 reach = glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
+    const Vec4 reach =
+        glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
     return Around(Vec3(matrix * Vec4(min + half, 1)), Vec3(reach));
   }
 

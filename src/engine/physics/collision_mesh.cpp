@@ -12,12 +12,18 @@
 #include <glm/matrix.hpp>
 
 #include "base/static_reset.h"
+#include "engine/render/mesh.h"
 
 namespace hx {
 namespace {
 
 std::map<std::string, std::shared_ptr<const CollisionMesh>, std::less<>> gShared;
-const StaticReset kReset{[] { gShared.clear(); }};
+std::map<std::weak_ptr<const Mesh>, std::shared_ptr<const CollisionMesh>, std::owner_less<>>
+    gOfMesh;
+const StaticReset kReset{[] {
+  gShared.clear();
+  gOfMesh.clear();
+}};
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -26,7 +32,10 @@ Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 class NearestPointSearch final : public btTriangleCallback {
  public:
   NearestPointSearch(const Mat4& toWorld, Vec3 point, float reach)
-      : _basis(toWorld), _shift(Vec3(toWorld[3]) - point), _point(point), _bestSquared(reach * reach) {}
+      : _basis(toWorld),
+        _shift(Vec3(toWorld[3]) - point),
+        _point(point),
+        _bestSquared(reach * reach) {}
 
   void processTriangle(btVector3* corners, int, int) override {
     // Relative to the point: distances stay true under any scale, and exact far down the tower.
@@ -89,7 +98,15 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::Shared(std::string_view name
   return gShared[std::string(name)] = std::make_shared<CollisionMesh>(vertices, indices);
 }
 
-std::optional<Vec3> CollisionMesh::NearestPoint(const Mat4& toWorld, Vec3 point, float reach) const {
+std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const MeshPtr& mesh) {
+  if (const auto found = gOfMesh.find(mesh); found != gOfMesh.end()) return found->second;
+  std::erase_if(gOfMesh, [](const auto& entry) { return entry.first.expired(); });
+  const std::vector<uint32_t> indices(mesh->triangles.begin(), mesh->triangles.end());
+  return gOfMesh[mesh] = std::make_shared<CollisionMesh>(mesh->vertices, indices);
+}
+
+std::optional<Vec3> CollisionMesh::NearestPoint(const Mat4& toWorld, Vec3 point,
+                                                float reach) const {
   if (glm::determinant(toWorld) == 0) return std::nullopt;
   const Bounds searched = Bounds::Around(point, Vec3(reach)).Transformed(glm::inverse(toWorld));
   if (!searched.Overlaps(_bounds)) return std::nullopt;

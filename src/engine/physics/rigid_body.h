@@ -11,8 +11,8 @@ namespace hx {
 class SphereCollider;
 
 /// Moves its object under gravity, as a ball that never spins: the `SphereCollider` on the same
-/// object is its shape. It passes through no collider below 20,000 radii a second. Between steps the
-/// object stands at an interpolated position; moving the object by hand moves the body.
+/// object is its shape. It passes through no collider below 20,000 radii a second. Between steps
+/// the object stands at an interpolated position; moving the object by hand moves the body.
 class RigidBody final : public Component {
  public:
   RigidBody();

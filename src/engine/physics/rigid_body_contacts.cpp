@@ -32,8 +32,10 @@ float Bounciness(const Collider& collider) {
 void RigidBody::Sweep(Vec3 motion, const SphereCollider& shape) {
   const float radius = shape.WorldRadius();
   const Bounds start = Bounds::Around(_position, Vec3(2 * radius));
-  Engine::Use<ColliderIndex>().Find(start.Including({start.min + motion, start.max + motion}), _nearby);
-  std::erase_if(_nearby, [this](const Collider* other) { return other->Owner().IsWithin(Owner()); });
+  Engine::Use<ColliderIndex>().Find(start.Including({start.min + motion, start.max + motion}),
+                                    _nearby);
+  std::erase_if(_nearby,
+                [this](const Collider* other) { return other->Owner().IsWithin(Owner()); });
 
   // Colliders have moved since the last step, and may have run into the body.
   bool isStopped = Collide(shape, /*hasMoved=*/false);
@@ -101,7 +103,8 @@ void RigidBody::PushOut(const Collision& hit, const SphereCollider& shape) {
 
   const float speed = -glm::dot(_velocity, away);
   if (speed <= 0) return;
-  const bool bounces = speed > kSlowestBounce + 2 * glm::length(Physics::Gravity()) * Time::kPhysicsStep;
+  const bool bounces =
+      speed > kSlowestBounce + 2 * glm::length(Physics::Gravity()) * Time::kPhysicsStep;
   const float bounciness = bounces ? std::max(Bounciness(shape), Bounciness(*hit.collider)) : 0;
   _velocity += away * speed * (1 + bounciness);
 }
