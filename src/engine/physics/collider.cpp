@@ -53,7 +53,7 @@ MeshCollider& MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
   return *this;
 }
 
-Bounds MeshCollider::LocalBounds() const { return _mesh ? _mesh->GetBounds() : Bounds{}; }
+AxisBox MeshCollider::LocalBounds() const { return _mesh ? _mesh->GetBounds() : AxisBox{}; }
 
 std::optional<Vec3> MeshCollider::NearestPoint(Vec3 point, float reach) const {
   return _mesh ? _mesh->NearestPoint(Owner().WorldMatrix(), point, reach) : std::nullopt;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/physics/bounds.h"
+#include "engine/physics/axis_box.h"
 #include "engine/scene/component.h"
 
 namespace hx {
@@ -24,7 +24,7 @@ class Collider : public Component {
   bool isTrigger = false;
   std::shared_ptr<PhysicsMaterial> material;
 
-  virtual Bounds LocalBounds() const = 0;
+  virtual AxisBox LocalBounds() const = 0;
   /// The point of the shape that is nearest to `point`, in world space. May be nothing when that is
   /// farther away than `reach`.
   virtual std::optional<Vec3> NearestPoint(Vec3 point, float reach) const = 0;
@@ -48,7 +48,7 @@ class SphereCollider final : public Collider {
   SphereCollider& SetRadius(float radius);
   float WorldRadius() const;
 
-  Bounds LocalBounds() const override { return {Vec3(-_radius), Vec3(_radius)}; }
+  AxisBox LocalBounds() const override { return {Vec3(-_radius), Vec3(_radius)}; }
   std::optional<Vec3> NearestPoint(Vec3 point, float reach) const override;
 
  private:
@@ -60,11 +60,11 @@ class BoxCollider final : public Collider {
  public:
   BoxCollider& SetBox(Vec3 size, Vec3 center = Vec3(0));
 
-  Bounds LocalBounds() const override { return _box; }
+  AxisBox LocalBounds() const override { return _box; }
   std::optional<Vec3> NearestPoint(Vec3 point, float reach) const override;
 
  private:
-  Bounds _box{Vec3(-0.5f), Vec3(0.5f)};
+  AxisBox _box{Vec3(-0.5f), Vec3(0.5f)};
 };
 
 /// A surface of triangles, solid from both sides.
@@ -72,7 +72,7 @@ class MeshCollider final : public Collider {
  public:
   MeshCollider& SetMesh(std::shared_ptr<const CollisionMesh> mesh);
 
-  Bounds LocalBounds() const override;
+  AxisBox LocalBounds() const override;
   std::optional<Vec3> NearestPoint(Vec3 point, float reach) const override;
 
  private:

@@ -6,15 +6,15 @@
 namespace hx {
 namespace {
 
-Bounds BoundsInParent(const Collider& collider) {
+AxisBox BoundsInParent(const Collider& collider) {
   const Object& object = collider.Owner();
   return collider.LocalBounds().Transformed(
       ComposeMatrix(object.LocalPosition(), object.LocalRotation(), object.LocalScale()));
 }
 
-Bounds WorldBounds(ColliderGroup& group) {
+AxisBox WorldBounds(ColliderGroup& group) {
   if (!group.bounds) {
-    Bounds all = BoundsInParent(*group.members.front());
+    AxisBox all = BoundsInParent(*group.members.front());
     for (const Collider* member : group.members) all = all.Including(BoundsInParent(*member));
     group.bounds = all;
   }
@@ -42,12 +42,12 @@ void ColliderIndex::Remove(Collider& collider) {
   _groupsByParent.erase(_groupsByParent.find(group->parent));
 }
 
-void ColliderIndex::Find(const Bounds& region, std::vector<Collider*>& found) {
+void ColliderIndex::Find(const AxisBox& region, std::vector<Collider*>& found) {
   found.clear();
   for (ColliderGroup* group : _groups) {
     if (!WorldBounds(*group).Overlaps(region)) continue;
     for (Collider* member : group->members) {
-      const Bounds bounds = member->LocalBounds().Transformed(member->Owner().WorldMatrix());
+      const AxisBox bounds = member->LocalBounds().Transformed(member->Owner().WorldMatrix());
       if (bounds.Overlaps(region)) found.push_back(member);
     }
   }

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/bounds.h"
+#include "engine/physics/axis_box.h"
 
 namespace hx {
 
@@ -17,7 +17,7 @@ struct ColliderGroup {
   const Object* parent = nullptr;
   std::vector<Collider*> members;
   /// Around all members, in the parent's space. Nothing after a member has changed.
-  std::optional<Bounds> bounds;
+  std::optional<AxisBox> bounds;
 };
 
 /// Finds the colliders in a region. They are boxed by parent, in the parent's space, so that a
@@ -28,7 +28,7 @@ class ColliderIndex {
   void Remove(Collider& collider);
 
   /// Replaces `found` with the colliders that may reach into `region`, in a repeatable order.
-  void Find(const Bounds& region, std::vector<Collider*>& found);
+  void Find(const AxisBox& region, std::vector<Collider*>& found);
 
  private:
   std::unordered_map<const Object*, ColliderGroup> _groupsByParent;

@@ -108,7 +108,7 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const MeshPtr& mesh) {
 std::optional<Vec3> CollisionMesh::NearestPoint(const Mat4& toWorld, Vec3 point,
                                                 float reach) const {
   if (glm::determinant(toWorld) == 0) return std::nullopt;
-  const Bounds searched = Bounds::Around(point, Vec3(reach)).Transformed(glm::inverse(toWorld));
+  const AxisBox searched = AxisBox::Around(point, Vec3(reach)).Transformed(glm::inverse(toWorld));
   if (!searched.Overlaps(_bounds)) return std::nullopt;
   NearestPointSearch search(toWorld, point, reach);
   _shape->Tree().processAllTriangles(&search, ToBullet(searched.min), ToBullet(searched.max));

@@ -28,14 +28,14 @@ class CollisionMesh {
   /// The run's one collision mesh for a mesh that is drawn.
   static std::shared_ptr<const CollisionMesh> Of(const std::shared_ptr<const Mesh>& mesh);
 
-  Bounds GetBounds() const { return _bounds; }
+  AxisBox GetBounds() const { return _bounds; }
   /// As `Collider::NearestPoint`, for the mesh placed by `toWorld`.
   std::optional<Vec3> NearestPoint(const Mat4& toWorld, Vec3 point, float reach) const;
 
  private:
   struct Shape;
 
-  Bounds _bounds;
+  AxisBox _bounds;
   std::unique_ptr<Shape> _shape;
 };
 

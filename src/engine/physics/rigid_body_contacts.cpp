@@ -31,7 +31,7 @@ float Bounciness(const Collider& collider) {
 
 void RigidBody::Sweep(Vec3 motion, const SphereCollider& shape) {
   const float radius = shape.WorldRadius();
-  const Bounds start = Bounds::Around(_position, Vec3(2 * radius));
+  const AxisBox start = AxisBox::Around(_position, Vec3(2 * radius));
   Engine::Use<ColliderIndex>().Find(start.Including({start.min + motion, start.max + motion}),
                                     _nearby);
   std::erase_if(_nearby,
