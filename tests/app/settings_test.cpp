@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "app/app.h"
+#include "platform/settings.h"
+#include "support/test_app.h"
+
+namespace app {
+namespace {
+
+using namespace hx;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The message with which a launch with this --config file is refused.
+std::string Refusal(const TempFolder& folder, const std::string& configFile) {
+  try {
+    drive::Driver({.dataFolder = folder.Path(), .configFile = configFile}, 1);
+  } catch (const SettingsError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
+  const TempFolder folder;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"secrets": {"analyticsToken": "hunter2)", "line 1"},
+      {R"([])", "must be an object"},
+      {R"({"app": {"versionCode": "7"}})", "/app/versionCode: must be a whole number"},
+      {R"({"addresses": {"probes": ["a", 2]}})", "/addresses/probes/1: must be a text"},
+      {R"({"adresses": {}})", "/adresses: there is no such setting"},
+      {R"({"standins": {"motion": {"state": "dancing"}}})", "/standins/motion/state"},
+      {R"({"standins": {"network": {"ping": {"stall": 1}}}})", "/standins/network/ping/stall"},
+      {R"({"standins": {"teleport": {}}})", "/standins/teleport"},
+      {R"({"backend": {"coins": {"perScore": "many"}}})", "/backend/coins/perScore"},
+  };
+  for (const auto& [config, member] : cases) {
+    const std::string file = folder.Write("config.json", config);
+    EXPECT_THAT(Refusal(folder, file), testing::AllOf(testing::StartsWith(file), HasSubstr(member),
+                                                      Not(HasSubstr("\n")), Not(HasSubstr("hunter2"))));
+  }
+  EXPECT_THAT(Refusal(folder, "/no/such.json"), HasSubstr("/no/such.json: cannot be read"));
+}
+
+TEST(Settings, ConfigIsLaidOverTheShippedFileAndItsSecretsStayOutOfTheLog) {
+  const TempFolder folder;
+  const test::LogCapture log;
+  const std::string config = folder.Write(
+      "config.json", R"({"app": {"version": "9.9"}, "secrets": {"analyticsToken": "s3cr3t-token"}})");
+  const drive::Driver driver({.dataFolder = folder.Path(), .configFile = config}, 1);
+
+  EXPECT_EQ(platform::App().version, "9.9");
+  EXPECT_EQ(platform::App().productName, "Helix Tower");
+  EXPECT_THAT(platform::TextSetting("/addresses/gameApi"), HasSubstr("//127.0.0.1:"));
+  Log::Warning("sent s3cr3t-token");
+  EXPECT_TRUE(log.Has("sent ") && !log.Has("s3cr3t-token"));
+}
+
+TEST(Settings, ARefusedChangeLeavesEverythingAsItWas) {
+  test::TestApp app;
+  const Json before = app->App().Settings().values;
+  EXPECT_THROW(app.Run(R"(set /standins {"device": {"model": "X"}, "motion": {"state": 1}})"), drive::Failure);
+  EXPECT_THROW(app.Run("set /backend/isValidUser 3"), drive::Failure);
+  EXPECT_EQ(app->App().Settings().values, before);
+}
+
+}  // namespace
+}  // namespace app

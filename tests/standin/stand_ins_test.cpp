@@ -1,0 +1,124 @@
+#include "standin/stand_ins.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "engine/input/input.h"
+#include "platform/dialogs.h"
+#include "platform/installation_identity.h"
+#include "platform/links.h"
+#include "platform/local_notifications.h"
+#include "platform/remote_config_service.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "support/temp_folder.h"
+#include "support/test_engine.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StandInTest : public testing::Test {
+ protected:
+  /// Starts a new run on the same data folder.
+  StandIns& Launch(const char* settings = "{}") {
+    engine.emplace();
+    const Desktop desktop{.openAddress = [this](const std::string& address) { opened.push_back(address); }};
+    return Engine::Install<StandIns>(folder.Path(), true, desktop, Json::Parse(settings));
+  }
+
+  TempFolder folder;
+  std::vector<std::string> opened;
+  std::optional<test::TestEngine> engine;
+};
+
+TEST_F(StandInTest, AnswersComeLaterAndCanBeDelayedStalledFailedOrSentFromAWorker) {
+  StandIns& standIns = Launch(R"({"installation": {"id": {"fail": "down", "failTimes": 1, "delaySeconds": 1}}})");
+  std::vector<std::string> answers;
+  const auto ask = [&, frameThread = std::this_thread::get_id()] {
+    platform::Get<platform::InstallationIdentity>().GetId([&answers, frameThread](const auto& result) {
+      answers.push_back(std::this_thread::get_id() != frameThread ? "worker" : result.error.value_or("ok"));
+    });
+  };
+  ask();
+  ask();
+  engine->Wait(0.9);
+  EXPECT_THAT(answers, IsEmpty());
+  engine->Wait(0.2);
+  EXPECT_THAT(std::exchange(answers, {}), ElementsAre("down", "ok"));
+
+  standIns.Configure(Json::Parse(R"({"installation": {"id": {"stall": true}}})"));
+  ask();
+  engine->Wait(60);
+  EXPECT_THAT(answers, IsEmpty());
+  standIns.Configure(Json::Parse(R"({"installation": {"id": {"onWorker": true}}})"));
+  engine->Frames();
+  EXPECT_THAT(answers, ElementsAre("worker"));
+}
+
+TEST_F(StandInTest, RemoteValuesAreReadOnlyOnceActivatedAndThenOutliveTheLaunch) {
+  Launch();
+  Engine::Use<platform::Settings>().values = Json::Parse(R"({"remoteConfig": {"n": 3, "unit": {"a": true}}})");
+  auto& service = platform::Get<platform::RemoteConfigService>();
+  service.Fetch({}, nullptr);
+  engine->Frames(3);
+  EXPECT_THAT(service.Keys(), IsEmpty());
+  service.Activate(nullptr);
+  engine->Frames(3);
+
+  Launch();
+  const auto& relaunched = platform::Get<platform::RemoteConfigService>();
+  EXPECT_EQ(relaunched.GetInt64("n"), 3);
+  EXPECT_EQ(relaunched.GetText("unit"), R"({"a":true})");
+  EXPECT_ANY_THROW(relaunched.GetBool("unit"));
+}
+
+TEST_F(StandInTest, OnlyWebAndMailAddressesReachTheDesktop) {
+  Launch();
+  for (const char* address : {"file:///etc/passwd", "--help", "market://details?id=x", "http://",
+                              "https://tarsen.example/privacy", "HTTPS://localhost/a", "mailto:me@localhost"}) {
+    platform::Get<platform::Links>().Open(address);
+  }
+  EXPECT_THAT(opened, ElementsAre("HTTPS://localhost/a", "mailto:me@localhost"));
+}
+
+TEST_F(StandInTest, RemindersSurviveTheLaunchAndFireInTheBackground) {
+  Launch();
+  platform::Get<platform::LocalNotifications>().Schedule(
+      {.title = "Bonus", .fireTime = WallClock::LocalNow() + TimeSpan::FromHours(1)});
+
+  StandIns& standIns = Launch();
+  Engine::Current().Pause();
+  engine->Frames(2);
+  EXPECT_EQ(platform::Get<platform::LocalNotifications>().Scheduled().size(), 1u);
+  WallClock::Advance(TimeSpan::FromHours(2));
+  engine->Frames(2);
+  EXPECT_EQ(standIns.Calls().back()["call"], "notifications.Shown");
+}
+
+TEST_F(StandInTest, TheTapThatDismissesADialogNeverReachesTheGame) {
+  Launch();
+  int dismissals = 0;
+  platform::Get<platform::Dialogs>().Show({.message = "Hello", .buttons = {{"Ok"}}, .onDismiss = [&] { ++dismissals; }});
+  engine->Frames();
+
+  Engine::Use<Input>().FeedPress({5, 5});
+  Engine::Use<Input>().FeedRelease({5, 5});
+  for (int frame = 0; frame < 3; ++frame) {
+    engine->Frames();
+    EXPECT_FALSE(Input::Pointer().pressed || Input::Pointer().released);
+  }
+  EXPECT_EQ(dismissals, 1);
+
+  Engine::Use<Input>().FeedPress({5, 5});
+  engine->Frames();
+  EXPECT_TRUE(Input::Pointer().pressed);
+}
+
+}  // namespace
+}  // namespace standin
