@@ -22,6 +22,8 @@ void AddOptions(CLI::App& parser, Options& options) {
   parser.add_option("--data-dir", options.dataFolder, "Folder for the saved data")->type_name("D");
   parser.add_option("--config", options.configFile, "JSON file laid over assets/settings.json")
       ->type_name("F");
+  parser.add_flag("--verbose", options.verbose,
+                  "Print the whole log, not only warnings and errors");
   const auto readSize = [&options](const std::string& text) {
     options.size = ParseScreenSize(text);
     if (!options.size) {

@@ -22,12 +22,13 @@ struct Options {
   std::string dataFolder;
   std::string configFile;
   std::optional<ScreenSize> size;
+  bool verbose = false;
 };
 
 /// Reads "WxH"; nothing unless both lie between 120 and 8192.
 std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 
-/// Adds --data-dir, --config and --size to `parser`.
+/// Adds --data-dir, --config, --size and --verbose to `parser`.
 void AddOptions(CLI::App& parser, Options& options);
 
 /// The body of a `main`: parses the command line and runs `program`. Whatever either throws becomes

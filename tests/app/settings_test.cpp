@@ -1,7 +1,8 @@
+#include "platform/settings.h"
+
 #include <gmock/gmock.h>
 
 #include "app/app.h"
-#include "platform/settings.h"
 #include "support/test_app.h"
 
 namespace app {
@@ -36,8 +37,9 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
   };
   for (const auto& [config, member] : cases) {
     const std::string file = folder.Write("config.json", config);
-    EXPECT_THAT(Refusal(folder, file), testing::AllOf(testing::StartsWith(file), HasSubstr(member),
-                                                      Not(HasSubstr("\n")), Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(Refusal(folder, file),
+                testing::AllOf(testing::StartsWith(file), HasSubstr(member), Not(HasSubstr("\n")),
+                               Not(HasSubstr("hunter2"))));
   }
   EXPECT_THAT(Refusal(folder, "/no/such.json"), HasSubstr("/no/such.json: cannot be read"));
 }
@@ -45,8 +47,9 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
 TEST(Settings, ConfigIsLaidOverTheShippedFileAndItsSecretsStayOutOfTheLog) {
   const TempFolder folder;
   const test::LogCapture log;
-  const std::string config = folder.Write(
-      "config.json", R"({"app": {"version": "9.9"}, "secrets": {"analyticsToken": "s3cr3t-token"}})");
+  const std::string config =
+      folder.Write("config.json",
+                   R"({"app": {"version": "9.9"}, "secrets": {"analyticsToken": "s3cr3t-token"}})");
   const drive::Driver driver({.dataFolder = folder.Path(), .configFile = config}, 1);
 
   EXPECT_EQ(platform::App().version, "9.9");
@@ -59,7 +62,8 @@ TEST(Settings, ConfigIsLaidOverTheShippedFileAndItsSecretsStayOutOfTheLog) {
 TEST(Settings, ARefusedChangeLeavesEverythingAsItWas) {
   test::TestApp app;
   const Json before = app->App().Settings().values;
-  EXPECT_THROW(app.Run(R"(set /standins {"device": {"model": "X"}, "motion": {"state": 1}})"), drive::Failure);
+  EXPECT_THROW(app.Run(R"(set /standins {"device": {"model": "X"}, "motion": {"state": 1}})"),
+               drive::Failure);
   EXPECT_THROW(app.Run("set /backend/isValidUser 3"), drive::Failure);
   EXPECT_EQ(app->App().Settings().values, before);
 }

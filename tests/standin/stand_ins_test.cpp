@@ -28,7 +28,8 @@ class StandInTest : public testing::Test {
   /// Starts a new run on the same data folder.
   StandIns& Launch(const char* settings = "{}") {
     engine.emplace();
-    const Desktop desktop{.openAddress = [this](const std::string& address) { opened.push_back(address); }};
+    const Desktop desktop{
+        .openAddress = [this](const std::string& address) { opened.push_back(address); }};
     return Engine::Install<StandIns>(folder.Path(), true, desktop, Json::Parse(settings));
   }
 
@@ -38,11 +39,14 @@ class StandInTest : public testing::Test {
 };
 
 TEST_F(StandInTest, AnswersComeLaterAndCanBeDelayedStalledFailedOrSentFromAWorker) {
-  StandIns& standIns = Launch(R"({"installation": {"id": {"fail": "down", "failTimes": 1, "delaySeconds": 1}}})");
+  StandIns& standIns =
+      Launch(R"({"installation": {"id": {"fail": "down", "failTimes": 1, "delaySeconds": 1}}})");
   std::vector<std::string> answers;
   const auto ask = [&, frameThread = std::this_thread::get_id()] {
-    platform::Get<platform::InstallationIdentity>().GetId([&answers, frameThread](const auto& result) {
-      answers.push_back(std::this_thread::get_id() != frameThread ? "worker" : result.error.value_or("ok"));
+    platform::Get<platform::InstallationIdentity>().GetId([&answers,
+                                                           frameThread](const auto& result) {
+      answers.push_back(std::this_thread::get_id() != frameThread ? "worker"
+                                                                  : result.error.value_or("ok"));
     });
   };
   ask();
@@ -63,7 +67,8 @@ TEST_F(StandInTest, AnswersComeLaterAndCanBeDelayedStalledFailedOrSentFromAWorke
 
 TEST_F(StandInTest, RemoteValuesAreReadOnlyOnceActivatedAndThenOutliveTheLaunch) {
   Launch();
-  Engine::Use<platform::Settings>().values = Json::Parse(R"({"remoteConfig": {"n": 3, "unit": {"a": true}}})");
+  Engine::Use<platform::Settings>().values =
+      Json::Parse(R"({"remoteConfig": {"n": 3, "unit": {"a": true}}})");
   auto& service = platform::Get<platform::RemoteConfigService>();
   service.Fetch({}, nullptr);
   engine->Frames(3);
@@ -80,8 +85,9 @@ TEST_F(StandInTest, RemoteValuesAreReadOnlyOnceActivatedAndThenOutliveTheLaunch)
 
 TEST_F(StandInTest, OnlyWebAndMailAddressesReachTheDesktop) {
   Launch();
-  for (const char* address : {"file:///etc/passwd", "--help", "market://details?id=x", "http://",
-                              "https://tarsen.example/privacy", "HTTPS://localhost/a", "mailto:me@localhost"}) {
+  for (const char* address :
+       {"file:///etc/passwd", "--help", "market://details?id=x", "http://",
+        "https://tarsen.example/privacy", "HTTPS://localhost/a", "mailto:me@localhost"}) {
     platform::Get<platform::Links>().Open(address);
   }
   EXPECT_THAT(opened, ElementsAre("HTTPS://localhost/a", "mailto:me@localhost"));
@@ -104,7 +110,8 @@ TEST_F(StandInTest, RemindersSurviveTheLaunchAndFireInTheBackground) {
 TEST_F(StandInTest, TheTapThatDismissesADialogNeverReachesTheGame) {
   Launch();
   int dismissals = 0;
-  platform::Get<platform::Dialogs>().Show({.message = "Hello", .buttons = {{"Ok"}}, .onDismiss = [&] { ++dismissals; }});
+  platform::Get<platform::Dialogs>().Show(
+      {.message = "Hello", .buttons = {{"Ok"}}, .onDismiss = [&] { ++dismissals; }});
   engine->Frames();
 
   Engine::Use<Input>().FeedPress({5, 5});

@@ -25,7 +25,6 @@ struct Request {
   app::Options options;
   uint64_t seed = 1;
   std::string scriptFile;
-  bool verbose = false;
 };
 
 /// The lines from the start of a script, or from a `kill`, up to the next one.
@@ -99,7 +98,7 @@ bool RunUntilKilled(const Request& request, const Stretch& stretch) {
 }
 
 int Drive(Request request) {
-  Log::SetPrintedLevel(request.verbose ? Log::Level::Info : Log::Level::Warning);
+  Log::SetPrintedLevel(request.options.verbose ? Log::Level::Info : Log::Level::Warning);
   const std::vector<Stretch> stretches = SplitAtKills(ReadScript(request.scriptFile));
   std::optional<TempFolder> scratch;
   if (request.options.dataFolder.empty()) request.options.dataFolder = scratch.emplace().Path();
@@ -123,7 +122,6 @@ int main(int argc, char** argv) {
       "helix-drive");
   app::AddOptions(parser, request.options);
   parser.add_option("--seed", request.seed, "Seed of the random numbers")->type_name("N");
-  parser.add_flag("--verbose", request.verbose, "Print the whole log");
   parser.add_option("SCRIPT", request.scriptFile, "File of commands; - is standard input")
       ->required();
   parser.footer(drive::DescribeCommands());
