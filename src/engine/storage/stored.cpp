@@ -114,6 +114,11 @@ bool Has(std::string_view key) {
   return !std::holds_alternative<std::monostate>(TheStore().Read(key));
 }
 
+bool Holds(std::string_view key, std::string_view text) {
+  const auto* held = std::get_if<std::string>(&TheStore().Read(key));
+  return held && *held == text;
+}
+
 void Delete(std::string_view key) {
   if (Has(key)) TheStore().Write<std::monostate>(key, std::monostate());
 }

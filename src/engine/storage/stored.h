@@ -34,6 +34,8 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
+/// Whether the key holds exactly this text. Allocates nothing.
+bool Holds(std::string_view key, std::string_view text);
 void Delete(std::string_view key);
 void DeleteAll();
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-
-#include "base/ref.h"
 #include "engine/scene/assets.h"
 #include "game/meta/gift_item.h"
 #include "game/meta/widgets.h"
@@ -13,10 +10,10 @@ enum class IapType { LIFE_SMALL, LIFE_LARGE, REVIVE_SMALL, REVIVE_LARGE };
 /// Hands what was bought or won to the player. Bind the four grants to the store's events.
 class IAPHandler : public hx::Component {
  public:
-  static constexpr std::string_view PACK_REMOTE_KEY_LIFE_SMALL = "iap_pack_life_small_count";
-  static constexpr std::string_view PACK_REMOTE_KEY_LIFE_LARGE = "iap_pack_life_large_count";
-  static constexpr std::string_view PACK_REMOTE_KEY_SHIELD_SMALL = "iap_pack_revive_small_count";
-  static constexpr std::string_view PACK_REMOTE_KEY_SHIELD_LARGE = "iap_pack_revive_large_count";
+  static constexpr char PACK_REMOTE_KEY_LIFE_SMALL[] = "iap_pack_life_small_count";
+  static constexpr char PACK_REMOTE_KEY_LIFE_LARGE[] = "iap_pack_life_large_count";
+  static constexpr char PACK_REMOTE_KEY_SHIELD_SMALL[] = "iap_pack_revive_small_count";
+  static constexpr char PACK_REMOTE_KEY_SHIELD_LARGE[] = "iap_pack_revive_large_count";
   static constexpr int PACK_COUNT_DEFAULT_LIFE_SMALL = 20;
   static constexpr int PACK_COUNT_DEFAULT_LIFE_LARGE = 80;
   static constexpr int PACK_COUNT_DEFAULT_SHIELD_SMALL = 15;

@@ -12,7 +12,6 @@ class guidRevive : public hx::Component {
 class ReviveByRewardedVideo : public hx::Component {
  public:
   void OnCreate() override;
-  void OnDestroy() override;
 
   void ShowAds();
   void OnRewarded(bool rewarded);

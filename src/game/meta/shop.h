@@ -21,6 +21,9 @@ class ShopShowControll : public hx::Component {
   /// Each tab is a button while the other is chosen, and a background while it is chosen itself.
   hx::Ref<hx::Object> shopBt, giftBt, shopBack, giftBack;
   std::vector<hx::Ref<hx::Object>> buttonsLife, buttonsShields;
+
+ private:
+  void OpenTab(int tab);
 };
 
 /// Makes the player a VIP, which costs nothing, and takes the offer off the screen.

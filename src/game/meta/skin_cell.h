@@ -37,6 +37,7 @@ class CSCell : public hx::Component {
  private:
   void SetCellIcon(int row);
   void SetNotOpenState();
+  void HideLock();
   void ApplyUnlockCondition(std::string_view mainKey, std::string_view longKey, int requirement,
                             int current, Condition kind);
   void ApplyCashUnlockCondition(float amount);

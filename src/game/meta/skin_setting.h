@@ -8,7 +8,8 @@ class CSV;
 /// The skin list: one cell for each row of the skin table, in its child "layout".
 class SkinSetting : public hx::Component {
  public:
-  void OnStart() override { UpdateCells(true); }
+  /// Skins are also won and worn while the list is hidden.
+  void OnEnable() override { UpdateCells(true); }
   void OnFrame() override { mUpdate(false); }
 
   /// Builds the list anew; with `notify` it is then fitted and scrolled to the current skin.

@@ -4,15 +4,11 @@
 
 #include "engine/scene/object.h"
 
-class NowSkinIndex;
-
 /// The ball's models, on the object named "SkinsList".
 class SkinsListInfo : public hx::Component {
  public:
   /// Swaps the model that is shown for that of a skin, storing nothing. False for an unknown id.
   static bool ShowSkin(int id);
-  /// Remembers the model that is shown across scenes. Made on first use, holding `initialIndex`.
-  static NowSkinIndex& Shown(int initialIndex = 0);
 
   void OnStart() override;
 

@@ -166,5 +166,5 @@ class UI : public SingletonManager<UI> {
   int ADRESULT = kNoVideo;
 
  private:
-  void GrantVideoReward(int kind);
+  void LoadSwitches();
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/callback.h"
+
+/// The screens' way to the rewards kit's ad manager, which may be missing.
+namespace RewardedVideo {
+
+bool HasManager();
+bool IsManagerInitialised();
+bool IsLoaded();
+void ShowNotReadyPopup();
+/// `onResult` gets true only when the reward was earned.
+void Show(const std::string& placement, hx::Callback<void(bool)> onResult);
+
+}  // namespace RewardedVideo
