@@ -20,6 +20,7 @@ class Store final : public System {
 
   void Open(const std::string& folder) {
     if (_folder) throw std::logic_error("the stored settings are open already");
+    folderPath = folder;
     StoredValues values;
     std::optional<StoreFile> file = _folder.emplace(folder).Load(values);
     for (auto& [key, value] : values) EntryFor(key).value = std::move(value);
@@ -60,6 +61,8 @@ class Store final : public System {
 
   void OnQuit() override { Save(Urgency::Blocking); }
 
+  std::string folderPath;
+
  private:
   StoreEntry& EntryFor(std::string_view key) {
     auto found = _entries.find(key);
@@ -97,6 +100,7 @@ Held Get(std::string_view key, Fallback fallback) {
 }  // namespace
 
 void Open(const std::string& folder) { TheStore().Open(folder); }
+const std::string& Folder() { return TheStore().folderPath; }
 
 int32_t GetInt(std::string_view key, int32_t fallback) { return Get<int32_t>(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }

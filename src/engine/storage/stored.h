@@ -23,6 +23,8 @@ class OpenError : public std::runtime_error {
 /// Loads the settings kept in `folder`, which is made if need be, and saves there from now on.
 /// Call it before any other use. A damaged file is logged and set aside. Throws `OpenError`.
 void Open(const std::string& folder);
+/// The folder that was opened, or the empty text.
+const std::string& Folder();
 
 // Each gives `fallback` when the key is missing or holds another type.
 int32_t GetInt(std::string_view key, int32_t fallback = 0);

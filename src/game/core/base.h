@@ -11,6 +11,7 @@
 #include "game/glue/firebase_remote_cached_value.h"
 #include "game/view/theme.h"
 #include "shared/singleton_manager.h"
+#include "studio/channels/game_event.h"
 
 /// The game scene's controller: builds the tower as its own children, and turns it from swipes.
 /// The scene is loaded again for every attempt, so one instance builds at most one tower.
@@ -87,9 +88,10 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   // base.cpp
   void deletePlatforms();
   void ShowLevelLabels();
+  void SendPlayerToShop();
 
   // base_level.cpp
-  bool CreateLevel();
+  void CreateLevel();
   void _GenerateMode1(int row, int budget);
   void _GenerateMode2(const std::vector<std::string>& layout);
   int LevelDifficultyModifyNew(int grade) const;
@@ -97,6 +99,7 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   hx::Object& PlaceLayer(const hx::Template& source, float turn);
   void PlaceThemedLayer(const std::vector<hx::Template>& choices, int choice, float turn);
   void BuildPole();
+  void PlaceFinish();
   void ShowRoundScreen();
 
   // base_pickups.cpp
@@ -109,11 +112,12 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   void HidePlatformsObjectOnStart(ThemeType theme);
   void HidePlatformsObject(int index);
   static void HidePlatformPer(ThemeType theme, hx::Object& child);
-  void _SetThemeBools();
-  void _ApplyThemeChilds(hx::Object& layer) const;
-  void _ApplyTheme(hx::Object& child) const;
+  static void _ApplyThemeChilds(hx::Object& layer);
+  static void _ApplyTheme(hx::Object& child);
+  static void GiveMaterial(hx::Object& object, hx::Ref<hx::Material> material);
 
   // base_input.cpp
+  static bool AcceptsSwipes();
   void UpdateInput();
   void FollowPointer(float x);
   void ReleasePointer(float x);
@@ -121,9 +125,6 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   FirebaseRemoteCachedValue<float> _difficultyGrowPerLevelMin{REMOTE_DIFF_GROW_MIN, 0.04f};
   FirebaseRemoteCachedValue<float> _difficultyGrowPerLevelMax{REMOTE_DIFF_GROW_MAX, 0.15f};
   FirebaseRemoteCachedValue<bool> _isDifficultyMod{REMOTE_DIFF_MOD, false};
-  bool is_m_Panzi = false;
-  bool is_m_DiePanzi = false;
-  bool is_x_Panzi = false;
   float startPosX = 0;
   GradeCounts GradeCount{};
   const CSV* currentdata = nullptr;

@@ -6,22 +6,13 @@ namespace hx {
 class Animator;
 class AudioSource;
 class Camera;
-class Collider;
 class Image;
 class Material;
 class ParticleSystem;
 class RigidBody;
-class Sprite;
 class SpriteRenderer;
-class Text;
-class Texture;
+class Label;
 }  // namespace hx
-
-namespace TarsenSDK {
-class BoolVariable;
-class GameEvent;
-class IntGameEvent;
-}  // namespace TarsenSDK
 
 class Base;
 class ChangeThemes;

@@ -7,10 +7,13 @@
 #include "base/color.h"
 #include "base/date_time.h"
 #include "base/event.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "game/core/forward.h"
 #include "game/core/user_state.h"
 #include "shared/singleton_manager.h"
+#include "studio/channels/variable.h"
 
 enum class RelaxGameType {
   RELAX_GAME_NORMAL,
@@ -25,7 +28,7 @@ enum class RelaxGameType {
 
 /// The ball, and the owner of the round: passing and smashing layers, pickups, fail, revive and
 /// win. It is made anew with every scene load; its statics carry the run across.
-class mc final : public SingletonManager<mc> {
+class mc final : public SingletonManager<mc>, public hx::ContactListener {
  public:
   /// The places in `skinEffectList`. The auras and the shield are switched; the rest are copied.
   enum SkinEffect {
@@ -96,8 +99,9 @@ class mc final : public SingletonManager<mc> {
   hx::Ref<TarsenSDK::GameEvent> evMovePerformed;
   hx::Ref<TarsenSDK::BoolVariable> preventIconShowingVariable, preventAutoOpenPopupVariable;
   hx::Vec3 _velocity{0, 60, 0};
-  hx::Ref<hx::Text> scoreNowText, scoreText, best, levelFrom, levelTo;
+  hx::Ref<hx::Label> scoreNowText, scoreText, best, levelFrom, levelTo;
   hx::Ref<hx::Image> progression;
+  std::shared_ptr<hx::PhysicsMaterial> mat;
   /// Recolours smashed pieces when the theme has no material of its own for them.
   hx::Ref<hx::Material> mcMat;
   /// The burst of a passed or smashed layer.
@@ -141,6 +145,8 @@ class mc final : public SingletonManager<mc> {
 
   // mc.cpp
 
+  /// How far down the tower the ball is, from 0 to 1.
+  float Progress() const;
   /// Freezes the round.
   void Pause();
   /// Goes on at once with a bounce when forced, else from rest after a moment.
@@ -201,7 +207,7 @@ class mc final : public SingletonManager<mc> {
   void StartShort() { SwitchCohort(2); }
   void StartAnimations() { SwitchCohort(3); }
 
-  // mc_world_objects.cpp
+  // mc_possessions.cpp
 
   void AddMoney(int money);
   void UpdateObjects();
@@ -213,21 +219,25 @@ class mc final : public SingletonManager<mc> {
   void OnFrame() override;
   void OnLateFrame() override;
   void OnDestroy() override;
+  void OnContact(const hx::Collision& hit) override { HandleLanding(hit.collider->Owner()); }
+  void OnTrigger(hx::Collider& trigger) override { HandlePickup(trigger.Owner()); }
 
  private:
   // mc.cpp
   hx::Ref<hx::Object> CurrentLayer() const;
-  float Progress() const;
   float BaseDrag() const;
+  static int LevelNumber();
+  static int LastLayerIndex();
   void _SetDataUI(float progress);
   void _UpdateHellData(int latest) const;
+  void HoldOrReleaseBall();
   void _UpdatePlayerPhysics();
   void UpdateBoosterFlags();
   hx::Routine ResumeAfterDelay();
 
   // mc_landing.cpp
-  void LandOnDeadlySegment(hx::Object& segment);
-  void LandOnNewSegment(hx::Object& segment);
+  void LandOnDeadlySegment(hx::Object& segment, hx::Object& layer);
+  void LandOnNewSegment(hx::Object& segment, hx::Object& layer);
   void LandOnSameSegment();
   void FinishLanding();
   void EndRoundOnSegment();
@@ -239,12 +249,17 @@ class mc final : public SingletonManager<mc> {
   void PlayPassSound();
   hx::Routine destroyLayerRoutine(hx::Ref<hx::Object> layer, bool force);
   void CollectPickupsAmong(const std::vector<hx::Ref<hx::Object>>& pieces);
+
+  // mc_possessions.cpp
+  bool AskToWearSkin(int skinId, int iconId, hx::Action afterAnswer);
   static void addDepth();
 
   // mc_pickups.cpp
   hx::Routine BoostRoutine();
-  void ToBatMan();
-  void ToDracula();
+  void ToBatMan() { SetBatForm(true); }
+  void ToDracula() { SetBatForm(false); }
+  void SetBatForm(bool bat);
+  void ShowPumpkinPopUp(std::string_view name) const;
   bool GrantSkinPiece(int skinId, int piecesNeeded, std::string_view popUp);
   void getSkinMarerial(int skinId);
 
@@ -253,19 +268,22 @@ class mc final : public SingletonManager<mc> {
   bool IsSkinEffectOn(SkinEffect id) const;
   void SwitchSkinEffect(SkinEffect id, bool on);
   void _UpdateSkinEffects();
-  void OnPlaySkinEffect(SkinEffect id, bool followBall);
+  void OnPlaySkinEffect(SkinEffect id, bool followBall = false);
+  void PlayLandingBurst();
   void OnPlayScenceEffect(SceneEffect id);
   void playScenceEndEffect();
   void playRandomScenceEffect();
   void PlayAtBall(const std::vector<hx::Template>& effects, int index, hx::Ref<hx::Object> parent);
   void PlayGlassEffects();
+  void RemoveDebrisAndEffects() const;
   void PlayLayerBurst(hx::Vec3 position);
   void LeaveSplat(hx::Object& segment);
   void PlayAnimation(std::string_view state);
+  void PlaySound(hx::Ref<hx::AudioSource> SoundManager::*sound) const;
 
   // mc_round_end.cpp
-  void ShowFailScores();
-  bool AskToWearSkin(int skinId, hx::Action afterAnswer);
+  void ShowStageProgress();
+  void ShowRunScore();
   hx::Routine NextLevel();
   void HandOverCompletedLevel();
   void _Restart();
@@ -278,8 +296,6 @@ class mc final : public SingletonManager<mc> {
   hx::RoutineHandle unpausing;
   hx::RoutineHandle _restarting;
   double lastInputTime = 0;
-  hx::Ref<UI> uiManager;
-  hx::Ref<Base> baseManager;
   hx::Ref<hx::Object> lastDestroyedForce;
   /// The segment landed on last; none once a layer is passed.
   hx::Ref<hx::Object> currentPlatform;

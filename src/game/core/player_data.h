@@ -14,6 +14,9 @@ class PlayerData {
   /// The number of skins, gift ids and hell stages that can be stored.
   static constexpr int kSlots = 20;
   using Slots = std::array<int, kSlots>;
+  /// The skins that are put together from pumpkin pieces.
+  static constexpr int kFrankSkin = 6;
+  static constexpr int kVampireSkin = 7;
 
   /// 0 for the first level.
   static inline int currentLevel;
@@ -90,6 +93,8 @@ class PlayerData {
   /// The time since 1970 in seconds, or else in milliseconds.
   static int64_t GetTimeStamp(bool seconds);
 
+  /// Reads `currentLevel` from the stored settings.
+  static void LoadLevel();
   /// Reads the owned skins, the current skin and the skin pieces from the stored settings.
   static void LoadSkins();
   /// Adds 1 to a stored counter such as "ReviveCount".

@@ -1,0 +1,49 @@
+#include "game/glue/hand_offs.h"
+
+#include "backend/api_service.h"
+#include "backend/event_tracker.h"
+#include "backend/score/score_stat_sender.h"
+#include "base/text.h"
+#include "sdk/core/brisko_meta.h"
+#include "sdk/identity/user_service.h"
+
+using namespace hx;
+using namespace BriskoSDK;
+
+namespace HandOffs {
+namespace {
+
+Ref<BriskoApi::EventTracker> FindTracker() {
+  const Ref<APIService> api = BriskoMeta::GetServiceStatic<APIService>();
+  return api ? api->EventTracker() : nullptr;
+}
+
+template <class T>
+Ref<T> FindComponent() {
+  const Ref<BriskoMeta> root = BriskoMeta::Existing();
+  return root ? root->GetMetaComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+bool HasUserId() {
+  const Ref<UserService> users = BriskoMeta::GetServiceStatic<UserService>();
+  return users && !IsBlank(users->UserId());
+}
+
+void ReportLevelFailed(int level) {
+  if (const auto tracker = FindTracker()) tracker->LevelFailed(level, false, 0, 0, {});
+}
+
+void ReportLevelComplete(int level, int runScore) {
+  if (const auto tracker = FindTracker()) tracker->LevelComplete(level, false, 0, 0, {});
+  if (const auto sender = FindComponent<ScoreStatSender>()) sender->SubmitData(level, runScore);
+  // TODO(ads/audio): if (const auto ads = FindComponent<AudioAds>()) ads->OnLevelComplete(level);
+  // TODO(sdk/rateus): FindComponent<RateUs>() -> GetHandler() -> ShowReviewCheck(true, 1, nullptr)
+}
+
+void ShowEarlyInterstitial() {
+  // TODO(ads): GetServiceStatic<AdService>() -> AdNetworksManager() -> ShowInterstitialEarly({})
+}
+
+}  // namespace HandOffs
