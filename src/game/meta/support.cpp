@@ -16,10 +16,6 @@ std::string Localized(std::string_view key, std::string_view value) {
   return ReplaceAll(Localized(key), "XXX", value);
 }
 
-void SetShown(Ref<Object> object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetShown(Ref<Component> component, bool shown) {
   if (component) component->Owner().SetActive(shown);
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/object.h"
+#include "game/core/objects.h"
 
 // Small steps that all the screens take.
 
@@ -12,8 +12,7 @@ std::string Localized(std::string_view key);
 /// The same with `value` in place of every "XXX".
 std::string Localized(std::string_view key, std::string_view value);
 
-/// Shows or hides an object, or a component's object, if it exists.
-void SetShown(hx::Ref<hx::Object> object, bool shown);
+/// Shows or hides a component's object, if it exists.
 void SetShown(hx::Ref<hx::Component> component, bool shown);
 
 /// The component on an object that may be missing.

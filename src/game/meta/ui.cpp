@@ -83,9 +83,7 @@ void UI::CloseSecondBox() {
   if (mc::State == UserState::WAITTING) showMainMenu();
 }
 
-void UI::CloseSecondBoxChild() {
-  for (const Ref<Object>& box : secondFuncBox->ChildrenSnapshot()) SetShown(box, false);
-}
+void UI::CloseSecondBoxChild() { HideChildren(*secondFuncBox); }
 
 void UI::opengift() {
   OpenSecondBox();

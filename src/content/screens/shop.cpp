@@ -1,0 +1,91 @@
+#include "game/meta/shop.h"
+
+#include "content/screens/pieces.h"
+#include "game/core/mc.h"
+#include "game/meta/iap_handler.h"
+
+using namespace hx;
+using namespace content::style;
+
+namespace content::screens {
+namespace {
+
+struct Pack {
+  IapType type;
+  std::string_view name;
+  std::string_view icon;
+  std::string_view captionKey;
+  Color glow;
+};
+
+constexpr Pack kPacks[] = {
+    {IapType::LIFE_SMALL, "LifeSmallPack", "icons/heart", "STAMINA", kCoral.face},
+    {IapType::LIFE_LARGE, "LifeLargePack", "icons/hearts", "STAMINA", kCoral.face},
+    {IapType::REVIVE_SMALL, "ReviveSmallPack", "icons/shield", "REVIVES", kSky.face},
+    {IapType::REVIVE_LARGE, "ReviveLargePack", "icons/shields", "REVIVES", kSky.face},
+};
+const Vec2 kPackSize{446, 480};
+
+IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
+  UiRect& cell = Plate(grid, std::string(pack.name), Sized(kPackSize));
+  Tappable(cell);
+  Heading(cell, "Caption", Strip(Align::Top, 16, 56, kGap), Localized(pack.captionKey), 40,
+          kSoftInk);
+  Showpiece(cell, "Picture", At(Align::Top, {0, -70}, {230, 230}), pack.icon,
+            pack.glow.WithAlpha(0.6f));
+
+  IAPButtonHandler& handler = cell.Add<IAPButtonHandler>();
+  handler.type = pack.type;
+  handler.textCount = Banner(cell, "Count", Strip(Align::Bottom, 134, 90), "", 72);
+  UiRect& tag = Card(cell, "PriceTag", Strip(Align::Bottom, 22, 108, 36), kGreen, kWellRadius);
+  Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
+  return handler;
+}
+
+void AddPacks(UiRect& card, ShopShowControll& shop, const Wiring& wiring) {
+  UI& ui = wiring.ui;
+  UiRect& page = Column(card, "Packs", Inset({.bottom = kLip}), kGap);
+  shop.shopObj = page.Owner();
+  UiRect& grid = Box(page, "Grid", Sized(2.0f * kPackSize + kGap));
+  grid.Add<GridLayout>(GridSettings{.cellSize = kPackSize, .spacing = Vec2(kGap), .columns = 2});
+  for (const Pack& pack : kPacks) {
+    IAPButtonHandler& handler = AddPack(grid, pack);
+    wiring.result.packs[static_cast<size_t>(pack.type)] = handler;
+    const bool isLife = pack.type == IapType::LIFE_SMALL || pack.type == IapType::LIFE_LARGE;
+    (isLife ? shop.buttonsLife : shop.buttonsShields).push_back(handler.Owner());
+  }
+
+  Button& gifts =
+      PushButton(page, "MoreGifts", Sized({kButtonSize.x, 120}),
+                 {Localized("GIFTS"), "icons/gift", kPale}, {&ui, [&ui] { OpenGifts(ui); }})
+          .button;
+  // Only the shop keeps swipes from turning the tower behind it.
+  WhenShown(page, [&gifts] { SetShown(gifts, mc::State != UserState::PLAYING); });
+}
+
+}  // namespace
+
+void AddShop(UiRect& parent, const Wiring& wiring) {
+  UI& ui = wiring.ui;
+  UiRect& root = HiddenLayer(parent, "ShopBox");
+  ShopShowControll& shop = root.Add<ShopShowControll>();
+  ui.ShopBox = root.Owner();
+  ui.shopShowControll = shop;
+
+  // Of the ways to close a box, only this one brings the round's screen back.
+  const PageParts page = Page(root, "SHOP", kViolet, {&ui, [&ui] { ui.CloseGiftBox(); }});
+  const TabParts packs =
+      Tab(page.tabs, "PacksTab", "PACKS", 420, {&shop, [&shop] { shop.ShowShop(); }});
+  const TabParts skins =
+      Tab(page.tabs, "SkinsTab", "SKINS", 420, {&shop, &ShopShowControll::ShowGift});
+  shop.shopBt = packs.button;
+  shop.shopBack = packs.chosen;
+  shop.giftBt = skins.button;
+  shop.giftBack = skins.chosen;
+  wiring.purchases._iapObjects.push_back(packs.button.Parent());
+
+  AddPacks(page.card, shop, wiring);
+  AddSkinList(page.card, wiring);
+}
+
+}  // namespace content::screens
