@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gpu_ticket.h"
+
+namespace hx {
+
+class Mesh;
+class Texture;
+
+/// The names under which the graphics card knows one texture or mesh.
+struct GpuTicket::Entry {
+  GLuint texture = 0;
+  GLuint vertexArray = 0;
+  GLuint buffers[2] = {};
+  /// Cleared when the context that the names belong to has gone.
+  bool isValid = true;
+};
+
+/// Points a vertex attribute at floats in the bound buffer.
+void SetFloatAttribute(GLuint location, int floats, size_t stride, size_t offset);
+
+/// Keeps the graphics card's copies of textures and meshes up to date.
+class GpuCache {
+ public:
+  GpuCache();
+  GpuCache(const GpuCache&) = delete;
+  GpuCache& operator=(const GpuCache&) = delete;
+  ~GpuCache();
+
+  void Bind(const Texture& texture, int unit);
+  /// Binds its vertex array, with attributes 0 to 3 set.
+  void Bind(const Mesh& mesh);
+  /// Frees the copies of what no longer exists.
+  void Sweep();
+
+ private:
+  GpuTicket::Entry& Issue(GpuTicket& ticket);
+  void Create(const Texture& texture);
+  void Create(const Mesh& mesh);
+
+  std::vector<std::shared_ptr<GpuTicket::Entry>> _entries;
+  GLint _tileFilter;
+};
+
+}  // namespace hx

@@ -1,0 +1,167 @@
+#include "engine/render/gl/renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh.h"
+#include "engine/render/screen.h"
+
+namespace hx {
+namespace {
+
+using MeshItem = DrawQueue::MeshItem;
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+void SetViewport(Rect pixels) {
+  glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
+             static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+}
+
+Rect WholeScreen() { return Rect::FromCorners({0, 0}, Screen::Current().Size()); }
+
+template <class T>
+void Stream(GLuint buffer, std::span<const T> items) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, items.size_bytes(), items.data(), GL_STREAM_DRAW);
+}
+
+/// Attributes 4 to 10 are an item's matrix and its three colours, which lie side by side.
+void PointAtInstances(size_t firstItem) {
+  static_assert(offsetof(MeshItem, emission) - offsetof(MeshItem, world) == 6 * sizeof(Vec4));
+  const size_t start = firstItem * sizeof(MeshItem) + offsetof(MeshItem, world);
+  for (GLuint column = 0; column < 7; ++column) {
+    SetFloatAttribute(4 + column, 4, sizeof(MeshItem), start + column * sizeof(Vec4));
+    glVertexAttribDivisor(4 + column, 1);
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  using Vertex = TriangleBatch::Vertex;
+  glGenBuffers(1, &_instances);
+  glGenBuffers(1, &_batchVertices);
+  glGenVertexArrays(1, &_batchArray);
+  glBindVertexArray(_batchArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _batchVertices);
+  SetFloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+  SetFloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  SetFloatAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, textureSlot));
+
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);
+}
+
+FrameStats Renderer::DrawFrame() {
+  _stats = {};
+  _cache.Sweep();
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (const Ref<Camera> camera = Camera::Main()) DrawScene(camera->GetView(), camera->background);
+
+  _screen.Clear();
+  ScreenBatch::Painting().Raise(_screen);
+  const Rect screen = WholeScreen();
+  SetViewport(screen);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  DrawTriangles(_screen.Triangles(), glm::ortho(0.0f, screen.width, 0.0f, screen.height));
+  return _stats;
+}
+
+void Renderer::DrawScene(const View& view, Color background) {
+  _queue.Collect(view, background);
+  const std::span<const MeshItem> meshes = _queue.Meshes();
+  const size_t solids = std::ranges::find_if(meshes, &MeshItem::IsSeeThrough) - meshes.begin();
+  Stream(_instances, meshes);
+
+  SetViewport(view.viewport);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  DrawMeshes(0, solids);
+
+  // The sky comes after the solids, so that only the pixels left over are filled.
+  glDepthMask(GL_FALSE);
+  SetViewport(WholeScreen());
+  DrawSky();
+
+  SetViewport(view.viewport);
+  glEnable(GL_BLEND);
+  DrawTriangles(_queue.BackQuads(), view.worldToClip);
+  DrawMeshes(solids, meshes.size());
+  DrawTriangles(_queue.FrontQuads(), view.worldToClip);
+}
+
+void Renderer::DrawSky() {
+  const Vec3 colors[] = {Rgb(_queue.sky.top), Rgb(_queue.sky.middle), Rgb(_queue.sky.bottom)};
+  _skyShader.Use();
+  _skyShader.Set("skyColors", colors);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  Count(3);
+}
+
+void Renderer::UseMeshShader(bool isTextured) {
+  const Lighting& lighting = Lighting::Current();
+  const BlobShadow& shadow = _queue.shadow;
+  Shader& shader = _meshShaders[isTextured];
+  shader.Use();
+  shader.Set("worldToClip", _queue.GetView().worldToClip);
+  shader.Set("eye", _queue.GetView().eye);
+  shader.Set("ambient", Rgb(lighting.ambient));
+  shader.Set("sun", Rgb(lighting.sun));
+  shader.Set("towardsSun", glm::normalize(lighting.towardsSun));
+  shader.Set("shadowSource", Vec4(shadow.source, shadow.radius));
+  shader.Set("shadowFall", Vec2(shadow.reach, shadow.darkness));
+}
+
+void Renderer::DrawMeshes(size_t first, size_t end) {
+  const std::span<const MeshItem> items = _queue.Meshes();
+  glEnable(GL_CULL_FACE);
+  for (size_t start = first, stop = first; start < end; start = stop) {
+    const MeshItem& item = items[start];
+    while (stop < end && items[stop].mesh == item.mesh && items[stop].texture == item.texture) {
+      ++stop;
+    }
+    if (start == first || !item.texture != !items[start - 1].texture) UseMeshShader(item.texture);
+    if (item.texture) _cache.Bind(*item.texture, 0);
+    _cache.Bind(*item.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    PointAtInstances(start);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->triangles.size()),
+                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(stop - start));
+    Count(item.mesh->triangles.size() * (stop - start));
+  }
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::DrawTriangles(const TriangleBatch& batch, const Mat4& toClip) {
+  if (batch.Calls().empty()) return;
+  glBindVertexArray(_batchArray);
+  Stream(_batchVertices, batch.Vertices());
+  for (const TriangleBatch::Call& call : batch.Calls()) {
+    Shader& shader = _batchShaders[call.textureCount - 1];
+    shader.Use();
+    shader.Set("worldToClip", toClip);
+    for (int unit = 0; unit < call.textureCount; ++unit) _cache.Bind(*call.textures[unit], unit);
+    glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
+    Count(call.vertexCount);
+  }
+}
+
+void Renderer::Count(size_t vertices) {
+  ++_stats.drawCalls;
+  _stats.triangles += static_cast<int>(vertices / 3);
+}
+
+}  // namespace hx

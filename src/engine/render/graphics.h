@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace hx {
+
+/// There is no display, no OpenGL ES 3, or a shader does not compile. The message is one line that
+/// says what is needed.
+class GraphicsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// What drawing one frame took.
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+}  // namespace hx

@@ -1,0 +1,148 @@
+#include "engine/render/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/render/gl/gl_context.h"
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/renderer.h"
+#include "engine/render/gl/window_input.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/assets.h"
+
+namespace hx {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+// Whatever its size, the window stands for a phone with this many density-independent pixels
+// along its shorter side.
+constexpr float kPhoneWidth = 360;
+constexpr int kFallbackRate = 60;
+constexpr int kMinimisedRate = 10;
+constexpr int kIconSize = 128;
+
+void SetIcon(SDL_Window* window, const std::string& name) {
+  const std::optional<std::string> svg = Assets::ReadFile("art/" + name + ".svg");
+  std::optional<Picture> icon = svg ? Picture::FromSvg(*svg, kIconSize, kIconSize) : std::nullopt;
+  if (!icon) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon->pixels.data(), icon->width, icon->height, 32, 4 * icon->width, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+class Window::Host {
+ public:
+  explicit Host(const WindowOptions& options)
+      : _context({.title = options.title, .width = options.width, .height = options.height}) {
+    // Multisampling would cost a software renderer its frame rate.
+    if (!GlContext::IsSoftware()) _smoothTarget.emplace(/*isMultisampled=*/true);
+    if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
+    _hasVsync = SDL_GL_SetSwapInterval(1) == 0;
+    MeasureScreen();
+  }
+
+  void Step() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    MeasureScreen();
+    const Clock::time_point start = Clock::now();
+    Engine::Current().Step(Duration(start - _lastStart.value_or(start)).count());
+    _lastStart = start;
+    if (!_isMinimised) Show();
+    WaitForNextFrame();
+  }
+
+ private:
+  void MeasureScreen() {
+    Screen& screen = Screen::Current();
+    SDL_GL_GetDrawableSize(_context.Handle(), &screen.width, &screen.height);
+    screen.width = std::max(screen.width, 1);
+    screen.height = std::max(screen.height, 1);
+    screen.dpi = 160 * static_cast<float>(std::min(screen.width, screen.height)) / kPhoneWidth;
+  }
+
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return Engine::Current().RequestQuit();
+    if (event.type != SDL_WINDOWEVENT) return FeedInput(event, _context.Handle());
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
+      case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN: return SetMinimised(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
+    }
+  }
+
+  // Window managers repeat these reports, and the engine counts its calls.
+  void SetFocused(bool focused) {
+    if (std::exchange(_isFocused, focused) == focused) return;
+    focused ? Engine::Current().RegainFocus() : Engine::Current().LoseFocus();
+  }
+  void SetMinimised(bool minimised) {
+    if (std::exchange(_isMinimised, minimised) == minimised) return;
+    minimised ? Engine::Current().Pause() : Engine::Current().Resume();
+  }
+
+  void Show() {
+    if (_smoothTarget) _smoothTarget->Bind(Screen::Current().width, Screen::Current().height);
+    _renderer.DrawFrame();
+    if (_smoothTarget) _smoothTarget->CopyToWindow();
+    SDL_GL_SwapWindow(_context.Handle());
+  }
+
+  void WaitForNextFrame() {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_context.Handle()), &mode);
+    const int displayRate = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRate;
+    const int wanted = Engine::Current().targetFrameRate;
+    double rate = _isMinimised ? kMinimisedRate : wanted > 0 ? wanted : displayRate;
+    // Where the display sets the pace, a second clock beside it would cause stutter. Ours then runs
+    // a little fast, and only matters if the driver does not wait after all.
+    if (_hasVsync && mode.refresh_rate > 0 && rate >= displayRate - 1) rate *= 1.03;
+
+    const auto period = std::chrono::duration_cast<Clock::duration>(Duration(1 / rate));
+    _nextFrame = std::max(_nextFrame + period, Clock::now());
+    std::this_thread::sleep_until(_nextFrame);
+  }
+
+  GlContext _context;
+  Renderer _renderer;
+  std::optional<RenderTarget> _smoothTarget;
+  std::optional<Clock::time_point> _lastStart;
+  Clock::time_point _nextFrame;
+  bool _hasVsync = false;
+  bool _isFocused = true;
+  bool _isMinimised = false;
+};
+
+Window::Window(const WindowOptions& options) : _host(std::make_unique<Host>(options)) {}
+
+Window::~Window() = default;
+
+void Window::Run() {
+  while (!Engine::Current().IsQuitRequested()) Step();
+}
+
+void Window::Step() { _host->Step(); }
+
+std::string Window::ClipboardText() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+bool Window::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace hx
