@@ -145,6 +145,8 @@ constexpr Command kCommands[] = {
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
     {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
 
+    {"shot FILE.png", "saves a picture of the screen",
+     [](Driver& d, Arguments& a) { d.Capture().SavePng(a.Text()); }},
     {"dump FILE.json", "writes texts, panels, stored, calls, requests and errors", WriteDump},
     {"print SECTION", "prints one of those sections, or the log", Print},
 };

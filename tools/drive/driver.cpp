@@ -28,6 +28,11 @@ void Driver::Launch(app::SettingsFile settings) {
   _app->Start(/*isHeadless=*/true);
 }
 
+Picture Driver::Capture() {
+  if (!_offscreen) _offscreen = std::make_unique<Offscreen>();
+  return _offscreen->Capture();
+}
+
 void Driver::Restart() {
   app::SettingsFile settings = _app->Settings();
   _app.reset();

@@ -12,6 +12,7 @@
 #include "base/log.h"
 #include "base/math.h"
 #include "drive/arguments.h"
+#include "engine/render/offscreen.h"
 #include "engine/scene/headless.h"
 
 namespace drive {
@@ -43,6 +44,9 @@ class Driver {
   /// Quits the app and launches it again on the same data, settings and clock.
   void Restart();
 
+  /// Draws the frame as it stands. The renderer is started by the first call.
+  hx::Picture Capture();
+
   app::App& App() { return *_app; }
   const std::string& DataFolder() const { return _dataFolder; }
 
@@ -68,6 +72,7 @@ class Driver {
   std::string _caughtException;
   hx::Log::Tap _tap;
 
+  std::unique_ptr<hx::Offscreen> _offscreen;
   hx::HeadlessHost _host;
   std::unique_ptr<app::App> _app;
 };

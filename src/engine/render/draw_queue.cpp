@@ -13,7 +13,7 @@
 namespace hx {
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Material& material, const Mat4& world) {
-  const Bounds& bounds = mesh.GetBounds();
+  const MeshBounds& bounds = mesh.GetBounds();
   const Vec3 center(world * Vec4(bounds.center, 1));
   const Vec3 scale(glm::length(Vec3(world[0])), glm::length(Vec3(world[1])),
                    glm::length(Vec3(world[2])));

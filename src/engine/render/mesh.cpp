@@ -2,7 +2,7 @@
 
 namespace hx {
 
-const Bounds& Mesh::GetBounds() const {
+const MeshBounds& Mesh::GetBounds() const {
   if (!_bounds) {
     Vec3 min = vertices.empty() ? Vec3(0) : vertices.front();
     Vec3 max = min;
@@ -10,7 +10,7 @@ const Bounds& Mesh::GetBounds() const {
       min = glm::min(min, vertex);
       max = glm::max(max, vertex);
     }
-    _bounds.emplace(Bounds{(min + max) / 2.0f, (max - min) / 2.0f});
+    _bounds.emplace(MeshBounds{(min + max) / 2.0f, (max - min) / 2.0f});
   }
   return *_bounds;
 }

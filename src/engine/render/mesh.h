@@ -11,7 +11,7 @@
 namespace hx {
 
 /// An upright box.
-struct Bounds {
+struct MeshBounds {
   Vec3 center;
   /// Half its size.
   Vec3 extents;
@@ -32,13 +32,13 @@ class Mesh {
   std::vector<int> triangles;
 
   /// Worked out from all vertices at the first call.
-  const Bounds& GetBounds() const;
+  const MeshBounds& GetBounds() const;
 
  private:
   friend class GpuCache;
 
   /// Forgets its value when copied, since the copy is about to be edited.
-  struct CachedBounds : std::optional<Bounds> {
+  struct CachedBounds : std::optional<MeshBounds> {
     CachedBounds() = default;
     CachedBounds(const CachedBounds&) : optional() {}
     CachedBounds& operator=(const CachedBounds&) {

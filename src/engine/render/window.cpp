@@ -14,6 +14,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/input_field.h"
 
 namespace hx {
 namespace {
@@ -48,6 +49,7 @@ class Window::Host {
     if (!GlContext::IsSoftware()) _smoothTarget.emplace(/*isMultisampled=*/true);
     if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
     _hasVsync = SDL_GL_SetSwapInterval(1) == 0;
+    InputField::SetClipboardReader(&Window::ClipboardText);
     MeasureScreen();
   }
 

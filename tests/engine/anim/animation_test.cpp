@@ -53,10 +53,10 @@ TEST(Animation, RunsEachEventOncePerRoundAndStandsStillInAPause) {
   test::TestEngine engine;
   std::string heard;
   Animation& animation = Object::Create("object").Add<Animation>();
-  animation.AddClip(Clip("loop", 0.5f)
-                        .Loop()
-                        .At(1, [&](Object&) { heard += ")"; })
-                        .At(0, [&](Object&) { heard += "("; }));
+  animation.AddClip(
+      Clip("loop", 0.5f).Loop().At(1, [&](Object&) { heard += ")"; }).At(0, [&](Object&) {
+        heard += "(";
+      }));
   animation.Play();
   engine.Wait(1.2);
   EXPECT_EQ(heard, "()()(");

@@ -11,7 +11,8 @@
 namespace hx {
 namespace {
 
-[[noreturn]] void ThrowRefused(std::string_view name, GLuint object, PFNGLGETSHADERINFOLOGPROC get) {
+[[noreturn]] void ThrowRefused(std::string_view name, GLuint object,
+                               PFNGLGETSHADERINFOLOGPROC get) {
   char log[512] = {};
   get(object, sizeof(log), nullptr, log);
   std::ranges::replace(log, '\n', ' ');
@@ -24,9 +25,9 @@ GLuint Shader::Compile(GLenum kind, std::string_view extension) const {
   const std::string path = fmt::format("shaders/{}.{}", _name, extension);
   const std::optional<std::string> body = Assets::ReadFile(path);
   if (!body) throw GraphicsError("cannot read " + Assets::FilePath(path));
-  const std::string source = fmt::format(
-      "#version 300 es\n#define TEXTURES {}\nprecision highp float;\n#line 1\n{}", _textureCount,
-      *body);
+  const std::string source =
+      fmt::format("#version 300 es\n#define TEXTURES {}\nprecision highp float;\n#line 1\n{}",
+                  _textureCount, *body);
 
   const GLuint shader = glCreateShader(kind);
   const char* text = source.c_str();
