@@ -17,6 +17,10 @@ std::string ValueText(LayerMask value) { return std::to_string(value.value); }
 
 std::string ValueText(const hx::Sprite& value) { return value ? value.Name() : "null"; }
 
+std::string ValueText(const hx::Curve& value) {
+  return fmt::format("Curve({} keys)", value.Keys().size());
+}
+
 std::string ValueText(char16_t value) {
   std::string text;
   hx::AppendCodePoint(text, value);

@@ -9,13 +9,14 @@
 #include "base/math.h"
 #include "base/ref.h"
 #include "base/type_name.h"
+#include "engine/anim/curve.h"
 #include "engine/render/sprite.h"
 
 // The kinds of value that channels carry and variables hold, and their text forms.
 
 namespace hx {
 class AudioClip;
-class Curve;
+
 class Object;
 }  // namespace hx
 
@@ -54,7 +55,7 @@ using SceneObjectValue = hx::Ref<hx::Object>;
 /// Any object, component or asset.
 using ObjectValue = hx::Ref<hx::Tracked>;
 using AudioClipValue = hx::Ref<hx::AudioClip>;
-using CurveValue = std::shared_ptr<const hx::Curve>;
+
 using SceneValue = std::shared_ptr<SceneInfo>;
 
 /// A payload that names something else, and may name nothing.
@@ -73,6 +74,7 @@ std::string ValueText(hx::Quat value);
 std::string ValueText(hx::Color value);
 std::string ValueText(Color32 value);
 std::string ValueText(LayerMask value);
+std::string ValueText(const hx::Curve& value);
 std::string ValueText(const hx::Sprite& value);
 /// The name of the object or asset, else of its type; "null" for none.
 std::string NameText(const hx::Tracked* value);

@@ -100,7 +100,7 @@ using ObjectReference = BaseReference<ObjectValue>;
 using ColorReference = BaseReference<hx::Color>;
 using Color32Reference = BaseReference<Color32>;
 using LayerMaskReference = BaseReference<LayerMask>;
-using AnimationCurveReference = BaseReference<CurveValue>;
+using AnimationCurveReference = BaseReference<hx::Curve>;
 using SceneReference = BaseReference<SceneValue, SceneVariable>;
 
 }  // namespace References

@@ -159,7 +159,7 @@ using ObjectVariable = BaseVariable<ObjectValue>;
 using ColorVariable = BaseVariable<hx::Color>;
 using Color32Variable = BaseVariable<Color32>;
 using LayerMaskVariable = BaseVariable<LayerMask>;
-using AnimationCurveVariable = BaseVariable<CurveValue>;
+using AnimationCurveVariable = BaseVariable<hx::Curve>;
 using SpriteVariable = BaseVariable<hx::Sprite>;
 
 }  // namespace TarsenSDK

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace hx {
+class Camera;
+class Canvas;
+struct SceneInfo;
+}  // namespace hx
+
+/// Keeps `ScreenScaler` away from its object.
+class ScreenScalerIgnore final : public hx::Component {};
+
+/// On a screen narrower than the one the game was designed for, widens every camera's view and
+/// shifts every canvas's scaling towards the width: once per object, after each scene load.
+class ScreenScaler final : public hx::Component {
+ public:
+  static hx::Ref<ScreenScaler> instance() { return _instance; }
+
+  void ScaleAll();
+  void ScaleCamera(hx::Camera& camera);
+  void FitToAspectRatio(hx::Canvas& canvas);
+  bool isScaled(hx::Object& object);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  /// Width over height.
+  float aspectRatioOriginal = 0.5625f;
+
+ private:
+  void OnSceneLoaded(const hx::SceneInfo&) { ScaleAll(); }
+
+  static inline hx::Ref<ScreenScaler> _instance;
+  std::vector<hx::Ref<hx::Object>> _listScaled;
+};
