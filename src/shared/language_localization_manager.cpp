@@ -5,7 +5,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 #include "studio/localization/language_controller.h"
 
 using namespace hx;
@@ -61,7 +61,7 @@ std::vector<std::string> LanguageLocalizationManager::SplitCsvLine(std::string_v
 void LanguageLocalizationManager::LoadLocalization() {
   localization.emplace();
   currentLanguage = ColumnOf(TarsenSDK::Localization::LanguageController::languageSystem());
-  Prefs::SetInt("currentLanguage", currentLanguage);
+  Stored::SetInt("currentLanguage", currentLanguage);
 
   const std::optional<std::string> table = Assets::ReadFile(kTableFile);
   if (!table) return Log::Error("[Localization]: Can't load {}", kTableFile);

@@ -35,7 +35,7 @@ void LookAt2D(Object& object, const Object& target, float rotSpeed) {
   object.SetRotation(angle == 0 ? wanted : Slerp(object.Rotation(), wanted, rotSpeed / angle));
 }
 
-void LookAt2D(Body2D& body, const Object& target) {
+void LookAt2D(RigidBody2D& body, const Object& target) {
   body.MoveRotation(LookAt2D_Angle(body.Owner(), target.Position()));
 }
 
@@ -48,7 +48,7 @@ float LookAt2D_Angle(const Object& object, Vec2 point) {
   return glm::length(way) < kSamePlace ? 0 : std::atan2(way.y, way.x) * kRadiansToDegrees;
 }
 
-float LookAt2D_Angle(const Body2D& body, const Object& target) {
+float LookAt2D_Angle(const RigidBody2D& body, const Object& target) {
   return ToEuler(LookRotation(target.Position() - body.Owner().Position(), UpOf(body.Owner()))).z;
 }
 
@@ -57,7 +57,7 @@ float AngleToLookAt(const Object& object, const Object& target) {
   return AngleBetween(object.Rotation(), LookRotation(way, UpOf(object)));
 }
 
-void Translate(Body2D& body, Vec2 move) { body.MovePosition(body.Position() + move); }
+void Translate(RigidBody2D& body, Vec2 move) { body.MovePosition(body.Position() + move); }
 
 void SetActive(Object& object, bool state, float delay) {
   Routines::ActionDelayed({&object, [&object, state] { object.SetActive(state); }}, delay);

@@ -7,37 +7,25 @@
 #include "base/date_time.h"
 #include "base/log.h"
 #include "base/type_name.h"
-#include "engine/scene/object.h"
-
-namespace HvKit {
-
-/// An object's pose as seen in the plane of the screen, for things that are steered in 2D.
-class Body2D : public hx::Component {
- public:
-  hx::Vec2 Position() const { return Owner().Position(); }
-  /// In degrees, from 0 up to 360.
-  float Rotation() const { return Owner().Euler().z; }
-  void MovePosition(hx::Vec2 position) { Owner().SetPosition({position, Owner().Position().z}); }
-  void MoveRotation(float degrees) { Owner().SetEuler({0, 0, degrees}); }
-};
+#include "engine/physics/rigid_body_2d.h"
 
 /// Helpers for motion in a plane and for colours. Angles are in degrees.
-namespace Extentions::MotionExt {
+namespace HvKit::Extentions::MotionExt {
 
 hx::Vec2 Rotate(hx::Vec2 vector, float degrees);
 
 /// Turns the object's up axis towards the target, by at most `rotSpeed` degrees.
 void LookAt2D(hx::Object& object, const hx::Object& target, float rotSpeed);
 /// Turns the body's right axis to the target.
-void LookAt2D(Body2D& body, const hx::Object& target);
+void LookAt2D(hx::RigidBody2D& body, const hx::Object& target);
 /// Keeps of the look rotation along `direction` only the turn in the plane of the screen.
 void LookRotation2D(hx::Object& object, hx::Vec3 direction);
 /// The direction of the point, counted from the x axis; 0 when the object is on it.
 float LookAt2D_Angle(const hx::Object& object, hx::Vec2 point);
-float LookAt2D_Angle(const Body2D& body, const hx::Object& target);
+float LookAt2D_Angle(const hx::RigidBody2D& body, const hx::Object& target);
 /// How far the object would have to turn to face the target on the ground plane.
 float AngleToLookAt(const hx::Object& object, const hx::Object& target);
-void Translate(Body2D& body, hx::Vec2 move);
+void Translate(hx::RigidBody2D& body, hx::Vec2 move);
 
 /// After `delay` seconds of game time, unless the object is gone by then.
 void SetActive(hx::Object& object, bool state, float delay);
@@ -61,5 +49,4 @@ void CopyConvertedTo(const Source& source, T& target) {
   hx::Log::Error("Settings type is invalid! (Need {})", hx::TypeName<T>());
 }
 
-}  // namespace Extentions::MotionExt
-}  // namespace HvKit
+}  // namespace HvKit::Extentions::MotionExt

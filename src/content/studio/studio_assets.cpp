@@ -17,6 +17,10 @@ EventsHolder& GameEvents() {
   });
 }
 
+RemoteConfig::RemoteGameConfig& RemoteGameValues() {
+  return Assets::Shared<RemoteConfig::RemoteGameConfig>("RemoteGameConfig");
+}
+
 GSUINumberManager& NumberRegistry() {
   return Assets::Shared<GSUINumberManager>("NumberManager", [](GSUINumberManager& numbers) {
     for (const char* id :

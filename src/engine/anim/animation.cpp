@@ -12,6 +12,13 @@ Animation& Animation::AddClip(Clip clip) {
   return *this;
 }
 
+bool Animation::HasClip(std::string_view name) const {
+  for (const Clip& clip : _clips) {
+    if (clip.Name() == name) return true;
+  }
+  return false;
+}
+
 void Animation::Play(std::string_view name) {
   const auto clip = std::ranges::find(_clips, name, &Clip::Name);
   if (clip == _clips.end()) {

@@ -8,6 +8,7 @@ namespace hx {
 class Animation final : public ClipPlayer {
  public:
   Animation& AddClip(Clip clip);
+  bool HasClip(std::string_view name) const;
 
   /// Starts a clip in place of any other; one that is running already goes on. An unknown name is
   /// logged.

@@ -22,7 +22,7 @@ class IReactiveProperty {
 
 /// A value that announces every real change.
 template <class T>
-class ReactiveProperty final : public IReactiveProperty<T> {
+class ReactiveProperty : public IReactiveProperty<T> {
  public:
   using typename IReactiveProperty<T>::Subscriber;
 

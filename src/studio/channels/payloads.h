@@ -10,12 +10,12 @@
 #include "base/ref.h"
 #include "base/type_name.h"
 #include "engine/anim/curve.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 
 // The kinds of value that channels carry and variables hold, and their text forms.
 
 namespace hx {
-class AudioClip;
 
 class Object;
 }  // namespace hx

@@ -7,7 +7,7 @@
 #include "base/record.h"
 #include "base/static_reset.h"
 #include "engine/scene/assets.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "studio/localization/localization_serializer.h"
@@ -99,11 +99,11 @@ const LanguageReplacement& LanguageController::languagesReplacements() {
 }
 
 LanguageCode LanguageController::languageSelected() {
-  if (Prefs::HasKey(kSelectedKey)) {
-    return IntToLanguageCode(Prefs::GetInt(kSelectedKey, LanguageCodeToInt(languageDefault())));
+  if (Stored::Has(kSelectedKey)) {
+    return IntToLanguageCode(Stored::GetInt(kSelectedKey, LanguageCodeToInt(languageDefault())));
   }
   const LanguageCode first = isLanguageEnabled(languageSystem()) ? languageSystem() : languageDefault();
-  Prefs::SetInt(kSelectedKey, LanguageCodeToInt(first));
+  Stored::SetInt(kSelectedKey, LanguageCodeToInt(first));
   return first;
 }
 
@@ -113,7 +113,7 @@ void LanguageController::SetLanguageSelected(LanguageCode language) {
         isLanguageEnabled(languageDefault()) ? languageDefault() : languagesEnabled().front();
     return SetLanguageSelected(languagesReplacements().Find(language).value_or(fallback));
   }
-  Prefs::SetInt(kSelectedKey, LanguageCodeToInt(language));
+  Stored::SetInt(kSelectedKey, LanguageCodeToInt(language));
   onLanguageChanged.Raise();
 }
 

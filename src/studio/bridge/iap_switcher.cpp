@@ -1,0 +1,46 @@
+#include "studio/bridge/iap_switcher.h"
+
+#include <optional>
+
+#include "base/static_reset.h"
+#include "sdk/core/brisko_meta.h"
+
+using namespace hx;
+using BriskoSDK::BriskoMeta;
+
+namespace TarsenSDKAddition {
+namespace {
+
+std::optional<bool> gIapEnabled;
+const StaticReset kReset{[] { gIapEnabled.reset(); }};
+
+/// Nothing until the purchases service is initialised.
+std::optional<bool> AskPurchasesService() {
+  // TODO(sdk/purchases): the `enabled` of the settings of BriskoMeta::GetServiceStatic<IAPService>()
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IAPSwitcher::IsIapsEnabled() {
+  if (!gIapEnabled) gIapEnabled = AskPurchasesService();
+  return gIapEnabled.value_or(false);
+}
+
+void IAPSwitcher::OnEnable() {
+  SetObjectsActive(false);
+  _waitRoutine = StartRoutine(ApplyOnceKitIsUp());
+}
+
+Routine IAPSwitcher::ApplyOnceKitIsUp() {
+  co_await Until(&BriskoMeta::IsInitialized);
+  SetObjectsActive(IsIapsEnabled());
+}
+
+void IAPSwitcher::SetObjectsActive(bool active) {
+  for (const Ref<Object>& object : _iapObjects) {
+    if (object) object->SetActive(active);
+  }
+}
+
+}  // namespace TarsenSDKAddition
