@@ -34,7 +34,8 @@ void AddBackdrop(UiRect& canvas) {
 }
 
 void AddLogo(UiRect& canvas) {
-  Showpiece(canvas, "Logo", At(Align::Center, {0, 300}, {560, 560}), "logo/emblem", kWhite.WithAlpha(0.5f));
+  Showpiece(canvas, "Logo", At(Align::Center, {0, 300}, {560, 560}), "logo/emblem",
+            kWhite.WithAlpha(0.5f));
   Banner(canvas, "Title", At(Align::Center, {0, -130}, {960, 190}), "HELIX TOWER", kHugeText);
   Heading(canvas, "Motto", At(Align::Center, {0, -260}, {900, 70}), "", kBodyText, kSun.face)
       .Owner()
@@ -42,10 +43,11 @@ void AddLogo(UiRect& canvas) {
 }
 
 void AddProgress(UiRect& canvas) {
-  Image& bar = ProgressBar(canvas, "Progress", At(Align::Center, {0, -520}, {680, 44}), kSun.face, kSmoke);
+  Image& bar =
+      ProgressBar(canvas, "Progress", At(Align::Center, {0, -520}, {680, 44}), kSun.face, kSmoke);
   bar.SetFillAmount(0);
   bar.Owner().Add<TarsenSDK::Preloader::FakeLoadingBar>().onProgressUpdate.Bind(
-      {&bar, &Image::SetFillAmount});
+      {&bar, [&bar](float progress) { bar.SetFillAmount(progress); }});
   Heading(canvas, "Status", At(Align::Center, {0, -600}, {680, 70}), "", kBodyText, kWhite)
       .Owner()
       .Add<TextUILocalizator>("loading");
@@ -58,7 +60,8 @@ void AddLanguageButton(UiRect& canvas) {
   Tappable(flag);
   LanguageChangerButton& changer = flag.Add<LanguageChangerButton>();
   changer._lang = EnabledLanguages();
-  changer._displayName = Heading(corner, "Name", Strip(Align::Bottom, 0, 48), "", kSmallText, kWhite);
+  changer._displayName =
+      Heading(corner, "Name", Strip(Align::Bottom, 0, 48), "", kSmallText, kWhite);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 using namespace hx;
 
 void EventSystemChecker::_Restart() {
-  if (EventSystem::Current() || !TarsenSDK::Utils::IsWired(*this, _esTemplate, "_esTemplate")) return;
+  if (EventSystem::Current() || !TarsenSDK::Utils::IsWired(*this, _esTemplate, "_esTemplate"))
+    return;
   if (const Ref<EventSystem> stalled = Find<EventSystem>()) Destroy(*stalled);
   Instantiate(_esTemplate);
 }

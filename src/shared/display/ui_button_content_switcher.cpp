@@ -1,12 +1,16 @@
 #include "shared/display/ui_button_content_switcher.h"
 
+#include "engine/ui/button.h"
 #include "sdk/ui/ui_button_extension.h"
 #include "studio/util/wiring.h"
 
 void UIButtonContentSwitcher::OnEnable() {
   if (!TarsenSDK::Utils::IsWired(*this, buttonExtension, "buttonExtension")) return;
   buttonExtension->OnInteractableStateChanged.Add(this, &UIButtonContentSwitcher::ShowState);
-  ShowState(buttonExtension->Interactable());
+  // The smart button looks for its own button only when it is created, which may be later.
+  hx::Ref<hx::Button> button = buttonExtension->button;
+  if (!button) button = buttonExtension->Owner().Get<hx::Button>();
+  ShowState(button && button->Interactable());
 }
 
 void UIButtonContentSwitcher::OnDisable() {

@@ -83,7 +83,8 @@ float SafeAreaAdjust::GetFixedTopOffset(float top) {
   constexpr int kFirstModelWithDeepCutOut = 15;
   const auto* device = platform::Find<platform::Device>();
   if (!device) return top;
-  const std::string generation = Split(ReplaceAll(device->Facts().model, "iPhone", ""), ',').front();
+  const std::string generation =
+      Split(ReplaceAll(device->Facts().model, "iPhone", ""), ',').front();
   return ParseInt(generation).value_or(0) >= kFirstModelWithDeepCutOut ? top * 1.25f : top;
 }
 

@@ -38,7 +38,8 @@ void SafeZoneMover::OnCreate() {
 void SafeZoneMover::OnStart() {
   if (!TarsenSDK::Utils::IsWired(*this, canv, "a canvas")) return;
   Align();
-  for (const float delay : {1.0f, 3.0f}) Routines::ActionDelayed({this, &SafeZoneMover::Align}, delay);
+  for (const float delay : {1.0f, 3.0f})
+    Routines::ActionDelayed({this, &SafeZoneMover::Align}, delay);
 }
 
 void SafeZoneMover::Align() {

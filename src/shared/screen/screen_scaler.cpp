@@ -21,7 +21,8 @@ float AspectOf(const Camera& camera) {
 template <class T>
 std::vector<Ref<T>> GetAllObjects() {
   std::vector<Ref<T>> all = FindAll<T>(Search::IncludeInactive);
-  std::erase_if(all, [](const Ref<Component>& c) { return bool(c->Owner().Get<ScreenScalerIgnore>()); });
+  std::erase_if(all,
+                [](const Ref<Component>& c) { return bool(c->Owner().Get<ScreenScalerIgnore>()); });
   return all;
 }
 
@@ -59,7 +60,8 @@ void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
   // A canvas that goes by the width alone has nothing to shift.
   if (isScaled(canvas.Owner()) || canvas.Match() == 0) return;
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return Log::Info("ScreenScaler: no main camera; \"{}\" is left", canvas.Owner().Path());
+  if (!camera)
+    return Log::Info("ScreenScaler: no main camera; \"{}\" is left", canvas.Owner().Path());
   const float aspect = AspectOf(*camera);
   if (aspect >= aspectRatioOriginal) return;
   canvas.SetMatch(aspect * canvas.Match() / aspectRatioOriginal);

@@ -34,7 +34,8 @@ std::optional<T> TryParseOverride(const Json& value) {
 }
 
 /// Nothing for a word that the service reads as neither true nor false.
-std::optional<bool> TryReadBool(const platform::RemoteConfigService& service, std::string_view key) {
+std::optional<bool> TryReadBool(const platform::RemoteConfigService& service,
+                                std::string_view key) {
   try {
     return service.GetBool(key);
   } catch (const std::exception&) {
@@ -72,7 +73,8 @@ T RemoteGameConfig::GetValue(const std::string& key, T defaultValue) const {
   const std::string storedKey = "Gamec_" + key;
   std::optional<T> value;
   if (IsInitialized()) {
-    if (const Json* overridden = overridedValues->Find(key)) value = TryParseOverride<T>(*overridden);
+    if (const Json* overridden = overridedValues->Find(key))
+      value = TryParseOverride<T>(*overridden);
     if (!value) value = ReadRemoteValue<T>(key);
   }
   if (!value) return Utils::ReadStored(storedKey, defaultValue);

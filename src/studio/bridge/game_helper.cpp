@@ -37,7 +37,8 @@ std::string_view NameOf(Difficulty difficulty) {
 }
 
 std::string DescribeResult(bool isBoss, int score, int stars, Difficulty difficulty) {
-  return fmt::format("{}{}{}{}", isBoss ? "boss " : "", score ? fmt::format("score:{} ", score) : "",
+  return fmt::format("{}{}{}{}", isBoss ? "boss " : "",
+                     score ? fmt::format("score:{} ", score) : "",
                      stars ? fmt::format("stars:{} ", stars) : "", NameOf(difficulty));
 }
 
@@ -76,7 +77,8 @@ void SetFlag(Ref<TarsenSDK::BoolVariable> flag, bool value) {
 void GameHelper::OnCreate() {
   gEvents = tarsenEvents;
   gGameHelperInstance = this;
-  _popupsDetector = std::make_unique<BriskoUIPopupDetector>(Owner(), _uiEvent, onBriskoPopupActiveChanged);
+  _popupsDetector =
+      std::make_unique<BriskoUIPopupDetector>(Owner(), _uiEvent, onBriskoPopupActiveChanged);
 }
 
 void GameHelper::OnDestroy() { _popupsDetector->Dispose(); }
@@ -104,16 +106,20 @@ void GameHelper::OnLevelStart(int levelIdx, bool isBoss, Difficulty difficulty) 
 
 void GameHelper::OnLevelComplete(int levelIdx, bool isBoss, int score, int stars,
                                  Difficulty difficulty, Action onContinue) {
-  Note("--- Level {} Complete! {} --- ", levelIdx, DescribeResult(isBoss, score, stars, difficulty));
-  if (const auto tracker = Tracker()) tracker->LevelComplete(levelIdx, isBoss, score, stars, difficulty);
-  // TODO(ads): if (const auto audio = FindHandler<AudioAdsHandler>()) audio->OnLevelComplete(levelIdx);
+  Note("--- Level {} Complete! {} --- ", levelIdx,
+       DescribeResult(isBoss, score, stars, difficulty));
+  if (const auto tracker = Tracker())
+    tracker->LevelComplete(levelIdx, isBoss, score, stars, difficulty);
+  // TODO(ads): if (const auto audio = FindHandler<AudioAdsHandler>())
+  // audio->OnLevelComplete(levelIdx);
   FollowUpWin(onContinue);
 }
 
 void GameHelper::OnLevelFailed(int levelIdx, bool isBoss, int score, int stars,
                                Difficulty difficulty, Action onContinue) {
   Note("--- Level {} Failed! {} --- ", levelIdx, DescribeResult(isBoss, score, stars, difficulty));
-  if (const auto tracker = Tracker()) tracker->LevelFailed(levelIdx, isBoss, score, stars, difficulty);
+  if (const auto tracker = Tracker())
+    tracker->LevelFailed(levelIdx, isBoss, score, stars, difficulty);
   FollowUpLoss(onContinue);
 }
 
@@ -124,7 +130,8 @@ void GameHelper::OnGameStart(Difficulty difficulty) {
   gRewardBonus.scheduleInactivityNotifications();
 }
 
-void GameHelper::OnGameCompete(int score, bool isHighScore, Difficulty difficulty, Action onContinue) {
+void GameHelper::OnGameCompete(int score, bool isHighScore, Difficulty difficulty,
+                               Action onContinue) {
   Note("--- Game Complete --- ");
   if (const auto tracker = Tracker()) tracker->GameComplete(score, isHighScore, difficulty);
   FollowUpWin(onContinue);

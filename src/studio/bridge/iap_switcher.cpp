@@ -16,7 +16,8 @@ const StaticReset kReset{[] { gIapEnabled.reset(); }};
 
 /// Nothing until the purchases service is initialised.
 std::optional<bool> AskPurchasesService() {
-  // TODO(sdk/purchases): the `enabled` of the settings of BriskoMeta::GetServiceStatic<IAPService>()
+  // TODO(sdk/purchases): the `enabled` of the settings of
+  // BriskoMeta::GetServiceStatic<IAPService>()
   return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ const StaticReset kReset{[] { BriskoUIPopupDetector::BriskoPopupActiveChanged.Cl
 
 template <class... Args>
 void Note(fmt::format_string<Args...> format, Args&&... args) {
-  Log::Info("[GameHelper][BKPopups]: [UIDetect] {}", fmt::format(format, std::forward<Args>(args)...));
+  Log::Info("[GameHelper][BKPopups]: [UIDetect] {}",
+            fmt::format(format, std::forward<Args>(args)...));
 }
 
 std::string_view NameOf(UIEventType type) {
@@ -97,7 +98,8 @@ void BriskoUIPopupDetector::HandleUiEvent(const UIEventData& request) {
   Note("UI Event: {0} | Panel: {1}", NameOf(request.EventType), name);
   switch (request.EventType) {
     case UIEventType::ShowPanel:
-      if (name != PANEL_PRE_AD && !std::ranges::count(_panels, name, &WatchedPanel::panelName)) break;
+      if (name != PANEL_PRE_AD && !std::ranges::count(_panels, name, &WatchedPanel::panelName))
+        break;
       Note("Popup active for panel: {}", name);
       return SetBriskoPopupActive(true, "HandleUiEvent");
     case UIEventType::HidePanel:
@@ -135,9 +137,11 @@ bool BriskoUIPopupDetector::AnyBriskoPopupActive(std::string_view excludePanel) 
 }
 
 void BriskoUIPopupDetector::FindMissingPanels() {
-  if (std::ranges::all_of(_panels, [](const WatchedPanel& panel) { return bool(panel.object); })) return;
+  if (std::ranges::all_of(_panels, [](const WatchedPanel& panel) { return bool(panel.object); }))
+    return;
   for (const auto& candidate : FindAll<BriskoSDK::UIPanel>(Search::IncludeInactive)) {
-    const auto panel = std::ranges::find(_panels, candidate->Owner().Name(), &WatchedPanel::panelName);
+    const auto panel =
+        std::ranges::find(_panels, candidate->Owner().Name(), &WatchedPanel::panelName);
     if (panel != _panels.end() && !panel->object) panel->object = candidate->Owner();
   }
 }

@@ -94,7 +94,8 @@ LanguageCode LanguageController::languageSystem() {
 }
 
 const LanguageReplacement& LanguageController::languagesReplacements() {
-  static const LanguageReplacement kReplacements{{{LanguageCode::Belarusian, LanguageCode::Russian}}};
+  static const LanguageReplacement kReplacements{
+      {{LanguageCode::Belarusian, LanguageCode::Russian}}};
   return kReplacements;
 }
 
@@ -102,7 +103,8 @@ LanguageCode LanguageController::languageSelected() {
   if (Stored::Has(kSelectedKey)) {
     return IntToLanguageCode(Stored::GetInt(kSelectedKey, LanguageCodeToInt(languageDefault())));
   }
-  const LanguageCode first = isLanguageEnabled(languageSystem()) ? languageSystem() : languageDefault();
+  const LanguageCode first =
+      isLanguageEnabled(languageSystem()) ? languageSystem() : languageDefault();
   Stored::SetInt(kSelectedKey, LanguageCodeToInt(first));
   return first;
 }

@@ -70,7 +70,8 @@ LocalizedString LocalizationController::GetLocalized(std::string_view key, Langu
   return entry ? *entry : LocalizedString{fallback, std::string(key), ""};
 }
 
-std::string LocalizationController::GetLocalizedString(std::string_view key, LanguageCode language) {
+std::string LocalizationController::GetLocalizedString(std::string_view key,
+                                                       LanguageCode language) {
   return GetLocalized(key, language).value;
 }
 

@@ -42,7 +42,9 @@ std::string LocalizationSerializer::ResourcePath(std::string_view fileName) {
   return fmt::format("text/HvLocalization/{}", fileName);
 }
 
-std::string LocalizationSerializer::pathLangCsv() { return Assets::FilePath(pathLangCsvResources()); }
+std::string LocalizationSerializer::pathLangCsv() {
+  return Assets::FilePath(pathLangCsvResources());
+}
 
 Translations LocalizationSerializer::LoadTranslations() {
   const std::vector<std::string> lines = LoadTranslationCsv();

@@ -26,7 +26,8 @@ auto* FindOrLast(auto& items, auto match) {
 }
 
 auto* PickRandomOrNull(auto& items) {
-  return IsEmpty(items) ? nullptr : &items[hx::Random::Range(0, static_cast<int>(std::size(items)))];
+  return IsEmpty(items) ? nullptr
+                        : &items[hx::Random::Range(0, static_cast<int>(std::size(items)))];
 }
 
 void Shuffle(auto& items) {

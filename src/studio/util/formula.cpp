@@ -17,7 +17,8 @@ FormulaCoefs FormulaCoefs::FromJson(std::string_view text) {
 }
 
 int FormulaCalculator::Calculate(int x) const {
-  return hx::TruncateToInt(std::pow(_coefs.a * static_cast<float>(x) + _coefs.b, _coefs.c) + _coefs.d);
+  return hx::TruncateToInt(std::pow(_coefs.a * static_cast<float>(x) + _coefs.b, _coefs.c) +
+                           _coefs.d);
 }
 
 }  // namespace TarsenSDK::MathUtils

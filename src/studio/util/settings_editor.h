@@ -19,7 +19,9 @@ class SettingsEditor : public hx::Asset {
  public:
   static hx::Ref<SettingsEditor> Instance() { return GetInstance(); }
   static hx::Ref<SettingsEditor> GetInstance() { return nullptr; }
-  [[noreturn]] static void FindInstanceInProject() { throw hx::DeadReference("there is no project"); }
+  [[noreturn]] static void FindInstanceInProject() {
+    throw hx::DeadReference("there is no project");
+  }
   [[noreturn]] static void CreateInstance() { FindInstanceInProject(); }
 
   std::string CodeGenerationTargetDirectory = "CODE_GENERATION";

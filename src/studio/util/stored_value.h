@@ -22,7 +22,9 @@ inline std::string ReadStored(const std::string& key, const std::string& fallbac
   return hx::Stored::GetString(key, fallback);
 }
 
-inline void WriteStored(const std::string& key, bool value) { hx::Stored::SetInt(key, value ? 1 : 0); }
+inline void WriteStored(const std::string& key, bool value) {
+  hx::Stored::SetInt(key, value ? 1 : 0);
+}
 inline void WriteStored(const std::string& key, int32_t value) { hx::Stored::SetInt(key, value); }
 inline void WriteStored(const std::string& key, float value) { hx::Stored::SetFloat(key, value); }
 inline void WriteStored(const std::string& key, const std::string& value) {

@@ -5,7 +5,8 @@
 namespace TarsenSDK::Experiments {
 
 void TestableEntrySelector::Init(std::string_view styleName) {
-  if (entries.empty()) return hx::Log::Warning("[TestableEntrySelector][Init] Entries list is empty");
+  if (entries.empty())
+    return hx::Log::Warning("[TestableEntrySelector][Init] Entries list is empty");
   bool anyMatched = false;
   for (const TestableEntry& entry : entries) {
     const bool matches = entry.Style() == styleName;
