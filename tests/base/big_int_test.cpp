@@ -19,9 +19,13 @@ TEST(BigInt, CrossesTheEdgeOf64BitsBothWays) {
 }
 
 TEST(BigInt, UsesTheShortestTwosComplement) {
-  const std::pair<BigInt, const char*> cases[] = {
-      {0, "00"},    {127, "7f"},    {128, "8000"}, {-1, "ff"},
-      {-128, "80"}, {-129, "7fff"}, {-BigInt::Pow(2, 64), "0000000000000000ff"}};
+  const std::pair<BigInt, const char*> cases[] = {{0, "00"},
+                                                  {127, "7f"},
+                                                  {128, "8000"},
+                                                  {-1, "ff"},
+                                                  {-128, "80"},
+                                                  {-129, "7fff"},
+                                                  {-BigInt::Pow(2, 64), "0000000000000000ff"}};
   for (const auto& [number, hex] : cases) {
     EXPECT_EQ(Crypto::ToHex(number.ToLittleEndian()), hex);
     EXPECT_EQ(BigInt::FromLittleEndian(number.ToLittleEndian()), number) << hex;

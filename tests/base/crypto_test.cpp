@@ -7,7 +7,8 @@ namespace {
 
 TEST(Crypto, MatchesKnownAnswers) {
   EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(ToHex(Sha256("abc")),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   const std::string key = "0123456789abcdef";
   const std::string iv = "fedcba9876543210";
   const std::string cipher = AesEncrypt("hello", key, iv);
@@ -28,7 +29,8 @@ TEST(Crypto, Base64KeepsEveryLengthAndRefusesRubbish) {
 TEST(Crypto, AnExportedKeyVerifiesOnlyWhatWasSigned) {
   const RsaKey key = RsaKey::Generate(1024);
   const std::string signature = key.Sign("score=1");
-  for (const auto& half : {RsaKey::FromPublicDer(key.PublicDer()), RsaKey::FromPublicNumbers(key.Modulus(), key.Exponent())}) {
+  for (const auto& half : {RsaKey::FromPublicDer(key.PublicDer()),
+                           RsaKey::FromPublicNumbers(key.Modulus(), key.Exponent())}) {
     EXPECT_TRUE(half.value().Verify("score=1", signature));
     EXPECT_FALSE(half.value().Verify("score=2", signature));
   }

@@ -18,10 +18,12 @@ TEST(DateTime, ParsesTheStoredAndWireForms) {
   for (const auto& [text, iso] : cases) {
     EXPECT_EQ(DateTime::Parse(text).value_or(DateTime{}).ToIso(), iso) << text;
   }
-  for (const char* bad : {"", "20260131", "2026-02-29", "13/01/2026", "2026-01-31T24:00:00", "2026-01-31 x"}) {
+  for (const char* bad :
+       {"", "20260131", "2026-02-29", "13/01/2026", "2026-01-31T24:00:00", "2026-01-31 x"}) {
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
   }
-  EXPECT_EQ(DateTime::ParseExact("20241231235958", "yyyyMMddHHmmss")->Format(), "12/31/2024 23:59:58");
+  EXPECT_EQ(DateTime::ParseExact("20241231235958", "yyyyMMddHHmmss")->Format(),
+            "12/31/2024 23:59:58");
   EXPECT_FALSE(DateTime::ParseExact("2024123123595", "yyyyMMddHHmmss"));
 }
 

@@ -21,18 +21,21 @@ struct Settings {
 };
 
 TEST(Json, KeepsOrderNumberKindsAndLargeIntegers) {
-  const std::string text = R"({"z":2,"a":2.0,"big":9007199254740993,"list":[null,true,"é\n"],"e":{}})";
+  const std::string text =
+      R"({"z":2,"a":2.0,"big":9007199254740993,"list":[null,true,"é\n"],"e":{}})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);
   EXPECT_TRUE(Json::Parse("9223372036854775808").IsReal());
   EXPECT_EQ(Json(JsonArray{0.1f, 1e21, "\xFF"}).Dump(), "[0.1,1E+21,\"\uFFFD\"]");
-  EXPECT_EQ(Json::Parse(R"({"a":[1],"b":[]})").DumpIndented(1), "{\n \"a\": [\n  1\n ],\n \"b\": []\n}");
+  EXPECT_EQ(Json::Parse(R"({"a":[1],"b":[]})").DumpIndented(1),
+            "{\n \"a\": [\n  1\n ],\n \"b\": []\n}");
   EXPECT_EQ(Json::Parse(R"({"a":1,"b":0.1})"), Json(JsonObject{{"b", 0.1f}, {"a", 1}}));
   EXPECT_NE(Json(2), Json(2.0));
 }
 
 TEST(Json, RefusesWhatIsNotJson) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& bad : std::vector<std::string>{"", "{a:1}", "[1,]", "1 2", "1e999", deep}) {
+  for (const std::string& bad :
+       std::vector<std::string>{"", "{a:1}", "[1,]", "1 2", "1e999", deep}) {
     EXPECT_FALSE(Json::TryParse(bad)) << bad.substr(0, 10);
   }
 }
@@ -50,8 +53,10 @@ TEST(Json, PointersAndMergingChangeOnlyWhatTheyName) {
 }
 
 TEST(Record, ReadsLenientlyWhereNothingIsLost) {
-  const Json json = Json::Parse(R"({"on":"True","name":7,"ads":{"delay":"3.0","floor":null},"x":1})");
-  EXPECT_EQ(ToJson(FromJson<Settings>(json)).Dump(), R"({"on":true,"name":"7","ads":{"delay":3,"floor":0.1}})");
+  const Json json =
+      Json::Parse(R"({"on":"True","name":7,"ads":{"delay":"3.0","floor":null},"x":1})");
+  EXPECT_EQ(ToJson(FromJson<Settings>(json)).Dump(),
+            R"({"on":true,"name":"7","ads":{"delay":3,"floor":0.1}})");
 }
 
 TEST(Record, AnErrorNamesTheMemberAndChangesNothing) {

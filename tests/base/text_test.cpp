@@ -29,7 +29,8 @@ TEST(Text, BadUtf8BecomesTheReplacementCharacter) {
 
 TEST(Text, FillsPatternsAndRefusesMalformedOnes) {
   EXPECT_EQ(FormatPattern("{1:00}:{0:D3} {{{2}}}", {-7, 5, true}), "05:-007 {True}");
-  EXPECT_EQ(FormatPattern("{0:F1} {1:N0} {1:N}", {12.35f, -1234567}), "12.4 -1,234,567 -1,234,567.00");
+  EXPECT_EQ(FormatPattern("{0:F1} {1:N0} {1:N}", {12.35f, -1234567}),
+            "12.4 -1,234,567 -1,234,567.00");
   EXPECT_EQ(FormatPattern("{0:0.##} {1:0.##} {1:0.0#}", {1.504, 100.0}), "1.5 100 100.0");
   for (const char* bad : {"{", "}", "{}", "{1}", "{-1}", "{0:Q}", "{0:F999999999}"}) {
     EXPECT_EQ(FormatPattern(bad, {1}), std::nullopt) << bad;
@@ -45,10 +46,12 @@ TEST(Numbers, ParseOnlyWholeTextsInRange) {
 
 TEST(Numbers, PrintInShortestAndFixedForm) {
   const std::pair<std::string, const char*> cases[] = {
-      {ToText(2.0), "2"},           {ToText(0.1f), "0.1"},       {ToText(1e21), "1E+21"},
-      {ToText(1e6), "1000000"},     {ToText(0.0001), "0.0001"},  {ToText(1e-5f), "1E-05"},
-      {ToFixed(12.35, 1), "12.4"},  {ToFixed(-99.995, 2), "-100.00"}, {ToFixed(2.5, 0), "3"},
-      {ToFixed(-0.004, 2), "0.00"}, {ToFixed(7, 2), "7.00"}};
+      {ToText(2.0), "2"},          {ToText(0.1f), "0.1"},
+      {ToText(1e21), "1E+21"},     {ToText(1e6), "1000000"},
+      {ToText(0.0001), "0.0001"},  {ToText(1e-5f), "1E-05"},
+      {ToFixed(12.35, 1), "12.4"}, {ToFixed(-99.995, 2), "-100.00"},
+      {ToFixed(2.5, 0), "3"},      {ToFixed(-0.004, 2), "0.00"},
+      {ToFixed(7, 2), "7.00"}};
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 

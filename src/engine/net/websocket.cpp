@@ -82,9 +82,9 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     try {
       co_await self->Dial();
     } catch (const boost::system::system_error& error) {
-      self->End(error.code() == beast::websocket::error::closed, error.code().message());
+      self->End(error.code().message());
     } catch (const std::exception& error) {
-      self->End(false, error.what());
+      self->End(error.what());
     }
   }
 
@@ -122,6 +122,13 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
       stream.async_close(beast::websocket::close_code::normal,
                          [self = shared_from_this()](auto) {});
     };
+    stream.control_callback([this](beast::websocket::frame_type type, beast::string_view) {
+      if (type != beast::websocket::frame_type::close) return;
+      _peerClosed = true;
+      // Or the read would go on until the peer also hangs up, which it may never do.
+      boost::system::error_code ignored;
+      _socket.shutdown(Tcp::socket::shutdown_receive, ignored);
+    });
     TellUnlessClosing([](WebSocket& socket) {
       socket._isOpen = true;
       socket.opened.Raise();
@@ -136,12 +143,12 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
     }
   }
 
-  void End(bool peerAsked, std::string reason) {
+  void End(std::string reason) {
     SetAwaited(false);
     _closeCleanly = nullptr;
     boost::system::error_code ignored;
     _socket.close(ignored);
-    const bool clean = peerAsked || _isClosing;
+    const bool clean = _peerClosed || _isClosing;
     _mailbox.Post([owner = _owner, clean, reason = std::move(reason)] {
       if (owner) owner->_isOpen = false;
       if (owner && !clean) owner->failed.Raise(reason);
@@ -171,6 +178,7 @@ class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
   std::optional<Stream<TlsStream>> _secure;
   Action _closeCleanly;
   bool _isAwaited = false;
+  bool _peerClosed = false;
   bool _isClosing = false;
 };
 

@@ -76,7 +76,8 @@ TEST_F(AudioTest, EveryShippedSoundIsAudibleAndNeitherClipsNorClicks) {
     SCOPED_TRACE(file.path());
     const std::vector<float>& samples = *AudioClip::Load(file.path().stem().string()).Samples();
     ASSERT_FALSE(samples.empty());
-    EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.75f; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.75f; }));
     EXPECT_GT(std::ranges::max(samples), 0.2f);
     EXPECT_NEAR(samples.front(), 0, 0.001f);
     EXPECT_NEAR(samples.back(), 0, 0.001f);

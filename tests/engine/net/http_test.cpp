@@ -35,7 +35,9 @@ class HttpTest : public testing::Test {
     return response.value();
   }
 
-  void HoldOneRequest() { Engine::Use<LoopbackTraffic>().countHeld = [] { return 1; }; }
+  void HoldOneRequest() {
+    Engine::Use<LoopbackTraffic>().countHeld = [] { return 1; };
+  }
 
   std::optional<HttpResponse> response;
   test::TestEngine engine;
@@ -46,7 +48,8 @@ TEST_F(HttpTest, SendsByteForBytePastAnyProxyAndAnswersInTheNextFrame) {
     client.Write("HTTP/1.0 200 OK\r\n\r\n" + client.ReadUntil("{}"));
   });
   setenv("all_proxy", "http://127.0.0.1:1", 1);
-  const HttpResponse got = Exchange({HttpMethod::Post, echo.Address("http") + "//a/../b+c%2f?", {{"X-Key", "1"}}, "{}"});
+  const HttpResponse got =
+      Exchange({HttpMethod::Post, echo.Address("http") + "//a/../b+c%2f?", {{"X-Key", "1"}}, "{}"});
   unsetenv("all_proxy");
   EXPECT_TRUE(got.IsSuccess());
   EXPECT_THAT(got.body, testing::StartsWith("POST //a/../b+c%2f? HTTP/1.1\r\n"));
@@ -61,18 +64,20 @@ TEST_F(HttpTest, TellsErrorStatusesAndUnreadableAnswersApart) {
   EXPECT_EQ(got.error, "HTTP/1.1 503 Try  Later");
   EXPECT_EQ(got.body, "why");
 
-  const RawServer garbled(Answer("HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot gzip at all"));
+  const RawServer garbled(
+      Answer("HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot gzip at all"));
   EXPECT_EQ(Exchange({.url = garbled.Address("http")}).result, HttpResult::DataProcessingError);
 }
 
 TEST_F(HttpTest, TransportFailuresUseTheKnownWordsAndNoNumber) {
   const RawServer cutShort(Answer("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"));
   const RawServer willing(Answer("HTTP/1.0 200 OK\r\n\r\n"));
-  const HttpRequest requests[] = {{.url = cutShort.Address("http")},
-                                  {.url = "http://127.0.0.1:1/"},
-                                  {.url = "file://localhost/etc/hostname"},
-                                  {.url = "no address"},
-                                  {.url = willing.Address("http"), .headers = {{"A", "1\r\nB: 2"}}}};
+  const HttpRequest requests[] = {
+      {.url = cutShort.Address("http")},
+      {.url = "http://127.0.0.1:1/"},
+      {.url = "file://localhost/etc/hostname"},
+      {.url = "no address"},
+      {.url = willing.Address("http"), .headers = {{"A", "1\r\nB: 2"}}}};
   for (const HttpRequest& request : requests) {
     Send(request);
     ASSERT_TRUE(engine.WaitUntil([&] { return response.has_value(); })) << request.url;

@@ -14,7 +14,8 @@ std::shared_ptr<SSL_CTX> SelfSignedContext(const char* name) {
   const std::shared_ptr<X509> owned(X509_new(), X509_free);
   X509* certificate = owned.get();
   X509_NAME* subject = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(name), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const uint8_t*>(name),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate, subject);
   X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
@@ -40,12 +41,14 @@ void RawServer::Client::Write(std::string_view bytes) const {
 }
 
 RawServer::RawServer(std::function<void(Client)> serve, const char* certifiedName)
-    : _tls(certifiedName ? SelfSignedContext(certifiedName) : nullptr), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    : _tls(certifiedName ? SelfSignedContext(certifiedName) : nullptr),
+      _listener(socket(AF_INET, SOCK_STREAM, 0)) {
   std::signal(SIGPIPE, SIG_IGN);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof(address);
-  if (bind(_listener, generic, size) || listen(_listener, 1) || getsockname(_listener, generic, &size)) {
+  if (bind(_listener, generic, size) || listen(_listener, 1) ||
+      getsockname(_listener, generic, &size)) {
     throw std::runtime_error("cannot listen on loopback");
   }
   _port = ntohs(address.sin_port);

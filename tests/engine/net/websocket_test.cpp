@@ -24,14 +24,15 @@ void Accept(RawServer::Client client) {
   client.ReadUntil("Sec-WebSocket-Key: ");
   const std::string key(Trim(client.ReadUntil("\r\n")));
   client.ReadUntil("\r\n\r\n");
-  client.Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: upgrade\r\nSec-WebSocket-Accept: " +
-               Crypto::ToBase64(Crypto::Sha1(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11")) + "\r\n\r\n");
+  client.Write(
+      "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: "
+      "upgrade\r\nSec-WebSocket-Accept: " +
+      Crypto::ToBase64(Crypto::Sha1(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11")) + "\r\n\r\n");
 }
 
 void PushAndClose(RawServer::Client client) {
   Accept(client);
-  client.Write(kTwoFrames);
-  client.Write(kCloseFrame);
+  client.Write(std::string(kTwoFrames).append(kCloseFrame));
   client.WaitForHangUp();
 }
 
@@ -115,13 +116,16 @@ TEST_F(WebSocketTest, AListenerMayDestroyTheSocket) {
 }
 
 TEST_F(WebSocketTest, NeedsATrustedCertificateForTheRightHost) {
-  for (const auto& [name, isTrusted, opens] : {std::tuple{"localhost", true, true}, {"localhost", false, false}, {"elsewhere", true, false}}) {
+  for (const auto& [name, isTrusted, opens] : {std::tuple{"localhost", true, true},
+                                               {"localhost", false, false},
+                                               {"elsewhere", true, false}}) {
     const test::TempFolder trusted;
     const RawServer server(PushAndClose, name);
     if (isTrusted) server.ExportCertificate(trusted.Path());
     setenv("SSL_CERT_DIR", trusted.Path().c_str(), 1);
     Connect(server.Address("wss"));
-    EXPECT_EQ(HeardUntilClosed(), opens ? "open text:hi binary:! clean." : "failed unclean.") << name;
+    EXPECT_EQ(HeardUntilClosed(), opens ? "open text:hi binary:! clean." : "failed unclean.")
+        << name;
     unsetenv("SSL_CERT_DIR");
   }
 }

@@ -37,12 +37,17 @@ class PhysicsTest : public testing::Test {
 
   /// Twelfths of a disc without thickness at height `y`; number 0 is centred on the ball's line.
   Object& AddLayer(float y, int segments = 12) {
-    const Vec3 corners[] = {{0, 0, 0}, FromEuler({0, -15, 0}) * Vec3(0, 0, -12), FromEuler({0, 15, 0}) * Vec3(0, 0, -12)};
+    const Vec3 corners[] = {{0, 0, 0},
+                            FromEuler({0, -15, 0}) * Vec3(0, 0, -12),
+                            FromEuler({0, 15, 0}) * Vec3(0, 0, -12)};
     const uint32_t indices[] = {0, 1, 2};
     const auto mesh = std::make_shared<CollisionMesh>(corners, indices);
     Object& layer = tower.AddChild("layer").SetLocalPosition({0, y, 0});
     for (int i = 0; i < segments; ++i) {
-      layer.AddChild(std::to_string(i)).SetLocalEuler({0, 30.0f * i, 0}).Add<MeshCollider>().SetMesh(mesh);
+      layer.AddChild(std::to_string(i))
+          .SetLocalEuler({0, 30.0f * i, 0})
+          .Add<MeshCollider>()
+          .SetMesh(mesh);
     }
     return layer;
   }
@@ -131,7 +136,8 @@ TEST_F(PhysicsTest, AListenerMayDestroyWhatWasHit) {
 TEST_F(PhysicsTest, TriggersOnTheWayAreReportedInOrderAndStopNothing) {
   AddLayer(0);
   for (const auto& [name, y] : {std::pair{"below", -2.0f}, {"low", 2.5f}, {"high", 4.0f}}) {
-    tower.AddChild(name).SetPosition({0, y, -8}).Add<BoxCollider>().SetBox({1, 0.1f, 1}).isTrigger = true;
+    tower.AddChild(name).SetPosition({0, y, -8}).Add<BoxCollider>().SetBox({1, 0.1f, 1}).isTrigger =
+        true;
   }
   Drop(6, 300);
   engine.Wait(0.5);
@@ -139,9 +145,11 @@ TEST_F(PhysicsTest, TriggersOnTheWayAreReportedInOrderAndStopNothing) {
 }
 
 TEST_F(PhysicsTest, ASegmentThatSweepsInFromTheSideDoesNotTrapTheBall) {
-  const Vec3 faces[] = {{-9, 0, 0}, {9, 0, 0}, {0, 0, -20}, {-9, -1.5f, 0}, {9, -1.5f, 0}, {0, -1.5f, -20}};
+  const Vec3 faces[] = {{-9, 0, 0},     {9, 0, 0},     {0, 0, -20},
+                        {-9, -1.5f, 0}, {9, -1.5f, 0}, {0, -1.5f, -20}};
   const uint32_t indices[] = {0, 1, 2, 3, 4, 5};
-  tower.AddChild("slab").Add<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(faces, indices));
+  tower.AddChild("slab").Add<MeshCollider>().SetMesh(
+      std::make_shared<CollisionMesh>(faces, indices));
   Drop(-0.5f);
   engine.Wait(0.5);
   EXPECT_EQ(recorder.heard, Names{"slab"});

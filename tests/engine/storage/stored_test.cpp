@@ -29,7 +29,8 @@ class StoredTest : public testing::Test {
   }
 
   /// Plays in a process of its own, which is killed when `play` returns or after `lifetime`.
-  void PlayAndDie(void (*play)(TestEngine&), std::optional<std::chrono::microseconds> lifetime = {}) {
+  void PlayAndDie(const Callback<void(TestEngine&)>& play,
+                  std::optional<std::chrono::microseconds> lifetime = {}) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -68,7 +69,8 @@ TEST_F(StoredTest, KeepsTypesAndDeletionsAcrossLaunches) {
     EXPECT_EQ(Stored::GetString("int", "none"), "none");
     EXPECT_FALSE(Stored::Has("wiped"));
   }
-  EXPECT_EQ(Reopen(), Json(JsonObject{{"int", -2}, {"float", 2.0f}, {"digits", "2"}, {awkward, awkward}}));
+  EXPECT_EQ(Reopen(),
+            Json(JsonObject{{"int", -2}, {"float", 2.0f}, {"digits", "2"}, {awkward, awkward}}));
 }
 
 TEST_F(StoredTest, AKillLeavesWholeFramesOnly) {
@@ -107,17 +109,23 @@ TEST_F(StoredTest, APauseSavesAtOnceButNeverHalfAFrame) {
 }
 
 TEST_F(StoredTest, SavesWithoutBeingAsked) {
-  PlayAndDie([](TestEngine& engine) {
+  PlayAndDie([this](TestEngine& engine) {
+    const auto journalSize = [&] { return fs::file_size(folder.Path() + "/settings.db-wal"); };
+    const auto before = journalSize();
     Stored::SetInt("level", 4);
     engine.Wait(1);
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // the writer's turn
+    // The writer's turn: until it has added a page and that page's header.
+    for (int i = 0; i < 1000 && journalSize() <= before + 4096; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   EXPECT_EQ(Reopen().Dump(), R"({"level":4})");
 }
 
 TEST_F(StoredTest, ASecondCopyIsRefused) {
   const StoreFolder firstCopy(folder.Path());
-  EXPECT_THAT([&] { Reopen(); }, testing::ThrowsMessage<Stored::OpenError>(testing::HasSubstr("another copy")));
+  EXPECT_THAT([&] { Reopen(); },
+              testing::ThrowsMessage<Stored::OpenError>(testing::HasSubstr("another copy")));
 }
 
 TEST_F(StoredTest, DamagedFilesAreSetAsideAndTheGameGoesOn) {
