@@ -16,17 +16,15 @@ namespace {
 
 enum Face { kRounded, kRoundedCyrillic, kText, kTextBold, kAsian, kAsianBold, kAny, kFaceCount };
 
-struct Request {
-  const char* family;
-  bool bold;
+constexpr Typeface::Request kRequests[kFaceCount] = {
+    {.family = "Quicksand", .bold = true},
+    {.family = "Comfortaa", .bold = true, .thicken = true},
+    {.family = "Inter"},
+    {.family = "Inter", .bold = true},
+    {.family = "WenQuanYi Micro Hei"},
+    {.family = "WenQuanYi Micro Hei", .thicken = true},
+    {.family = "sans-serif", .orAnyOther = true},
 };
-constexpr Request kRequests[kFaceCount] = {{"Quicksand", true},
-                                           {"Comfortaa", true},
-                                           {"Inter", false},
-                                           {"Inter", true},
-                                           {"WenQuanYi Micro Hei", false},
-                                           {"WenQuanYi Micro Hei", true},
-                                           {"sans-serif", false}};
 
 std::span<const Face> ChainOf(Font font) {
   static constexpr Face kDisplay[] = {kRounded, kRoundedCyrillic, kTextBold, kAsianBold, kAny};
@@ -39,7 +37,7 @@ std::span<const Face> ChainOf(Font font) {
 // The installed fonts belong to the machine and not to a run, so these outlive the engine.
 const Typeface& Open(Face face) {
   static std::array<std::optional<Typeface>, kFaceCount> faces;
-  if (!faces[face]) faces[face].emplace(kRequests[face].family, kRequests[face].bold, face == kAny);
+  if (!faces[face]) faces[face].emplace(kRequests[face]);
   return *faces[face];
 }
 
@@ -51,10 +49,11 @@ std::string TextOf(FcPattern* pattern, const char* property) {
 
 }  // namespace
 
-Typeface::Typeface(const char* family, bool bold, bool orAnyOther) {
+Typeface::Typeface(const Request& request) : needsThickening(request.thicken) {
+  const char* family = request.family;
   FcPattern* wanted =
       FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
-                     bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr);
+                     request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr);
   FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result;
@@ -62,7 +61,7 @@ Typeface::Typeface(const char* family, bool bold, bool orAnyOther) {
   FcPatternDestroy(wanted);
 
   // The name comes in the user's language, so every one that the font has must be tried.
-  bool isWanted = match && orAnyOther;
+  bool isWanted = match && request.orAnyOther;
   FcChar8* name = nullptr;
   for (int i = 0; match && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
     isWanted |= EqualsIgnoreCase(reinterpret_cast<const char*>(name), family);
@@ -70,9 +69,6 @@ Typeface::Typeface(const char* family, bool bold, bool orAnyOther) {
   if (isWanted) {
     path = TextOf(match, FC_FILE);
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcBool thicken = FcFalse;
-    FcPatternGetBool(match, FC_EMBOLDEN, 0, &thicken);
-    needsThickening = thicken;
 
     hb_blob_t* file = hb_blob_create_from_file(path.c_str());
     hb_face_t* face = hb_face_create(file, index);

@@ -16,8 +16,16 @@ class Typeface {
   /// The first of the chain that is installed. Throws when the machine has no fonts at all.
   static const Typeface& Primary(Font font);
 
-  /// Asks fontconfig. Without that family, and with `orAnyOther` unset, the face has no characters.
-  Typeface(const char* family, bool bold, bool orAnyOther = false);
+  struct Request {
+    const char* family;
+    bool bold = false;
+    /// For a fall-back that is lighter than the face it stands beside.
+    bool thicken = false;
+    bool orAnyOther = false;
+  };
+
+  /// Asks fontconfig. A face whose family is not installed has no characters.
+  explicit Typeface(const Request& request);
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;
   ~Typeface();
@@ -26,7 +34,6 @@ class Typeface {
 
   std::string path;
   int index = 0;
-  /// Bold was asked for, and the family has none.
   bool needsThickening = false;
   hb_font_t* shaper = nullptr;
   float unitsPerEm = 1;
