@@ -12,18 +12,12 @@
 #include <glm/matrix.hpp>
 
 #include "base/static_reset.h"
-#include "engine/render/mesh.h"
 
 namespace hx {
 namespace {
 
 std::map<std::string, std::shared_ptr<const CollisionMesh>, std::less<>> gShared;
-std::map<std::weak_ptr<const Mesh>, std::shared_ptr<const CollisionMesh>, std::owner_less<>>
-    gOfMesh;
-const StaticReset kReset{[] {
-  gShared.clear();
-  gOfMesh.clear();
-}};
+const StaticReset kReset{[] { gShared.clear(); }};
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -96,13 +90,6 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::Shared(std::string_view name
                                                            std::span<const uint32_t> indices) {
   if (const auto found = gShared.find(name); found != gShared.end()) return found->second;
   return gShared[std::string(name)] = std::make_shared<CollisionMesh>(vertices, indices);
-}
-
-std::shared_ptr<const CollisionMesh> CollisionMesh::Of(const MeshPtr& mesh) {
-  if (const auto found = gOfMesh.find(mesh); found != gOfMesh.end()) return found->second;
-  std::erase_if(gOfMesh, [](const auto& entry) { return entry.first.expired(); });
-  const std::vector<uint32_t> indices(mesh->triangles.begin(), mesh->triangles.end());
-  return gOfMesh[mesh] = std::make_shared<CollisionMesh>(mesh->vertices, indices);
 }
 
 std::optional<Vec3> CollisionMesh::NearestPoint(const Mat4& toWorld, Vec3 point,

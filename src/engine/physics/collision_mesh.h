@@ -10,8 +10,6 @@
 
 namespace hx {
 
-class Mesh;
-
 /// Triangles that any number of `MeshCollider`s share. Their search tree is built when a body
 /// first comes near.
 class CollisionMesh {
@@ -24,9 +22,6 @@ class CollisionMesh {
   static std::shared_ptr<const CollisionMesh> Shared(std::string_view name,
                                                      std::span<const Vec3> vertices,
                                                      std::span<const uint32_t> indices);
-
-  /// The run's one collision mesh for a mesh that is drawn.
-  static std::shared_ptr<const CollisionMesh> Of(const std::shared_ptr<const Mesh>& mesh);
 
   AxisBox GetBounds() const { return _bounds; }
   /// As `Collider::NearestPoint`, for the mesh placed by `toWorld`.
