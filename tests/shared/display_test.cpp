@@ -31,13 +31,15 @@ TEST_F(Display, AFinishedClipTakesItsObjectOffTheSpawnersList) {
   };
   Spawner& spawner = Object::Create("Spawner").Add<Spawner>();
   const auto addPopUp = [&](const std::string& clip) -> Ref<Animation> {
-    Animation& animation = spawner.Owner().AddChild(clip).Add<Animation>().AddClip(Clip("Pop", 0.5f));
+    Animation& animation =
+        spawner.Owner().AddChild(clip).Add<Animation>().AddClip(Clip("Pop", 0.5f));
     auto& hider = animation.Owner().Add<HideOnAnimationEnd>();
     hider.anim = animation;
     hider.strName = clip;
     return animation;
   };
-  const Ref<Animation> popUp = addPopUp("Pop"), miswired = addPopUp("Other");
+  const Ref<Animation> popUp = addPopUp("Pop");
+  addPopUp("Other");
   engine.Wait(1);
   popUp->Play();
   engine.Wait(0.4);

@@ -51,8 +51,10 @@ TEST(NumberFormatter, WritesAmountsInEnglishAndGerman) {
 
 TEST(NumberFormatter, ReadsAmountsExactly) {
   const std::pair<const char*, BigInt> kCases[] = {
-      {"12.9", 12},     {"12.5K", 12500},     {"0,29K", 290},       {"1.234K", 1230},
-      {"x7M", 7000000}, {"2aa", TenTo(15) * 2}, {"1ZZ", TenTo(4068)}, {"123456789012345678901", *BigInt::Parse("123456789012345678901")}};
+      {"12.9", 12},         {"12.5K", 12500},
+      {"0,29K", 290},       {"1.234K", 1230},
+      {"x7M", 7000000},     {"2aa", TenTo(15) * 2},
+      {"1ZZ", TenTo(4068)}, {"123456789012345678901", *BigInt::Parse("123456789012345678901")}};
   for (const auto& [text, amount] : kCases) {
     EXPECT_TRUE(Formatter::GetBigIntegerFromString(text) == amount) << text;
   }

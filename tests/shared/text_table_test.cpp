@@ -30,8 +30,9 @@ TEST(TextTable, SplitsRows) {
 
 TEST(TextTable, TheDeviceAlonePicksTheColumn) {
   using enum LanguageCode;
-  const std::pair<LanguageCode, int> kCases[] = {{English, 0},    {Chinese, 0},           {German, 1},
-                                                 {Portuguese, 4}, {ChineseSimplified, 6}, {Russian, 8}};
+  const std::pair<LanguageCode, int> kCases[] = {
+      {English, 0},    {Chinese, 0},           {German, 1},
+      {Portuguese, 4}, {ChineseSimplified, 6}, {Russian, 8}};
   for (const auto& [language, column] : kCases) {
     test::TestEngine engine;
     test::FakeDevice device;

@@ -56,7 +56,8 @@ TEST_F(Channels, TheSameMethodOfTheSameObjectCountsOnce) {
     int count = 0;
   } first, second;
   GameEvent channel;
-  for (Counter* counter : {&first, &first, &second}) channel.AddListener({counter, &Counter::Count});
+  for (Counter* counter : {&first, &first, &second})
+    channel.AddListener({counter, &Counter::Count});
   channel.Raise();
   channel.RemoveListener({&first, &Counter::Count});
   channel.Raise();

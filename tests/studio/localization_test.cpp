@@ -32,7 +32,8 @@ TEST_F(KitLocalization, ReadsQuotesLineBreaksAndOddHeaders) {
   EXPECT_THAT(Serializer::ReadCsvLine(R"(k,"a, b","",,say ""hi"",)"),
               ElementsAre("k", "a, b", "\"", "", "say \"hi\""));
 
-  Provide("langs.csv", ",english,English,German,Russian\r\nk,\"a,\nb\",skipped,c\\nd,e\n\nshort,x\n");
+  Provide("langs.csv",
+          ",english,English,German,Russian\r\nk,\"a,\nb\",skipped,c\\nd,e\n\nshort,x\n");
   EXPECT_THAT(LocalizationController::Languages(), ElementsAre(English, German, Unknown));
   EXPECT_EQ(LocalizationController::GetLocalizedString("k", English), "a,\nb");
   EXPECT_EQ(LocalizationController::GetLocalizedString("k", German), "c\nd");
@@ -91,7 +92,8 @@ TEST_F(KitLocalization, AnEmptyListOfLanguagesEnablesTheDefault) {
 TEST_F(KitLocalization, LocalizatorsFollowTheButtonAndTheDropDownWhileEnabled) {
   Provide("langs.csv", ",English,Russian\ntitle,Hello,Привет\n");
   LanguageController::SetLanguagesEnabled({Russian, English});
-  Assets::Shared<TexData>("HvLocalization/flag").sprs = {{English, Sprite::White()}, {Russian, Sprite::Load("flags/russian")}};
+  Assets::Shared<TexData>("HvLocalization/flag").sprs = {{English, Sprite::White()},
+                                                         {Russian, Sprite::Load("flags/russian")}};
   Object& title = Object::Create("Panel").AddChild("Title");
   const Label& label = title.Add<Label>();
   title.Add<TextUILocalizator>("title");
@@ -99,7 +101,8 @@ TEST_F(KitLocalization, LocalizatorsFollowTheButtonAndTheDropDownWhileEnabled) {
   Image& flag = Object::Create("Flag").Add<Image>();
   flag.Owner().Add<ImageUILocalizator>("flag");
   EXPECT_EQ(label.Text(), "Hello");
-  EXPECT_TRUE(engine.log.Has("###[Localizator]: No translation for key absent at path: Panel/Title"));
+  EXPECT_TRUE(
+      engine.log.Has("###[Localizator]: No translation for key absent at path: Panel/Title"));
 
   Button& button = Object::Create("Button").Add<Button>();
   button.Owner().Add<LanguageChangerButton>();

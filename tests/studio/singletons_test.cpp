@@ -15,7 +15,9 @@ namespace {
 
 class Singletons : public testing::Test {
  protected:
-  Singletons() { Scenes::Register("Empty", [] {}); }
+  Singletons() {
+    Scenes::Register("Empty", [] {});
+  }
   void ReloadScene() {
     Scenes::Load(0);
     engine.Frames(2);

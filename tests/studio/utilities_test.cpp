@@ -120,8 +120,10 @@ TEST_F(Utilities, TextsAndFormulas) {
   EXPECT_EQ(MathUtils::FormulaCalculator(coefs).Calculate(4), 37);
 
   enum Size { Small, Large = 5 };
-  for (const auto& [text, size] : {std::pair{"Large", Large}, {"5", Large}, {"large", Small}, {"4", Small}}) {
-    EXPECT_EQ(EnumUtils::GetEnumValueOrDefault(text, Small, {{"Small", Small}, {"Large", Large}}), size);
+  for (const auto& [text, size] :
+       {std::pair{"Large", Large}, {"5", Large}, {"large", Small}, {"4", Small}}) {
+    EXPECT_EQ(EnumUtils::GetEnumValueOrDefault(text, Small, {{"Small", Small}, {"Large", Large}}),
+              size);
   }
 }
 

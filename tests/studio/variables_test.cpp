@@ -40,15 +40,16 @@ TEST_F(Variables, EachTypeHasItsOwnIdeaOfAChange) {
   EXPECT_EQ(CountRaises<std::string>({"a", "a", "A"}), 2);
   EXPECT_EQ(CountRaises<Curve>({Curve::Linear(), Curve::Linear()}), 1);
   EXPECT_EQ(CountRaises<SceneValue>({std::make_shared<TarsenSDK::SceneInfo>(),
-                                     std::make_shared<TarsenSDK::SceneInfo>()}), 2);
+                                     std::make_shared<TarsenSDK::SceneInfo>()}),
+            2);
 }
 
 TEST_F(Variables, ClampingTestsTheMinimumFirst) {
   struct Case {
     float min, max, set, stored;
   };
-  for (const Case& c : {Case{0, 10, 15, 10}, {0, 10, -3, 0}, {2, 10, NAN, 2}, {10, 5, 7, 10},
-                        {10, 5, 12, 5}}) {
+  for (const Case& c :
+       {Case{0, 10, 15, 10}, {0, 10, -3, 0}, {2, 10, NAN, 2}, {10, 5, 7, 10}, {10, 5, 12, 5}}) {
     FloatVariable variable;
     variable._isClamped = true;
     variable._minClampedValue = c.min;
@@ -78,12 +79,13 @@ TEST_F(Variables, AListenerMayWriteTheVariable) {
 
 TEST_F(Variables, LoadingResetsToTheDefaultUnlessReadOnly) {
   for (const bool readOnly : {false, true}) {
-    const auto& lives = Assets::Shared<IntVariable>(readOnly ? "Fixed" : "Free", [&](IntVariable& v) {
-      v._value = 1;
-      v._defaultValue = 3;
-      v._useDefaultValue = true;
-      v._readOnly = readOnly;
-    });
+    const auto& lives =
+        Assets::Shared<IntVariable>(readOnly ? "Fixed" : "Free", [&](IntVariable& v) {
+          v._value = 1;
+          v._defaultValue = 3;
+          v._useDefaultValue = true;
+          v._readOnly = readOnly;
+        });
     EXPECT_EQ(lives.Value(), readOnly ? 1 : 3);
   }
   EXPECT_EQ(engine.log.Count("Tried to set value on Fixed, but value is readonly!"), 1);
