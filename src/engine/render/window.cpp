@@ -138,6 +138,8 @@ void Window::Run() {
 
 void Window::Step() { _host->Step(); }
 
+std::string Window::GraphicsDevice() { return GlContext::DeviceName(); }
+
 std::string Window::ClipboardText() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";

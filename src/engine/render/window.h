@@ -31,6 +31,7 @@ class Window {
   void Step();
 
   // The desktop's own facilities. They need an open window.
+  static std::string GraphicsDevice();
   static std::string ClipboardText();
   static void SetClipboardText(const std::string& text);
   /// Hands an address to the desktop's browser or mail program; false when that fails.

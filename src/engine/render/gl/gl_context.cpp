@@ -68,9 +68,13 @@ GlContext::GlContext(const Options& options) {
   if (!options.isOffscreen) SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
 }
 
-bool GlContext::IsSoftware() {
+std::string GlContext::DeviceName() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string_view renderer = name ? name : "";
+  return name ? name : "";
+}
+
+bool GlContext::IsSoftware() {
+  const std::string renderer = DeviceName();
   return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 

@@ -24,6 +24,7 @@ class GlContext {
   GlContext& operator=(const GlContext&) = delete;
   ~GlContext() { Close(); }
 
+  static std::string DeviceName();
   /// Whether the current context draws on the processor.
   static bool IsSoftware();
 
