@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/outcome.h"
 #include "sdk/config/remote_config_base.h"
 
 namespace BriskoSDK {
@@ -18,7 +19,8 @@ class RemoteConfig final : public RemoteConfigBase {
 
  private:
   std::optional<hx::Json> ReadValue(std::string_view key, hx::Json::Kind kind) const override;
-  void EndFetch(const std::optional<std::string>& error);
+  void Activate(const platform::Outcome& fetch);
+  void EndFetch(const platform::Outcome& outcome);
 
   hx::JsonObject _gameVariables;
 };

@@ -25,6 +25,8 @@ class GameEvent : public hx::Asset {
   void UnregisterListener(GameEventListener& listener);
 
  private:
+  bool IsRegistered(GameEventListener& listener) const;
+
   std::vector<hx::Ref<GameEventListener>> _listeners;
 };
 

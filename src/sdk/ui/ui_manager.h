@@ -95,7 +95,8 @@ class UIManager final : public GameEventListener {
   void OnEventRaised(const GameEventData* eventData, const hx::Action& OnComplete) override;
 
  private:
-  bool IsTemplate(hx::Ref<UIPanel> panel) const;
+  static constexpr float kFadeSeconds = 0.2f;
+
   hx::Ref<UIPanel> TopmostCopyOf(const UIPanel& source) const;
   void DimBehindTopPanel(const UIPanel& closed);
   void LogSmartButtonClick(UIButtonExtension& button);
