@@ -4,7 +4,7 @@
 
 #include "base/record.h"
 #include "engine/scene/completion.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 #include "platform/network.h"
 #include "platform/services.h"
 #include "sdk/core/backend_service.h"
@@ -47,7 +47,7 @@ Task<bool> Send(JsonObject event) {
 
 void EventQueue::LoadEventQueue() {
   if (std::exchange(_isLoaded, true)) return;
-  const std::string stored = Prefs::GetString(kStorageKey);
+  const std::string stored = Stored::GetString(kStorageKey);
   if (stored.empty()) return;
   try {
     for (std::string& json : FromJson<std::vector<std::string>>(Json::Parse(stored))) {
@@ -63,8 +63,8 @@ void EventQueue::SaveEventQueue() const {
     JsonArray texts;
     texts.reserve(_events.size());
     for (const Entry& event : _events) texts.emplace_back(event.json);
-    Prefs::SetString(kStorageKey, Json(std::move(texts)).Dump());
-    Prefs::Save();
+    Stored::SetString(kStorageKey, Json(std::move(texts)).Dump());
+    Stored::Flush();
   } catch (const std::exception& error) {
     BriskoMeta::LogError(std::string("Failed to save event queue: ") + error.what());
   }

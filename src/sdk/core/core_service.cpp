@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/completion.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 #include "platform/dependency_check.h"
 #include "platform/services.h"
 #include "sdk/config/remote_settings.h"
@@ -71,7 +71,7 @@ Task<bool> CoreService::CheckInternetConnectionWithCallback(bool isHidePanelOnCo
                                                             Callback<void(bool)> connectionCallback,
                                                             Action OnResume) {
   bool isOnline = true;
-  if (Prefs::GetInt(IBackendService::kHasUserIdKey) == 1) {
+  if (Stored::GetInt(IBackendService::kHasUserIdKey) == 1) {
     isOnline = co_await GetInternetConnectionStatus();
   }
   connectionCallback(isOnline);

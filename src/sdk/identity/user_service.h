@@ -21,6 +21,7 @@ class UserService final : public BKService {
   UserService();
   ~UserService() override;
 
+  /// When unset, `Initialize` looks it up through the root.
   hx::Ref<IBackendService> _apiService;
   UserSettings _default_settings;
 
@@ -30,6 +31,9 @@ class UserService final : public BKService {
 
   /// The consent controller; none before `Initialize`.
   hx::Ref<BriskoSDK::UserCentricsController> UserCentricsController() const;
+
+  /// Where the service's routines run. Only after `Initialize`.
+  hx::Component& RoutineHost() const;
 
   /// The backend's id for this user, or else the one that the companion app published.
   std::string UserId() const;

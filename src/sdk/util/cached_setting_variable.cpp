@@ -1,7 +1,7 @@
 #include "sdk/util/cached_setting_variable.h"
 
 #include "base/numbers.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 #include "sdk/util/same_value.h"
 
 using namespace hx;
@@ -11,17 +11,17 @@ namespace {
 
 using Key = const std::string&;
 
-bool LoadFromCache(Key key, bool fallback) { return Prefs::GetInt(key, fallback ? 1 : 0) > 0; }
-int32_t LoadFromCache(Key key, int32_t fallback) { return Prefs::GetInt(key, fallback); }
-float LoadFromCache(Key key, float fallback) { return Prefs::GetFloat(key, fallback); }
+bool LoadFromCache(Key key, bool fallback) { return Stored::GetInt(key, fallback ? 1 : 0) > 0; }
+int32_t LoadFromCache(Key key, int32_t fallback) { return Stored::GetInt(key, fallback); }
+float LoadFromCache(Key key, float fallback) { return Stored::GetFloat(key, fallback); }
 std::string LoadFromCache(Key key, const std::string& fallback) {
-  return Prefs::GetString(key, fallback);
+  return Stored::GetString(key, fallback);
 }
 
-void SaveToCache(Key key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
-void SaveToCache(Key key, int32_t value) { Prefs::SetInt(key, value); }
-void SaveToCache(Key key, float value) { Prefs::SetFloat(key, value); }
-void SaveToCache(Key key, const std::string& value) { Prefs::SetString(key, value); }
+void SaveToCache(Key key, bool value) { Stored::SetInt(key, value ? 1 : 0); }
+void SaveToCache(Key key, int32_t value) { Stored::SetInt(key, value); }
+void SaveToCache(Key key, float value) { Stored::SetFloat(key, value); }
+void SaveToCache(Key key, const std::string& value) { Stored::SetString(key, value); }
 
 }  // namespace
 
@@ -40,14 +40,14 @@ template <class T>
 void CachedSettingVariableBase<T>::Persist(T value) {
   _cachedValue = std::move(value);
   SaveToCache(_key, _cachedValue);
-  Prefs::Save();
+  Stored::Flush();
 }
 
 template <class T>
 void CachedSettingVariableBase<T>::Reset() {
   _cachedValue = _defaultValue;
-  Prefs::DeleteKey(_key);
-  Prefs::Save();
+  Stored::Delete(_key);
+  Stored::Flush();
 }
 
 template class CachedSettingVariableBase<bool>;

@@ -1,22 +1,22 @@
 #include "sdk/util/persistent_pending_event.h"
 
-#include "engine/storage/prefs.h"
+#include "engine/storage/stored.h"
 
 using namespace hx;
 
 namespace BriskoSDK {
 
 void PersistentPendingEvent::Mark() {
-  Prefs::SetInt(_key, 1);
-  Prefs::Save();
+  Stored::SetInt(_key, 1);
+  Stored::Flush();
 }
 
-bool PersistentPendingEvent::IsPending() const { return Prefs::GetInt(_key) == 1; }
+bool PersistentPendingEvent::IsPending() const { return Stored::GetInt(_key) == 1; }
 
 bool PersistentPendingEvent::Consume() {
   if (!IsPending()) return false;
-  Prefs::DeleteKey(_key);
-  Prefs::Save();
+  Stored::Delete(_key);
+  Stored::Flush();
   return true;
 }
 

@@ -1,0 +1,28 @@
+#include "content/boot_scene.h"
+
+#include "content/backend/backend_client.h"
+#include "content/kit/core_features.h"
+#include "content/kit/kit.h"
+#include "content/kit/privacy_panel.h"
+
+namespace content {
+namespace {
+
+// One line per feature. Services start in this order.
+void BuildKit() {
+  Kit kit;
+  AddUserService(kit);
+  AddCoreComponents(kit);
+  AddCorePanels(kit);
+  AddPrivacyPanel(kit);
+  AddBackendClient(kit);
+}
+
+}  // namespace
+
+void BuildBootScene() {
+  // The kit outlives scene loads.
+  if (!BriskoSDK::BriskoMeta::Existing()) BuildKit();
+}
+
+}  // namespace content

@@ -1,0 +1,169 @@
+#include "content/kit/privacy_panel.h"
+
+#include "content/kit/kit.h"
+#include "content/style/style.h"
+#include "platform/settings.h"
+#include "sdk/identity/consent_buttons.h"
+#include "sdk/identity/consent_panels.h"
+#include "sdk/identity/privacy_links.h"
+#include "sdk/identity/user_centrics_controller.h"
+#include "sdk/identity/user_service.h"
+
+using namespace hx;
+using namespace BriskoSDK;
+using platform::TextSetting;
+
+namespace content {
+namespace {
+
+const Vec2 kLinkSize{kPopupInnerWidth, 84};
+const Vec2 kWideButtonSize{720, kButtonSize.y};
+
+using ConsentQuery = bool (UserCentricsController::*)() const;
+
+/// Keeps a switch on what the consent platform has recorded. Only that platform's sheet can change
+/// consent, so a tap opens it.
+class ConsentSwitch final : public Component {
+ public:
+  ConsentSwitch(Toggle& toggle, ConsentQuery query) : _toggle(toggle), _query(query) {}
+
+  void OnCreate() override {
+    _consent = Assets::Find<UserService>()->UserCentricsController();
+    if (!_consent) return;
+    _consent->OnChanged.Add(this, &ConsentSwitch::Show);
+    _toggle.onValueChanged.Add(this, [this](bool) {
+      Show();
+      _consent->OnClickPrivacyButton();
+    });
+    Show();
+  }
+
+ private:
+  void Show() { _toggle.SetIsOnSilently((*_consent.*_query)()); }
+
+  Toggle& _toggle;
+  ConsentQuery _query;
+  Ref<UserCentricsController> _consent;
+};
+
+void AddConsentRow(UiRect& card, const std::string& title, std::string_view purpose,
+                   ConsentQuery query) {
+  constexpr float kTextWidth = kPopupInnerWidth - 260;
+  UiRect& row = Plate(card, title, Sized({kPopupInnerWidth, 190}));
+  Heading(row, "Title", At(Align::TopLeft, {36, -20}, {kTextWidth, 64}), title, 46)
+      .SetAlign(Align::Left);
+  Paragraph(row, "Purpose", At(Align::BottomLeft, {36, 16}, {kTextWidth, 88}), purpose, kSmallText)
+      .SetAlign(Align::TopLeft);
+  Toggle& toggle = Switch(row, "Switch", At(Align::Right, {-36, 0}, kSwitchSize));
+  row.Add<ConsentSwitch>(toggle, query);
+}
+
+void AddPolicyLink(UiRect& card) {
+  Button& link = TextButton(card, "Policy", Sized(kLinkSize), "Privacy policy", {}, kViolet.face).button;
+  auto& policy = link.Owner().Add<PrivacyPolicyClickable>();
+  policy.studioPolicyUrl = TextSetting("/addresses/studioPrivacyPolicy");
+  policy.otherPolicyUrl = TextSetting("/addresses/otherPrivacyPolicy");
+}
+
+void AddPartnerLinks(UiRect& card) {
+  Button& rewards =
+      TextButton(card, "RewardsPolicy", Sized(kLinkSize), "Rewards platform", {}, kViolet.face).button;
+  rewards.Owner().Add<TextClickableTemplate>().SetUrl(TextSetting("/addresses/rewardsPrivacyPolicy"));
+
+  Button& partners =
+      TextButton(card, "Partners", Sized(kLinkSize), "Advertising partners", {}, kViolet.face).button;
+  auto& link = partners.Owner().Add<GdprClickableLink>();
+  link.url = TextSetting("/addresses/advertisingPartners");
+  partners.onClick.Add(&link, &GdprClickableLink::OnClick);
+}
+
+/// Returns the action that opens it on its first page.
+Action AddGdprPanel(UiRect& parent) {
+  UiRect& root = Box(parent, "GDPRPanel");
+  auto& panel = root.Add<GDPRPanel>();
+  const auto addPage = [&](const char* name, std::string_view title) -> UiRect& {
+    UiRect& card = Popup(Box(root, name), title, kSky).card;
+    CloseButton(card, {&panel, &GDPRPanel::Accept});
+    return card;
+  };
+  const auto turnTo = [&panel](int page) {
+    return Action{&panel, [&panel, page] { panel.SetPage(page); }};
+  };
+
+  UiRect& toggles = addPage("PageToggles", "Your data");
+  AddConsentRow(toggles, "Analytics", "Shows us how the game is played.",
+                &UserCentricsController::GetConsentFirebase);
+  AddConsentRow(toggles, "Advertising", "Lets our partners pick ads for you.",
+                &UserCentricsController::IsConsentAdsCustom);
+  PushButton(toggles, "Next", Sized(kButtonSize), {"Details", {}, kSky}, turnTo(1));
+
+  UiRect& details = addPage("PageDetails", "Details");
+  Paragraph(details, "Body", Sized({kPopupInnerWidth, 380}),
+            "Your player id and scores go to the rewards platform, so that it can credit your "
+            "coins. With your consent, our partners use this device's advertising id to choose and "
+            "measure ads. You can withdraw consent at any time.");
+  PushButton(details, "Next", Sized(kButtonSize), {"Policies", {}, kSky}, turnTo(2));
+
+  UiRect& links = addPage("PageLinks", "Policies");
+  AddPolicyLink(links);
+  AddPartnerLinks(links);
+  PushButton(links, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &GDPRPanel::Accept});
+
+  root.Owner().SetActive(false);
+  return {&panel, [&panel] {
+            panel.Owner().SetActive(true);
+            panel.SetPage(0);
+          }};
+}
+
+/// Returns the action that opens it.
+Action AddCcpaPanel(UiRect& parent) {
+  UiRect& root = Box(parent, "CPPAPanel");
+  auto& panel = root.Add<CPPAPanel>();
+  UiRect& card = Popup(root, "Your rights", kSky).card;
+  Paragraph(card, "Body", Sized({kPopupInnerWidth, 220}),
+            "You may ask us not to sell or share your personal information. You will still see ads, "
+            "but they will not be picked for you.");
+  AddConsentRow(card, "Data sharing", "Lets our partners pick ads for you.",
+                &UserCentricsController::IsConsentAdsCustom);
+  PushButton(card, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &CPPAPanel::Accept});
+  root.Owner().SetActive(false);
+  return {&panel, [&panel] { panel.Owner().SetActive(true); }};
+}
+
+/// The button that reopens the consent sheet, and the link to the region's explanation.
+template <class ButtonOfRegion>
+void AddRegionBlock(UiRect& card, std::string name, std::string_view choice, std::string_view link,
+                    Action explain) {
+  constexpr float kSpacing = 12;
+  UiRect& block = Column(card, std::move(name),
+                         Sized({kPopupInnerWidth, kButtonSize.y + kSpacing + kLinkSize.y}), kSpacing);
+  Button& button = PushButton(block, "Consent", Sized(kWideButtonSize), {choice, {}, kViolet}).button;
+  auto& region = button.Owner().Add<ButtonOfRegion>();
+  region.panel = block.Owner();
+  region._userService = Assets::Find<UserService>();
+  TextButton(block, "Explain", Sized(kLinkSize), link, std::move(explain), kViolet.face);
+}
+
+}  // namespace
+
+void AddPrivacyPanel(Kit& kit) {
+  UiRect& root = UiRect::Of(kit.AddBarePanel(kPrivacyPanel, kPopupPanel).Owner());
+  UiRect& card = Popup(root, "Privacy").card;
+  CloseButton(card, [] { UiEvents().ClosePanel(kPrivacyPanel); });
+  Icon(card, "Picture", Sized({220, 220}), "icons/shield");
+
+  AddRegionBlock<GDPRButton>(card, "Gdpr", "Consent choices", "How your data is used",
+                             AddGdprPanel(root));
+  AddRegionBlock<CPPAButton>(card, "Ccpa", "Privacy choices", "Your privacy rights",
+                             AddCcpaPanel(root));
+  AddPolicyLink(card);
+
+  auto& contact = Paragraph(card, "Contact", Sized({kPopupInnerWidth, 90}), "", kSmallText)
+                      .Owner()
+                      .Add<TextMail>();
+  contact.tStudio = "Questions? Write to " + TextSetting("/addresses/studioSupportMail");
+  contact.tOther = "Questions? Write to " + TextSetting("/addresses/otherSupportMail");
+}
+
+}  // namespace content

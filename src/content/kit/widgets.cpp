@@ -1,0 +1,49 @@
+#include "content/kit/widgets.h"
+
+#include "content/kit/kit.h"
+#include "sdk/device/sfx_event.h"
+#include "sdk/ui/ui_button_manager.h"
+
+using namespace hx;
+using namespace BriskoSDK;
+
+namespace content {
+namespace {
+
+void PlayClick() {
+  const Ref<BriskoMeta> root = BriskoMeta::Existing();
+  const Ref<SFXEvent> sounds = root ? root->GetMetaComponent<SFXEvent>() : nullptr;
+  if (sounds) sounds->PlaySFX(SFXType::ButtonClick);
+}
+
+}  // namespace
+
+UIButtonExtension& SmartButton(const ButtonParts& parts) {
+  auto& smart = parts.button.Owner().Add<UIButtonExtension>();
+  smart._buttonManager = SmartButtons();
+  smart.button = parts.button;
+  smart._loadingIndicator =
+      LoadingSpinner(parts.face, "Loading", Sized({64, 64}), parts.label.GetColor()).Owner();
+  parts.button.onClick.Add(&PlayClick);
+  return smart;
+}
+
+LoadingView& LoadingSpinner(UiRect& parent, std::string name, const Spot& spot, Color color) {
+  UiRect& holder = Box(parent, std::move(name), spot);
+  // The view's angle rises, which is anticlockwise until it is mirrored.
+  UiRect& mirror = Box(holder, "Mirror");
+  mirror.Owner().SetLocalScale({-1, 1, 1});
+
+  auto& view = holder.Add<LoadingView>();
+  view._animationTween = holder.Add<AnimationTween>();
+  view._loadingForeground = Icon(mirror, "Ring", Inset(), "glyphs/spinner", color).Owner();
+  return view;
+}
+
+UISafeArea& KitSafeArea(UiRect& panel, bool belowTopBar) {
+  auto& area = panel.AddChild("SafeArea").Add<UISafeArea>();
+  area._ignoreTopUI = !belowTopBar;
+  return area;
+}
+
+}  // namespace content
