@@ -4,6 +4,7 @@
 #include "content/kit/core_features.h"
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
+#include "content/studio/app_shell.h"
 
 namespace content {
 namespace {
@@ -16,6 +17,7 @@ void BuildKit() {
   AddCorePanels(kit);
   AddPrivacyPanel(kit);
   AddBackendClient(kit);
+  AddAppShell(kit);
 }
 
 }  // namespace

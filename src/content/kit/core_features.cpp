@@ -17,6 +17,7 @@
 
 using namespace hx;
 using namespace BriskoSDK;
+using namespace content::style;
 
 namespace content {
 namespace {
@@ -57,8 +58,8 @@ void AddTestPanel(Kit& kit) {
 }  // namespace
 
 void AddUserService(Kit& kit) {
-  auto& user =
-      kit.AddService<UserService>(kUserService, [](Object& object) { object.Add<UserIdController>(); });
+  auto& user = kit.AddService<UserService>(kUserService,
+                                           [](Object& object) { object.Add<UserIdController>(); });
   user._default_settings.RulesetIDAndroid = platform::TextSetting("/ids/consentRuleset");
 }
 
@@ -66,7 +67,8 @@ void AddCoreComponents(Kit& kit) {
   kit.AddMetaComponent<BriskoSDK::Template, TemplateHandler>("Template");
   kit.AddMetaComponent<SFXEvent, SFXHandler>("SFXEvent", {}, &WireSounds);
   kit.AddMetaComponent<VibrationEvent, VibrationHandler>("VibrationEvent");
-  kit.AddMetaComponent<FirebaseInstallations, FirebaseInstallationsHandler>("FirebaseInstallations");
+  kit.AddMetaComponent<FirebaseInstallations, FirebaseInstallationsHandler>(
+      "FirebaseInstallations");
   kit.AddMetaComponent<FirebaseMessaging, FirebaseMessagingHandler>("FirebaseMessaging");
   kit.AddMetaComponent<FacebookInit, FacebookInitHandler>(
       "FacebookInit", {kUserService},

@@ -11,6 +11,7 @@
 
 using namespace hx;
 using namespace BriskoSDK;
+using namespace content::style;
 
 namespace content {
 namespace {

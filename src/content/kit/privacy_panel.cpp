@@ -11,6 +11,7 @@
 
 using namespace hx;
 using namespace BriskoSDK;
+using namespace content::style;
 using platform::TextSetting;
 
 namespace content {
@@ -59,7 +60,8 @@ void AddConsentRow(UiRect& card, const std::string& title, std::string_view purp
 }
 
 void AddPolicyLink(UiRect& card) {
-  Button& link = TextButton(card, "Policy", Sized(kLinkSize), "Privacy policy", {}, kViolet.face).button;
+  Button& link =
+      TextButton(card, "Policy", Sized(kLinkSize), "Privacy policy", {}, kViolet.face).button;
   auto& policy = link.Owner().Add<PrivacyPolicyClickable>();
   policy.studioPolicyUrl = TextSetting("/addresses/studioPrivacyPolicy");
   policy.otherPolicyUrl = TextSetting("/addresses/otherPrivacyPolicy");
@@ -67,11 +69,14 @@ void AddPolicyLink(UiRect& card) {
 
 void AddPartnerLinks(UiRect& card) {
   Button& rewards =
-      TextButton(card, "RewardsPolicy", Sized(kLinkSize), "Rewards platform", {}, kViolet.face).button;
-  rewards.Owner().Add<TextClickableTemplate>().SetUrl(TextSetting("/addresses/rewardsPrivacyPolicy"));
+      TextButton(card, "RewardsPolicy", Sized(kLinkSize), "Rewards platform", {}, kViolet.face)
+          .button;
+  rewards.Owner().Add<TextClickableTemplate>().SetUrl(
+      TextSetting("/addresses/rewardsPrivacyPolicy"));
 
   Button& partners =
-      TextButton(card, "Partners", Sized(kLinkSize), "Advertising partners", {}, kViolet.face).button;
+      TextButton(card, "Partners", Sized(kLinkSize), "Advertising partners", {}, kViolet.face)
+          .button;
   auto& link = partners.Owner().Add<GdprClickableLink>();
   link.url = TextSetting("/addresses/advertisingPartners");
   partners.onClick.Add(&link, &GdprClickableLink::OnClick);
@@ -121,9 +126,10 @@ Action AddCcpaPanel(UiRect& parent) {
   UiRect& root = Box(parent, "CPPAPanel");
   auto& panel = root.Add<CPPAPanel>();
   UiRect& card = Popup(root, "Your rights", kSky).card;
-  Paragraph(card, "Body", Sized({kPopupInnerWidth, 220}),
-            "You may ask us not to sell or share your personal information. You will still see ads, "
-            "but they will not be picked for you.");
+  Paragraph(
+      card, "Body", Sized({kPopupInnerWidth, 220}),
+      "You may ask us not to sell or share your personal information. You will still see ads, "
+      "but they will not be picked for you.");
   AddConsentRow(card, "Data sharing", "Lets our partners pick ads for you.",
                 &UserCentricsController::IsConsentAdsCustom);
   PushButton(card, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &CPPAPanel::Accept});
@@ -136,9 +142,11 @@ template <class ButtonOfRegion>
 void AddRegionBlock(UiRect& card, std::string name, std::string_view choice, std::string_view link,
                     Action explain) {
   constexpr float kSpacing = 12;
-  UiRect& block = Column(card, std::move(name),
-                         Sized({kPopupInnerWidth, kButtonSize.y + kSpacing + kLinkSize.y}), kSpacing);
-  Button& button = PushButton(block, "Consent", Sized(kWideButtonSize), {choice, {}, kViolet}).button;
+  UiRect& block =
+      Column(card, std::move(name),
+             Sized({kPopupInnerWidth, kButtonSize.y + kSpacing + kLinkSize.y}), kSpacing);
+  Button& button =
+      PushButton(block, "Consent", Sized(kWideButtonSize), {choice, {}, kViolet}).button;
   auto& region = button.Owner().Add<ButtonOfRegion>();
   region.panel = block.Owner();
   region._userService = Assets::Find<UserService>();

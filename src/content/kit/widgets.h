@@ -13,11 +13,11 @@ namespace content {
 
 /// Makes a smart button of a styled one. It clicks with the kit's sound, and shows a spinner on its
 /// face while it is loading.
-BriskoSDK::UIButtonExtension& SmartButton(const ButtonParts& parts);
+BriskoSDK::UIButtonExtension& SmartButton(const style::ButtonParts& parts);
 
 /// A spinner that turns on game time while it is shown.
-BriskoSDK::LoadingView& LoadingSpinner(hx::UiRect& parent, std::string name, const Spot& spot,
-                                       hx::Color color = hx::kWhite);
+BriskoSDK::LoadingView& LoadingSpinner(hx::UiRect& parent, std::string name,
+                                       const style::Spot& spot, hx::Color color = hx::kWhite);
 
 /// A child of a full-screen `panel` that keeps clear of cut-outs and the banner and, if asked to,
 /// of the top bar.

@@ -62,7 +62,8 @@ void Analytics::LogAppEvent(const std::string& eventName, const ParameterList& d
   SendToAppAnalytics(eventName, std::move(parameters), double{SecondsSinceStart()});
 }
 
-void Analytics::LogPlatformEvent(const std::string& eventName, const JsonObject& data, bool isForce) {
+void Analytics::LogPlatformEvent(const std::string& eventName, const JsonObject& data,
+                                 bool isForce) {
   if ((!isForce && IsFraudBlocked()) || !IsPlatformQueueEnabled()) return;
 
   JsonObject event = _eventSchemas.ValidateAndTransformParameters(eventName, data);

@@ -20,8 +20,9 @@ ParameterList AsParameters(const JsonObject& members) {
 
 JsonObject RevenueMembers(const std::string& platform, const std::string& source,
                           const AdImpression& ad) {
-  return {{"ad_platform", platform},       {"ad_source", source},       {"ad_unit_name", ad.placementID},
-          {"ad_format", ad.placementType}, {"value", ad.payableAmount}, {"currency", "USD"},
+  return {{"ad_platform", platform},        {"ad_source", source},
+          {"ad_unit_name", ad.placementID}, {"ad_format", ad.placementType},
+          {"value", ad.payableAmount},      {"currency", "USD"},
           {"precision", ad.precision}};
 }
 

@@ -37,7 +37,8 @@ Task<bool> Send(JsonObject event) {
         [outcome](const std::string&) { outcome.Set(false); });
   });
   if (!isStarted) co_return false;
-  for (float waited = 0; !outcome.IsDone() && waited < kAnswerTimeout; waited += kAnswerPollSeconds) {
+  for (float waited = 0; !outcome.IsDone() && waited < kAnswerTimeout;
+       waited += kAnswerPollSeconds) {
     co_await Seconds{kAnswerPollSeconds};
   }
   co_return outcome.IsDone() && outcome.Value();
@@ -107,8 +108,9 @@ Routine EventQueue::ProcessAllEvents() {
 }
 
 EventQueue::Entry* EventQueue::FirstFrom(uint64_t number) {
-  const auto found = std::partition_point(
-      _events.begin(), _events.end(), [number](const Entry& event) { return event.number < number; });
+  const auto found =
+      std::partition_point(_events.begin(), _events.end(),
+                           [number](const Entry& event) { return event.number < number; });
   return found == _events.end() ? nullptr : &*found;
 }
 

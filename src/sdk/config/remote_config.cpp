@@ -18,7 +18,8 @@ platform::RemoteConfigService& Service() { return platform::Get<platform::Remote
 void RemoteConfig::Initialize() {
   _isInitialized = _isFetching = _fetchCompleted = false;
   cacheExpirationInSeconds = 0;
-  if (const Ref<IDebugTools> tools = BriskoMeta::EnabledDebugTools()) tools->InitializeStores(*this);
+  if (const Ref<IDebugTools> tools = BriskoMeta::EnabledDebugTools())
+    tools->InitializeStores(*this);
   try {
     FetchAndActivate();
   } catch (const std::exception& error) {

@@ -67,7 +67,8 @@ std::string RemoteConfigBase::MergeJsonPatchIntoBase(const std::string& baseJson
 std::vector<RemoteConfigBase::Preset> RemoteConfigBase::GetPresets() const {
   std::vector<Preset> presets;
   for (const Preset& file : _presetFiles) {
-    if (!IsBlank(file.text)) presets.push_back({file.name.empty() ? "preset" : file.name, file.text});
+    if (!IsBlank(file.text))
+      presets.push_back({file.name.empty() ? "preset" : file.name, file.text});
   }
   return presets;
 }

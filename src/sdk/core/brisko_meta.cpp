@@ -106,7 +106,9 @@ void BriskoMeta::LogWarning(std::string_view message) {
   WriteLine(Log::Level::Warning, "yellow", message);
 }
 
-void BriskoMeta::LogError(std::string_view message) { WriteLine(Log::Level::Error, "red", message); }
+void BriskoMeta::LogError(std::string_view message) {
+  WriteLine(Log::Level::Error, "red", message);
+}
 
 Ref<CoreService> BriskoMeta::coreService() const { return coreUnit.As<CoreService>(); }
 

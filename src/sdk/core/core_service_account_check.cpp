@@ -106,10 +106,12 @@ void CoreService::ShowBlockingDialog(const std::string& message,
                                      std::vector<NativePopupAction> buttons) {
   if (!uiGameEvent) return BriskoMeta::LogError("The core service has no UI channel");
   if (std::exchange(_isDialogShowing, true)) return;
-  uiGameEvent->ShowNativeCustomPopup("", message, std::move(buttons), {this, &CoreService::QuitApp});
+  uiGameEvent->ShowNativeCustomPopup("", message, std::move(buttons),
+                                     {this, &CoreService::QuitApp});
 }
 
-// The dialog counts as showing meanwhile, so the check on returning from the mail app adds no other.
+// The dialog counts as showing meanwhile, so the check on returning from the mail app adds no
+// other.
 void CoreService::ContactSupport() {
   if (const Ref<BriskoMeta> root = BriskoMeta::Existing()) {
     const auto showAgain = [this] {

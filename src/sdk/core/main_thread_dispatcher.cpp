@@ -34,7 +34,8 @@ const StaticReset kReset{Forget};
 Ref<MainThreadDispatcher> FindOrCreate() {
   const std::lock_guard lock(gLock);
   if (!gInstance && MainThreadDispatcher::IsMainThread()) {
-    gInstance = Object::Create("MainThreadDispatcher").KeepAcrossScenes().Add<MainThreadDispatcher>();
+    gInstance =
+        Object::Create("MainThreadDispatcher").KeepAcrossScenes().Add<MainThreadDispatcher>();
   }
   return gInstance;
 }

@@ -22,7 +22,8 @@ bool IsEnabledBy(const std::string& json) {
     if (!flag) flag = members.Find("Enabled");
     if (flag) ReadJson(*flag, enabled, Strictness::Lenient);
   } catch (const JsonError& error) {
-    BriskoMeta::LogError(std::string("Failed to parse meta component config JSON: ") + error.what());
+    BriskoMeta::LogError(std::string("Failed to parse meta component config JSON: ") +
+                         error.what());
   }
   return enabled;
 }
@@ -158,7 +159,8 @@ Routine ServiceLoader::WaitForServices(std::vector<std::string> names) {
 Ref<BKMetaComponentBase> ServiceLoader::CreateHandler(const BKMetaComponentConfig& config) {
   if (!config.handlerTemplate) return nullptr;
   try {
-    return Instantiate(config.handlerTemplate, {.parent = _host.Owner()}).Get<BKMetaComponentBase>();
+    return Instantiate(config.handlerTemplate, {.parent = _host.Owner()})
+        .Get<BKMetaComponentBase>();
   } catch (const std::exception& error) {
     BriskoMeta::LogError("Failed to instantiate handler for " + config.componentName + ": " +
                          error.what());
@@ -205,7 +207,8 @@ Ref<BKMetaComponentConfig> ServiceLoader::GetMetaComponent(std::string_view comp
   return component ? RuntimeConfigOf(*component) : nullptr;
 }
 
-Ref<BKMetaComponentConfig> ServiceLoader::GetMetaComponent(const std::type_info& configurationType) {
+Ref<BKMetaComponentConfig> ServiceLoader::GetMetaComponent(
+    const std::type_info& configurationType) {
   return FindMetaComponent(configurationType,
                            [](const BKMetaComponentConfig& config, const std::type_info& type) {
                              return typeid(config) == type;

@@ -29,7 +29,8 @@ std::optional<std::string> FindTunnel() {
     }
     return std::nullopt;
   } catch (const std::exception&) {
-    return std::nullopt;  // a device that will not list its interfaces gets the benefit of the doubt
+    return std::nullopt;  // a device that will not list its interfaces gets the benefit of the
+                          // doubt
   }
 }
 

@@ -33,8 +33,8 @@ void NotificationManagerBase::LogUserDecisionEvent(bool accepted) {
     platform::Get<platform::AppAnalytics>().LogEvent("notifications_user_decision",
                                                      {{"value", accepted ? "accept" : "reject"}});
   } catch (const std::exception& error) {
-    BriskoMeta::LogError(std::string("[PushController] Failed to log notifications_user_decision: ") +
-                         error.what());
+    BriskoMeta::LogError(
+        std::string("[PushController] Failed to log notifications_user_decision: ") + error.what());
   }
 }
 

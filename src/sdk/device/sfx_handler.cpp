@@ -32,7 +32,8 @@ const SFXConfigItem* SFXHandler::ItemOrError(SFXType type) const {
 }
 
 void SFXHandler::PlaySFX(SFXType type) {
-  if (const auto* item = ItemOrError(type)) PlaySFXInternal(item->audioClip, item->volume, item->pitch);
+  if (const auto* item = ItemOrError(type))
+    PlaySFXInternal(item->audioClip, item->volume, item->pitch);
 }
 
 void SFXHandler::PlaySFX(SFXType type, float volume, float pitch) {

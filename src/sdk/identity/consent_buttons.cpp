@@ -9,9 +9,11 @@ using namespace hx;
 
 namespace BriskoSDK {
 
-GDPRButton::GDPRButton() : RegionButton(&Controller::IsGdprRegion, &Controller::OnClickPrivacyButton) {}
+GDPRButton::GDPRButton()
+    : RegionButton(&Controller::IsGdprRegion, &Controller::OnClickPrivacyButton) {}
 
-CPPAButton::CPPAButton() : RegionButton(&Controller::IsCcpaRegion, &Controller::OnClickCPPAButton) {}
+CPPAButton::CPPAButton()
+    : RegionButton(&Controller::IsCcpaRegion, &Controller::OnClickCPPAButton) {}
 
 // A task, so that closing the screen before consent is decided does not leave the button dead.
 void RegionButton::OnStart() { StartTask(this, WireWhenReady()); }

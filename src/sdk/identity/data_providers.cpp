@@ -62,8 +62,10 @@ bool IsAdvertising(const platform::ServiceConsent& entry) { return ProviderOf(en
 
 bool IsAnalytics(const platform::ServiceConsent& entry) {
   for (const DataProvider& row : dataProviders) {
-    if (row.isAds || (row.templateId != entry.templateId && row.name != entry.dataProcessor)) continue;
-    if (hx::Contains(row.partname, "analytics") || hx::Contains(row.partname, "firebase")) return true;
+    if (row.isAds || (row.templateId != entry.templateId && row.name != entry.dataProcessor))
+      continue;
+    if (hx::Contains(row.partname, "analytics") || hx::Contains(row.partname, "firebase"))
+      return true;
   }
   return !IsAdvertising(entry) && hx::ContainsIgnoreCase(entry.dataProcessor, "analytics");
 }

@@ -45,9 +45,9 @@ void FacebookInitHandler::OnKitReady() {
 
 void FacebookInitHandler::ApplyConsent() {
   const auto consent = _userService ? _userService->UserCentricsController() : nullptr;
-  const bool isConsented =
-      consent && (consent->GetConsentByName("Facebook Audience Network") ||
-                  consent->GetConsentByName("Facebook") || consent->GetConsentByName("Facebook SDK"));
+  const bool isConsented = consent && (consent->GetConsentByName("Facebook Audience Network") ||
+                                       consent->GetConsentByName("Facebook") ||
+                                       consent->GetConsentByName("Facebook SDK"));
   Kit().SetAutomaticLogging(isConsented);
   Kit().SetAdvertiserIdCollection(isConsented);
 }

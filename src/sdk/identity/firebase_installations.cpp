@@ -13,7 +13,9 @@ using namespace hx;
 namespace BriskoSDK {
 namespace {
 
-platform::InstallationIdentity& Service() { return platform::Get<platform::InstallationIdentity>(); }
+platform::InstallationIdentity& Service() {
+  return platform::Get<platform::InstallationIdentity>();
+}
 
 }  // namespace
 

@@ -61,7 +61,8 @@ void FirebaseMessagingHandler::ChangeSubscription(const std::string& topic, bool
   const auto record = [this, topic, subscribe](const platform::Outcome& outcome) {
     if (!outcome.Ok()) {
       const std::string change = subscribe ? "subscribe to" : "unsubscribe from";
-      return BriskoMeta::LogError("Failed to " + change + " topic " + topic + ": " + *outcome.error);
+      return BriskoMeta::LogError("Failed to " + change + " topic " + topic + ": " +
+                                  *outcome.error);
     }
     std::erase(_subscribedTopics, topic);
     if (subscribe && IsInitialized()) _subscribedTopics.push_back(topic);

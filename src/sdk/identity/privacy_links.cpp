@@ -16,7 +16,8 @@ void Open(const std::string& url) {
 }
 
 void OnOwnButton(const Component& link, Action onClick) {
-  if (const Ref<Button> button = link.Owner().Get<Button>()) button->onClick.Add(std::move(onClick));
+  if (const Ref<Button> button = link.Owner().Get<Button>())
+    button->onClick.Add(std::move(onClick));
 }
 
 }  // namespace

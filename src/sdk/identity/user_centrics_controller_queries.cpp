@@ -21,7 +21,8 @@ const Item* FirstOf(const std::vector<Item>& items, Test matches) {
 }
 
 template <class Test>
-const ServiceConsent* FirstEntry(const std::optional<platform::ServiceConsents>& list, Test matches) {
+const ServiceConsent* FirstEntry(const std::optional<platform::ServiceConsents>& list,
+                                 Test matches) {
   return list ? FirstOf(*list, matches) : nullptr;
 }
 
@@ -41,7 +42,9 @@ const TcfVendor* VendorByName(std::string_view piece) {
   });
 }
 
-bool IsVendorConsented(const TcfVendor* vendor) { return vendor && vendor->consent.value_or(false); }
+bool IsVendorConsented(const TcfVendor* vendor) {
+  return vendor && vendor->consent.value_or(false);
+}
 
 std::optional<platform::CcpaData> CcpaData() {
   const auto& consent = platform::Get<platform::ConsentPlatform>();
@@ -69,8 +72,9 @@ const ServiceConsent* UserCentricsController::GetServiceConsentByPartname(
 }
 
 const ServiceConsent* UserCentricsController::GetServiceConsent(std::string_view templateId) const {
-  return FirstEntry(_consents,
-                    [templateId](const ServiceConsent& entry) { return entry.templateId == templateId; });
+  return FirstEntry(_consents, [templateId](const ServiceConsent& entry) {
+    return entry.templateId == templateId;
+  });
 }
 
 bool UserCentricsController::IsConsented(const ServiceConsent* entry) const {

@@ -47,7 +47,8 @@ void UserIdAndroidPluginManager::PluginGetAppset() {
 }
 
 void UserIdAndroidPluginManager::PluginGetContent() {
-  if (auto* plugin = PluginOrError(OnSubmitBriskoError)) plugin->GetValue(Owner().Name(), "key.userId");
+  if (auto* plugin = PluginOrError(OnSubmitBriskoError))
+    plugin->GetValue(Owner().Name(), "key.userId");
 }
 
 void UserIdAndroidPluginManager::OnMessage(std::string_view name, const std::string& value) {

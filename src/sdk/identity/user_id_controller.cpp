@@ -52,8 +52,9 @@ bool UserIdController::IsGettersDone() const {
 }
 
 bool UserIdController::IsHasAnyValidId() const {
-  return IsGettersDone() && std::any_of(_identifiers.begin(), _identifiers.end(),
-                                        [](const auto& getter) { return IsIdValid(getter->Value()); });
+  return IsGettersDone() &&
+         std::any_of(_identifiers.begin(), _identifiers.end(),
+                     [](const auto& getter) { return IsIdValid(getter->Value()); });
 }
 
 BriskoSDK::TextMap UserIdController::GetIdentifiers(bool isOldGaidName,

@@ -8,8 +8,8 @@
 #include "sdk/identity/user_id_getters.h"
 #include "sdk/util/text_map.h"
 
-/// Asks for the device's three identifiers, and again for the missing ones whenever the player comes
-/// back to the app. Before `Init` its texts are empty and its flags false.
+/// Asks for the device's three identifiers, and again for the missing ones whenever the player
+/// comes back to the app. Before `Init` its texts are empty and its flags false.
 class UserIdController final : public hx::Component {
  public:
   /// The getters have been started.

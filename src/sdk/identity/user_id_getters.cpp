@@ -55,7 +55,8 @@ void ContentReaderUserid::Retrieve() {
 
 void ContentReaderUserid::OnValue(const std::string& value) {
   constexpr const char* kAllowed = "0123456789abcdefghijklmnopqrstuvwxyz-";
-  if (value.empty() || value.find_first_not_of(kAllowed) != std::string::npos) return OnError(value);
+  if (value.empty() || value.find_first_not_of(kAllowed) != std::string::npos)
+    return OnError(value);
   Stored::SetString(PREFS_KEY_USERIDCONTENT, value);
   Stored::Flush();
   isTryAgain = false;

@@ -49,19 +49,22 @@ Routine AnimationTween::Run(std::string key, uint64_t number, Tween<T> tween) {
 void AnimationTween::AnimateFloat(const std::string& key, float startValue, float endValue,
                                   float duration, Callback<void(float)> onUpdate, Action onComplete,
                                   EaseType easeType, bool useUnscaledTime) {
-  Start<float>(key, {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
+  Start<float>(key,
+               {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
 }
 
 void AnimationTween::AnimateVector3(const std::string& key, Vec3 startValue, Vec3 endValue,
-                                    float duration, Callback<void(Vec3)> onUpdate, Action onComplete,
-                                    EaseType easeType, bool useUnscaledTime) {
-  Start<Vec3>(key, {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
+                                    float duration, Callback<void(Vec3)> onUpdate,
+                                    Action onComplete, EaseType easeType, bool useUnscaledTime) {
+  Start<Vec3>(key,
+              {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
 }
 
 void AnimationTween::AnimateColor(const std::string& key, Color startValue, Color endValue,
                                   float duration, Callback<void(Color)> onUpdate, Action onComplete,
                                   EaseType easeType, bool useUnscaledTime) {
-  Start<Color>(key, {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
+  Start<Color>(key,
+               {startValue, endValue, duration, onUpdate, onComplete, easeType, useUnscaledTime});
 }
 
 void AnimationTween::StopTween(std::string_view key) {

@@ -39,10 +39,11 @@ void UIManager::ShowFade(Ref<Object> object, bool show, float target, float dura
   if (!image) return finish();
 
   const float alpha = show ? target : 0;
-  const Callback<void(float)> setAlpha{image.Get(), &Image::SetAlpha};
+  const Callback<void(float)> setAlpha{image.Get(), [image](float a) { image->SetAlpha(a); }};
   if (duration > 0 && _animationTween) {
-    return _animationTween->AnimateFloat(key, image->GetColor().a, alpha, duration, setAlpha, finish,
-                                         AnimationTween::EaseType::EaseOut, useUnscaledTime);
+    return _animationTween->AnimateFloat(key, image->GetColor().a, alpha, duration, setAlpha,
+                                         finish, AnimationTween::EaseType::EaseOut,
+                                         useUnscaledTime);
   }
   setAlpha(alpha);
   finish();
@@ -57,7 +58,8 @@ void UIManager::ShowFrontCover(bool isShow, const std::string& targetId) {
   Ref<Object> blocker = _blockerContainer->FindChild(targetId);
   // At once, so that showing it again in the same frame makes a new one.
   if (!isShow) return DestroyNow(blocker);
-  if (!blocker) blocker = Instantiate(*_frontCover, {.parent = _blockerContainer}).SetName(targetId);
+  if (!blocker)
+    blocker = Instantiate(*_frontCover, {.parent = _blockerContainer}).SetName(targetId);
   ShowFade(blocker, true, 0, 0, {}, true);
 }
 

@@ -35,16 +35,16 @@ void UIManager::ShowCustom(const std::string& title, const std::string& message,
   platform::Get<platform::Dialogs>().Show(std::move(dialog));
 }
 
-void UIManager::ShowMessage(const std::string& title, const std::string& message, std::string btText,
-                            Action onAction, Action onDismiss) {
+void UIManager::ShowMessage(const std::string& title, const std::string& message,
+                            std::string btText, Action onAction, Action onDismiss) {
   ShowCustom(title, message, {{std::move(btText), onAction}}, onDismiss);
 }
 
 void UIManager::ShowDialog(const std::string& title, const std::string& message, std::string btOne,
                            std::string btTwo, Action onActionFirst, Action onActionSecond,
                            Action onDismiss) {
-  ShowCustom(title, message, {{std::move(btOne), onActionFirst}, {std::move(btTwo), onActionSecond}},
-             onDismiss);
+  ShowCustom(title, message,
+             {{std::move(btOne), onActionFirst}, {std::move(btTwo), onActionSecond}}, onDismiss);
 }
 
 void UIManager::OnDialogClosed() {

@@ -19,7 +19,8 @@ std::optional<TimeSpan> Between(std::string_view fromTimestamp, std::string_view
 }  // namespace
 
 TimeSpan GetDuration(std::string_view fromTimestamp, std::string_view toTimestamp) {
-  if (const std::optional<TimeSpan> duration = Between(fromTimestamp, toTimestamp)) return *duration;
+  if (const std::optional<TimeSpan> duration = Between(fromTimestamp, toTimestamp))
+    return *duration;
   throw std::invalid_argument("a timestamp is not a valid date and time");
 }
 
