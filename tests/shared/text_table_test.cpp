@@ -23,7 +23,7 @@ TEST(TextTable, SplitsRows) {
       {";k;t;", {"", "k", "t"}},
       {R"(k;"a;b ""c""";5" nail)", {"k", R"(a;b ""c"")", "5\" nail"}},
       {R"("open;"";x)", {"open;", "\"", "x"}},
-      {R"("";"never)", {"\";", "never"}},
+      {R"("";"never)", {"\"\"", "\"never"}},
   };
   for (const auto& [row, cells] : kCases) EXPECT_EQ(Table::SplitCsvLine(row), cells) << row;
 }

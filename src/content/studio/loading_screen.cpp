@@ -1,32 +1,17 @@
 #include "content/studio/loading_screen.h"
 
+#include "content/studio/language_button.h"
 #include "content/style/style.h"
-#include "shared/language_changer_button.h"
 #include "shared/screen/safe_zone_mover.h"
 #include "studio/app/fake_loading_bar.h"
 #include "studio/localization/localizators.h"
 
 using namespace hx;
 using namespace content::style;
-using platform::LanguageCode;
 using TarsenSDK::Localization::TextUILocalizator;
 
 namespace content {
 namespace {
-
-LanguageAsset& EnabledLanguages() {
-  return Assets::Shared<LanguageAsset>("EnabledLanguages", [](LanguageAsset& asset) {
-    asset.Languages = {{LanguageCode::English, "English", Sprite::Load("flags/english")},
-                       {LanguageCode::German, "Deutsch", Sprite::Load("flags/german")},
-                       {LanguageCode::Italian, "Italiano", Sprite::Load("flags/italian")},
-                       {LanguageCode::Spanish, "Español", Sprite::Load("flags/spanish")},
-                       {LanguageCode::Portuguese, "Português", Sprite::Load("flags/portuguese")},
-                       {LanguageCode::Japanese, "日本語", Sprite::Load("flags/japanese")},
-                       {LanguageCode::ChineseSimplified, "中文", Sprite::Load("flags/chinese")},
-                       {LanguageCode::French, "Français", Sprite::Load("flags/french")},
-                       {LanguageCode::Russian, "Русский", Sprite::Load("flags/russian")}};
-  });
-}
 
 void AddBackdrop(UiRect& canvas) {
   Box(canvas, "Backdrop").Add<Image>(kViolet.face);
@@ -53,15 +38,10 @@ void AddProgress(UiRect& canvas) {
       .Add<TextUILocalizator>("loading");
 }
 
-void AddLanguageButton(UiRect& canvas) {
-  UiRect& corner = Box(canvas, "Language", At(Align::TopRight, {-kMargin, -kMargin}, {200, 160}));
+void AddLanguageCorner(UiRect& canvas) {
+  UiRect& corner = Box(canvas, "Language", At(Align::TopRight, {-kMargin, -kMargin}, kLanguageButtonSize));
   corner.Add<SafeZoneMover>();
-  UiRect& flag = Icon(corner, "LanguageButton", At(Align::Top, {0, 0}, {104, 104}), "").Rectangle();
-  Tappable(flag);
-  LanguageChangerButton& changer = flag.Add<LanguageChangerButton>();
-  changer._lang = EnabledLanguages();
-  changer._displayName =
-      Heading(corner, "Name", Strip(Align::Bottom, 0, 48), "", kSmallText, kWhite);
+  AddLanguageButton(corner, kWhite);
 }
 
 }  // namespace
@@ -72,7 +52,7 @@ void BuildLoadingScreen() {
   AddBackdrop(canvas);
   AddLogo(canvas);
   AddProgress(canvas);
-  AddLanguageButton(canvas);
+  AddLanguageCorner(canvas);
 }
 
 }  // namespace content
