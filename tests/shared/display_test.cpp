@@ -83,16 +83,17 @@ TEST_F(Display, SpinningGoesByRealTimeAndHidingByGameTime) {
 
 TEST_F(Display, ContentFollowsASmartButtonFromTheStart) {
   Object &price = Object::Create("Price"), &lock = Object::Create("Lock");
-  const auto& switcher = CreateWired<UIButtonContentSwitcher>([&](UIButtonContentSwitcher& s) {
-    s.Owner().Add<Button>().SetInteractable(false);
+  auto& switcher = CreateWired<UIButtonContentSwitcher>([&](UIButtonContentSwitcher& s) {
+    s.SetEnabled(false);
+    s.Owner().Add<Button>();
     s.buttonExtension = s.Owner().Add<BriskoSDK::UIButtonExtension>();
     s.disableWhenInactive = {price};
     s.enableWhenInactive = {lock};
   });
+  switcher.buttonExtension->SetDisabled(true);
+  switcher.SetEnabled(true);
   EXPECT_TRUE(!price.IsActive() && lock.IsActive());
-  engine.Frames();
-  switcher.buttonExtension->SetInteractableState(true);
-  engine.Frames();
+  switcher.buttonExtension->SetDisabled(false);
   EXPECT_TRUE(price.IsActive() && !lock.IsActive());
 }
 

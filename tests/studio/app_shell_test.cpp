@@ -18,7 +18,7 @@ class AppShell : public testing::Test {
  protected:
   TarsenApp& Launch() {
     EXPECT_TRUE(app.WaitUntil([] { return Scenes::Active().index == 0; }));
-    DestroyNow(*Find<Preloader>());
+    DestroyNow(Find<Preloader>().As<Component>());
     for (const char* name : {"Plain", "Neon", "Tutorial"}) Scenes::Register(name, [] {});
     TarsenApp& shell = *TarsenApp::instance();
     shell.skins = {{"plain", "Plain"}, {"neon", "Neon", "Tutorial"}};

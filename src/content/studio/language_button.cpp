@@ -33,7 +33,8 @@ void AddLanguageButton(UiRect& box, Color nameColor) {
   flag.raycastPadding = {.left = -50, .right = -50, .bottom = -40};
   LanguageChangerButton& changer = flag.Owner().Add<LanguageChangerButton>();
   changer._lang = EnabledLanguages();
-  changer._displayName = Heading(box, "Name", Strip(Align::Bottom, 8, 42), "", kSmallText, nameColor);
+  changer._displayName =
+      Heading(box, "Name", Strip(Align::Bottom, 8, 42), "", kSmallText, nameColor);
 }
 
 void AddLanguageSetting(UiRect& settingsCard) {

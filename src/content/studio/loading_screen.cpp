@@ -39,7 +39,8 @@ void AddProgress(UiRect& canvas) {
 }
 
 void AddLanguageCorner(UiRect& canvas) {
-  UiRect& corner = Box(canvas, "Language", At(Align::TopRight, {-kMargin, -kMargin}, kLanguageButtonSize));
+  UiRect& corner =
+      Box(canvas, "Language", At(Align::TopRight, {-kMargin, -kMargin}, kLanguageButtonSize));
   corner.Add<SafeZoneMover>();
   AddLanguageButton(corner, kWhite);
 }
