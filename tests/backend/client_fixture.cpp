@@ -1,6 +1,7 @@
 #include "client_fixture.h"
 
 #include "content/backend/backend_client.h"
+#include "content/kit/core_features.h"
 #include "content/kit/kit.h"
 #include "engine/scene/scenes.h"
 
@@ -19,7 +20,9 @@ void ClientTest::Launch(app::SettingsFile settings) {
   // Being the first, it is the scene that the app starts with.
   Scenes::Register("ClientOnly", [] {
     content::Kit kit;
-    //KIT
+    content::AddUserService(kit);
+    content::AddCoreComponents(kit);
+    content::AddCorePanels(kit);
     content::AddBackendClient(kit);
     kit.AddMetaComponent<BriskoSDK::BKMetaComponentConfig, FraudSwitch>("FraudSwitch");
     kit.AddBarePanel("Bystander", content::kPopupPanel);

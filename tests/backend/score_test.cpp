@@ -27,10 +27,7 @@ class ScoreTest : public ClientTest {
     Engine::Current().Resume();
     Wait(1);
   }
-  static Ref<UIPanelNoInternetController> NoInternetPanel() {
-    const auto open = FindAll<UIPanelNoInternetController>();
-    return open.empty() ? nullptr : open.front();
-  }
+  static auto NoInternetPanel() { return Find<UIPanelNoInternetController>(); }
 
   std::vector<bool> results;
 };
