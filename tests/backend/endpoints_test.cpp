@@ -113,7 +113,7 @@ TEST_F(EndpointsTest, KeepsACommandIdWithinItsPathSegment) {
   EXPECT_EQ(got.errors, std::vector<std::string>(4, "commandID is not valid"));
 
   Client().SendCommandId("../get/x?y", got.onSuccess, got.onError);
-  EXPECT_EQ(Sent("y").at(0)["target"], "/commands/..%2Fget%2Fx%3Fy");
+  EXPECT_EQ(Sent("%3Fy").at(0)["target"], "/commands/..%2Fget%2Fx%3Fy");
 }
 
 TEST_F(EndpointsTest, UploadsAnEventOverTheCommonParameters) {

@@ -41,6 +41,9 @@ TEST_F(EventTrackerTest, ReportsASessionsEndAtTheNextLaunch) {
   EXPECT_EQ(Tracked("sessionEnd").at(0)["sessionId"], first);
   EXPECT_EQ(Tracked("sessionEnd").at(0)["sessionEnd"]["length"], "101s");
   EXPECT_NE(Tracked("sessionStart").at(0)["sessionId"], first);
+
+  Tracker().TrackSessionKeepAlive();  // the analytics queue moves only when an event joins it
+  Wait(3);
   EXPECT_EQ(Uploaded("session_end").at(0)["length"], "101s");
   EXPECT_EQ(Uploaded("session_start").at(0)["total_sessions_played"], 2);
 }
