@@ -47,7 +47,8 @@ BriskoSDK::APIService& ClientTest::Service() { return *Assets::Find<BriskoSDK::A
 JsonArray ClientTest::Sent(std::string_view pathEnd) {
   Engine::Current().Settle();
   JsonArray requests = app->Backend().Requests().AsArray();
-  std::erase_if(requests, [&](const Json& sent) { return !sent["path"].AsText().ends_with(pathEnd); });
+  std::erase_if(requests,
+                [&](const Json& sent) { return !sent["path"].AsText().ends_with(pathEnd); });
   return requests;
 }
 

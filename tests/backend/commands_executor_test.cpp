@@ -21,7 +21,8 @@ TEST(CommandsExecutor, FollowsCommandsInTurnUntilEachEnds) {
       if (reply == "hang") return void(lateAnswer = onSuccess);
       reply == "ok" ? onSuccess(1) : onError(reply);
     };
-    executor.Execute<int>(send, [&](int) { story += "+"; }, [&] { story += "-"; });
+    executor.Execute<int>(
+        send, [&](int) { story += "+"; }, [&] { story += "-"; });
   };
   follow('a', {"425", "425", "timeout", "503", "ok"});
   follow('b', {"425", "425", "425", "425", "425"});

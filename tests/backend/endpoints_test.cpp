@@ -39,7 +39,8 @@ TEST_F(EndpointsTest, AClaimedOfferShowsInTheMessagesAndTheBalance) {
   EXPECT_EQ(offer.id(), created.answers.at(0).user_offer().id());
 
   bool isAccepted = false;
-  Client().UpdateUserOfferState(offer.id(), offers::CONSUME, [&] { isAccepted = true; }, nullptr);
+  Client().UpdateUserOfferState(
+      offer.id(), offers::CONSUME, [&] { isAccepted = true; }, nullptr);
   Wait(0.1);
   Outcome<FetchInGameMessagesResponse> messages;
   Outcome<data::FetchGameDataResponse> gameData;
@@ -48,7 +49,8 @@ TEST_F(EndpointsTest, AClaimedOfferShowsInTheMessagesAndTheBalance) {
   Wait(0.1);
 
   EXPECT_TRUE(isAccepted);
-  EXPECT_EQ(messages.answers.at(0).messages(0).balance_update_payload().coins(), offer.coins_to_earn());
+  EXPECT_EQ(messages.answers.at(0).messages(0).balance_update_payload().coins(),
+            offer.coins_to_earn());
   EXPECT_EQ(gameData.answers.at(0).results(1).account_balance().coins_balance().value(),
             offer.coins_to_earn());
   EXPECT_EQ(Sent("get-offers").at(0)["target"], "//android/offers/v2/get-offers?");
@@ -63,7 +65,8 @@ TEST_F(EndpointsTest, SpellsOutADismissal) {
 }
 
 TEST_F(EndpointsTest, ReportsAnUnreadableAnswerOnceWithoutRetrying) {
-  Script(R"({"messages": {"body": "<html>"}, "game-data": {"body": ""}, "offers": {"body": "[]"}})");
+  Script(
+      R"({"messages": {"body": "<html>"}, "game-data": {"body": ""}, "offers": {"body": "[]"}})");
   Outcome<int> got;
   Client().FetchNewMessages(nullptr, got.onError);
   Wait(5);
@@ -84,7 +87,8 @@ TEST_F(EndpointsTest, DescribesTheUserInTheAdCalls) {
   EXPECT_EQ(Sent("adUnitIds").at(0)["target"],
             "/get/adUnitIds?packageId=example.tarsen.helixtower&gameVersion=1.0.0&sdkVersion=0.0.33"
             "&googleAdId=ad-id&userId=local-player&idfv=set-id&c_adv=true");
-  EXPECT_THAT(Sent("sanityCheck").at(0)["target"].AsText(), StartsWith("/get/sanityCheck?package="));
+  EXPECT_THAT(Sent("sanityCheck").at(0)["target"].AsText(),
+              StartsWith("/get/sanityCheck?package="));
   EXPECT_EQ(Sent("sanityCheck").at(0)["headers"]["vd"], "false");
 
   const Json revenue = BodyOf("revenues/admob");
@@ -109,7 +113,8 @@ TEST_F(ClientTest, StopsSendingTheAdvertisingIdOnceConsentIsWithdrawn) {
 
 TEST_F(EndpointsTest, KeepsACommandIdWithinItsPathSegment) {
   Outcome<CommandResponce> got;
-  for (const char* id : {"", " ", ".", ".."}) Client().SendCommandId(id, got.onSuccess, got.onError);
+  for (const char* id : {"", " ", ".", ".."})
+    Client().SendCommandId(id, got.onSuccess, got.onError);
   EXPECT_EQ(got.errors, std::vector<std::string>(4, "commandID is not valid"));
 
   Client().SendCommandId("../get/x?y", got.onSuccess, got.onError);

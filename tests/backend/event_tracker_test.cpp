@@ -45,7 +45,7 @@ TEST_F(EventTrackerTest, ReportsASessionsEndAtTheNextLaunch) {
   Tracker().TrackSessionKeepAlive();  // the analytics queue moves only when an event joins it
   Wait(3);
   EXPECT_EQ(Uploaded("session_end").at(0)["length"], "101s");
-  EXPECT_EQ(Uploaded("session_start").at(0)["total_sessions_played"], 2);
+  EXPECT_EQ(Uploaded("session_start").back()["total_sessions_played"], 2);
 }
 
 TEST_F(EventTrackerTest, KeepsAliveAtTheAnswersIntervalAndResetsAtTheSettings) {
@@ -93,7 +93,9 @@ TEST_F(EventTrackerTest, ReportsLevelsGamesAndBoostersBothWays) {
   EXPECT_EQ(Uploaded("game_fail").at(0)["total_games_played"], 7);
 
   const Json booster = Uploaded("coins_booster_start").at(0);
-  const auto time = [&](const char* name) { return DateTime::Parse(booster[name].AsText()).value(); };
+  const auto time = [&](const char* name) {
+    return DateTime::Parse(booster[name].AsText()).value();
+  };
   EXPECT_EQ((time("expires_at") - time("started_at")).TotalSeconds(), 120.5);
   EXPECT_EQ(Tracked("coinsBoosterSessionFinish").at(0)["coinsBoosterSessionFinish"]["sessionId"],
             Tracker().SessionId());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/web_request_helper.h"
+#include "support/print_json.h"
 
 namespace BriskoApi {
 

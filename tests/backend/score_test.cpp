@@ -38,11 +38,12 @@ TEST_F(ScoreTest, SendsAScoreThatTheBackendVerifies) {
   Submit();
   Wait(0.1);
   EXPECT_THAT(results, ElementsAre(true));
-  EXPECT_THAT(Sent("game-score").at(0)["target"].AsText(),
-              ContainsRegex("\\?game_id=example.tarsen.helixtower&gameVersion=1.0.0&sdkVersion=0.0.33"
-                            "&user_id=local-player&gaid=[^&]+&idfv=[^&]+&score=12&amount=340"
-                            "&is_boss=False&is_new_record=True&apiLevel=2&timestamp=400000000."
-                            "&signature=[A-Za-z0-9+/]{342}==$"));
+  EXPECT_THAT(
+      Sent("game-score").at(0)["target"].AsText(),
+      ContainsRegex("\\?game_id=example.tarsen.helixtower&gameVersion=1.0.0&sdkVersion=0.0.33"
+                    "&user_id=local-player&gaid=[^&]+&idfv=[^&]+&score=12&amount=340"
+                    "&is_boss=False&is_new_record=True&apiLevel=2&timestamp=400000000."
+                    "&signature=[A-Za-z0-9+/]{342}==$"));
   EXPECT_THAT(Sent("game-key").at(0)["target"].AsText(),
               ContainsRegex("&publicKey=([A-Za-z0-9]|%252B|%252F){392}$"));
 }

@@ -15,7 +15,8 @@ using testing::SizeIs;
 using StartUpTest = ClientTest;
 
 TEST_F(StartUpTest, RegistersOncePerInstallAndAsksForItsStatusAtEveryLaunch) {
-  Set("/standins/identifiers", R"({"advertisingId":{"value":"ad-id"},"appSetId":{"value":"set-id"}})");
+  Set("/standins/identifiers",
+      R"({"advertisingId":{"value":"ad-id"},"appSetId":{"value":"set-id"}})");
   Set("/backend/status/isHt", "true");
   StartUp();
 
@@ -38,7 +39,8 @@ TEST_F(StartUpTest, RegistersOncePerInstallAndAsksForItsStatusAtEveryLaunch) {
 }
 
 TEST_F(StartUpTest, HandsOnGameVariablesInTheOrderOfTheAnswer) {
-  Set("/backend/status/gameVariables", R"({"z":1,"b":2.5,"y":"t","a":true,"m":[1],"c":null,"k":0})");
+  Set("/backend/status/gameVariables",
+      R"({"z":1,"b":2.5,"y":"t","a":true,"m":[1],"c":null,"k":0})");
   StartUp();
   const auto remote = BriskoMeta::Existing()->remoteConfigService;
   EXPECT_EQ(Json(remote->GetAllGameValues()).Dump(),

@@ -108,7 +108,8 @@ TEST_F(WebRequestHelperTest, WaitsTwoSecondsOfGameTimeUnlessToldToGiveUp) {
 }
 
 TEST_F(WebRequestHelperTest, ReportsASignerThatThrows) {
-  runner.WithSignature([](const std::string&) -> std::string { throw std::runtime_error("no key"); }, "s");
+  runner.WithSignature(
+      [](const std::string&) -> std::string { throw std::runtime_error("no key"); }, "s");
   Get();
   engine.Frames(3);
   EXPECT_THAT(got.errors, ElementsAre("no key"));
@@ -119,10 +120,22 @@ TEST_F(WebRequestHelperTest, DoesNotTakeACallersExceptionForAFailedRequest) {
   AnswerWith(R"({"status": 200})");
   engine.log.ExpectException("my fault");
   const auto fail = [](const CommandScoreResult&) { throw std::runtime_error("my fault"); };
-  StartTask(nullptr, runner.WithMaxAttempts(3).PerformGetRequestRoutine("p", {}, fail, got.onError));
+  StartTask(nullptr,
+            runner.WithMaxAttempts(3).PerformGetRequestRoutine("p", {}, fail, got.onError));
   engine.Wait(5);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_TRUE(got.errors.empty());
+}
+
+TEST_F(WebRequestHelperTest, SkipsTheCallbackOfACallerThatIsGone) {
+  AnswerWith(R"({"status": 200})");
+  auto caller = std::make_unique<Tracked>();
+  const OnAnswer<CommandScoreResult> onSuccess{caller.get(), got.onSuccess};
+  StartTask(nullptr, runner.PerformGetRequestRoutine("path", {}, onSuccess, got.onError));
+  caller.reset();
+  engine.Wait(1);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_TRUE(got.answers.empty() && got.errors.empty());
 }
 
 }  // namespace

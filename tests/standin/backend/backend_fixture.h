@@ -11,6 +11,7 @@
 #include "base/clock.h"
 #include "base/crypto.h"
 #include "standin/backend/loopback_backend.h"
+#include "support/print_json.h"
 #include "support/temp_folder.h"
 
 namespace standin {
