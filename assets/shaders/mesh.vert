@@ -33,10 +33,10 @@ void main() {
   vec3 facing = normalize(axes * (normal / squaredScale));
   vec3 towardsEye = normalize(eye - place);
 
-  albedo = color * vertexColor;
+  albedo = color;
   tileUv = uv;
   float sunlit = max(dot(facing, towardsSun) * 0.8 + 0.2, 0.0);
-  light = ambient * (0.9 + 0.1 * facing.y) + sun * sunlit;
+  light = (ambient * (0.9 + 0.1 * facing.y) + sun * sunlit) * vertexColor.rgb;
 
   float highlight = pow(max(dot(facing, normalize(towardsSun + towardsEye)), 0.0), 40.0);
   float rim = pow(clamp(1.0 - dot(facing, towardsEye), 0.0, 1.0), 2.5);

@@ -26,7 +26,7 @@ class Mesh {
   std::vector<Vec3> normals;
   /// One per vertex, or none. (0, 0) is a texture's top left corner.
   std::vector<Vec2> uvs;
-  /// One per vertex, or none. They multiply the material's colour.
+  /// One per vertex, or none. They tint the material's colour and its texture.
   std::vector<Color> colors;
   /// Three vertex indices each.
   std::vector<int> triangles;

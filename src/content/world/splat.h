@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace content {
+
+/// Marks a piece of a ring and says how far it reaches.
+struct RingPiece final : hx::Component {
+  explicit RingPiece(float halfDegrees) : halfDegrees(halfDegrees) {}
+  float halfDegrees;
+};
+
+/// A blot of paint on the ring piece above it, cut to that piece's edges. Only the latest few on
+/// one piece are kept.
+class Splat final : public hx::Drawable {
+ public:
+  static constexpr int kMostPerPiece = 5;
+
+  explicit Splat(hx::Ref<hx::Material> paint) : _paint(paint) {}
+
+  void OnStart() override;
+  void Draw(hx::DrawQueue& queue) override;
+
+ private:
+  hx::Mesh Shape(float halfDegrees) const;
+
+  hx::Ref<hx::Material> _paint;
+  hx::MeshPtr _mesh;  // in the piece's space; made when it is first seen
+};
+
+}  // namespace content
