@@ -17,6 +17,8 @@ using platform::TextSetting;
 namespace content {
 namespace {
 
+constexpr const char* kPrivacyPanel = "PanelPrivacy";
+
 const Vec2 kLinkSize{kPopupInnerWidth, 84};
 const Vec2 kWideButtonSize{720, kButtonSize.y};
 
@@ -172,6 +174,11 @@ void AddPrivacyPanel(Kit& kit) {
                       .Add<TextMail>();
   contact.tStudio = "Questions? Write to " + TextSetting("/addresses/studioSupportMail");
   contact.tOther = "Questions? Write to " + TextSetting("/addresses/otherSupportMail");
+}
+
+void AddPrivacyButton(UiRect& card) {
+  PushButton(card, "Privacy", Sized({kPopupInnerWidth, 120}), {"Privacy", "glyphs/shield", kPale},
+             [] { UiEvents().OpenPanel(kPrivacyPanel); });
 }
 
 }  // namespace content

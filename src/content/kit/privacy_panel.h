@@ -1,13 +1,16 @@
 #pragma once
 
+namespace hx {
+class UiRect;
+}
+
 namespace content {
 
 class Kit;
 
-/// Open it with `UiEvents().OpenPanel(kPrivacyPanel)`.
-inline constexpr const char* kPrivacyPanel = "PanelPrivacy";
-
 /// Adds the panel with the user's region's consent choices, the privacy policy and the contact.
 void AddPrivacyPanel(Kit& kit);
+/// Adds the button that opens it to a popup's card.
+void AddPrivacyButton(hx::UiRect& card);
 
 }  // namespace content

@@ -58,7 +58,7 @@ Ref<BriskoMeta> BriskoMeta::Existing() {
 Ref<BriskoMeta> BriskoMeta::Instance() {
   if (const Ref<BriskoMeta> root = Existing()) return root;
   if (!MainThreadDispatcher::IsMainThread()) return nullptr;
-  if (!Engine::Exists() || Engine::Current().IsQuitting()) return nullptr;
+  if (gIsQuitting || !Engine::Exists() || Engine::Current().IsQuitting()) return nullptr;
 
   Ref<BriskoMeta> root = Find<BriskoMeta>();
   if (!root) root = Object::Create("BriskoSDK").Add<BriskoMeta>();

@@ -5,7 +5,12 @@
 #include "sdk/core/template_component.h"
 
 using namespace hx;
-using namespace testing;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -100,7 +105,7 @@ TEST(EventQueue, DropsTheOldestWhenFullWithoutLosingItsPlaceInAPass) {
 
   Queue(kit, {"fills", "x", "y", "z"});  // "1" is in flight while "0" to "2" are dropped
   EXPECT_EQ(kit.engine.log.Count("dropping the oldest"), 3);
-  EXPECT_THAT(StoredNames(), AllOf(SizeIs(EventQueue::kCapacity), Not(Contains("2"))));
+  EXPECT_THAT(StoredNames(), AllOf(SizeIs(EventQueue::kCapacity), Not(testing::Contains("2"))));
   kit.engine.Wait(6);
   EXPECT_EQ(backend.uploads.at(2)["event"], "3");
   EXPECT_EQ(backend.uploads.back()["event"], "z");

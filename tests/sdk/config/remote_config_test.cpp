@@ -3,7 +3,9 @@
 #include "sdk/config/debug_tools.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 namespace BriskoSDK::test {
 namespace {

@@ -2,7 +2,8 @@
 #include "sdk/core/vpn_detector.h"
 
 using namespace hx;
-using namespace testing;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -42,7 +43,7 @@ TEST(AccountCheck, TheAnswerAndTheLocalFindingChooseTheDialog) {
       {"null", false, false, "Something went wrong"},
   };
   for (const auto& [answer, hasVpn, skipsVpnCheck, dialog] : cases) {
-    SCOPED_TRACE(PrintToString(std::tuple(answer, hasVpn, skipsVpnCheck)));
+    SCOPED_TRACE(testing::PrintToString(std::tuple(answer, hasVpn, skipsVpnCheck)));
     KitFixture kit;
     const DialogSpy& spy = DialogSpy::On(kit.uiEvents);
     kit.AddUserService();

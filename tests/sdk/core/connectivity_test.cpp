@@ -5,7 +5,7 @@
 #include "sdk/ui/ui_manager.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace BriskoSDK::test {
 namespace {

@@ -3,7 +3,8 @@
 #include "sdk/core/main_thread_dispatcher.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {

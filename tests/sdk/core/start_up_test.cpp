@@ -3,7 +3,9 @@
 #include "sdk/core/brisko_meta_setting.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {

@@ -9,7 +9,9 @@
 #include "sdk/device/vibration_event.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -69,7 +71,8 @@ TEST(PushController, RecordsTheOutcomeOfThePermissionRequest) {
     EXPECT_EQ(Stored::GetInt("notification_Android_granted", -1), granted);
     EXPECT_EQ(Stored::GetInt("notification_Android_denied", -1), denied);
     const std::vector<Json> events = kit.AppEvents("notifications_user_decision");
-    EXPECT_EQ(events, decision ? std::vector<Json>{JsonObject{{"value", decision}}} : std::vector<Json>{});
+    ASSERT_THAT(events, SizeIs(decision ? 1 : 0));
+    if (decision) EXPECT_EQ(events[0]["value"], decision);
     Remind();
     EXPECT_EQ(ScheduledCount(), static_cast<size_t>(granted));
   }

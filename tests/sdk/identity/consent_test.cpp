@@ -4,12 +4,13 @@
 #include "sdk/identity/user_centrics_controller.h"
 
 using namespace hx;
-using namespace testing;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
 
-class Consent : public Test {
+class Consent : public testing::Test {
  protected:
   UserCentricsController& Controller() const { return *user.UserCentricsController(); }
   void StartInGermanyAndClick(std::string_view choice) {

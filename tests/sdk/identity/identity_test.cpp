@@ -4,12 +4,14 @@
 #include "sdk/identity/firebase_messaging.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
 
-class Identifiers : public Test {
+class Identifiers : public testing::Test {
  protected:
   void Answer(const std::string& identifier, Json value) {
     kit.Set("/standins/identifiers/" + identifier + "/value", std::move(value));

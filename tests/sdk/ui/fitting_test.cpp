@@ -6,7 +6,6 @@
 #include "sdk/ui/ui_safe_area.h"
 
 using namespace hx;
-using namespace testing;
 
 namespace BriskoSDK::test {
 namespace {

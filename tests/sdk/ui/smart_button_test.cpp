@@ -6,12 +6,13 @@
 #include "sdk/ui/ui_button_manager.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace BriskoSDK::test {
 namespace {
 
-class SmartButton : public Test {
+class SmartButton : public testing::Test {
  protected:
   static constexpr Vec2 kInside{270, 480};
   static constexpr Vec2 kOutside{20, 20};

@@ -3,14 +3,15 @@
 #include "sdk/ui/loading_view.h"
 
 using namespace hx;
-using namespace testing;
+using testing::Each;
+using testing::Le;
 
 namespace BriskoSDK::test {
 namespace {
 
 using enum AnimationTween::EaseType;
 
-class Tweens : public Test {
+class Tweens : public testing::Test {
  protected:
   hx::test::TestEngine engine;
   AnimationTween& tweens = Object::Create("Tweens").Add<AnimationTween>();

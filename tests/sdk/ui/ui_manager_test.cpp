@@ -4,7 +4,9 @@
 #include "sdk/ui/ui_manager.h"
 
 using namespace hx;
-using namespace testing;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 namespace BriskoSDK::test {
 namespace {
@@ -29,7 +31,7 @@ class Diarist final : public UIPanelController {
 };
 
 /// "Dim" and "Modal" have the back cover, "Plain" has none, and "Copied" is a template.
-class Panels : public Test {
+class Panels : public testing::Test {
  protected:
   Panels() {
     Build([this] {

@@ -9,7 +9,7 @@
 #include "sdk/util/time_utils.h"
 
 using namespace hx;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace BriskoSDK::test {
 namespace {
