@@ -168,9 +168,7 @@ void Json::Merge(const Json& patch) {
     *this = patch;
     return;
   }
-  for (const auto& [key, value] : patch.AsObject()) {
-    if (!value.IsNull()) AsObject()[key].Merge(value);
-  }
+  for (const auto& [key, value] : patch.AsObject()) AsObject()[key].Merge(value);
 }
 
 bool Json::operator==(const Json& other) const {

@@ -40,8 +40,8 @@ void AddNoInternetPanel(Kit& kit) {
   UiRect& card = Popup(UiRect::Of(panel.Owner()), "No connection", kCoral).card;
   UiRect& disc = Plate(card, "Picture", Sized({280, 280}), kWell, kFullRadius);
   Icon(disc, "Icon", Sized({180, 180}), "glyphs/wifi_off", kCoral.face);
-  Paragraph(card, "Body", Sized({kPopupInnerWidth, 170}),
-            "You need to be online to play and earn coins. Check your connection and try again.");
+  Paragraph(card, "Body", Sized({kPopupInnerWidth, 130}),
+            "You need to be online to play.\nPlease check your connection.");
   SmartButton(PushButton(card, "Retry", Sized(kButtonSize), {"Try again", "glyphs/restart"},
                          {&panel, &UIPanelNoInternetController::OnRetryButtonClicked}));
 }

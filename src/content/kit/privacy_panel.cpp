@@ -49,13 +49,34 @@ class ConsentSwitch final : public Component {
   Ref<UserCentricsController> _consent;
 };
 
+/// Hides another object for as long as its own is shown.
+class Replaces final : public Component {
+ public:
+  explicit Replaces(Object& other) : _other(other) {}
+
+  void OnEnable() override { _other->SetActive(false); }
+  void OnDisable() override {
+    if (_other) _other->SetActive(true);
+  }
+
+ private:
+  Ref<Object> _other;
+};
+
+/// A hidden screen that takes the place of `overview` while it is shown.
+UiRect& AddSubScreen(UiRect& overview, std::string name) {
+  UiRect& screen = Box(*overview.Parent(), std::move(name));
+  screen.Owner().SetActive(false).Add<Replaces>(overview.Owner());
+  return screen;
+}
+
 void AddConsentRow(UiRect& card, const std::string& title, std::string_view purpose,
                    ConsentQuery query) {
   constexpr float kTextWidth = kPopupInnerWidth - 260;
-  UiRect& row = Plate(card, title, Sized({kPopupInnerWidth, 190}));
+  UiRect& row = Plate(card, title, Sized({kPopupInnerWidth, 160}));
   Heading(row, "Title", At(Align::TopLeft, {36, -20}, {kTextWidth, 64}), title, 46)
       .SetAlign(Align::Left);
-  Paragraph(row, "Purpose", At(Align::BottomLeft, {36, 16}, {kTextWidth, 88}), purpose, kSmallText)
+  Paragraph(row, "Purpose", At(Align::BottomLeft, {36, 16}, {kTextWidth, 56}), purpose, kSmallText)
       .SetAlign(Align::TopLeft);
   Toggle& toggle = Switch(row, "Switch", At(Align::Right, {-36, 0}, kSwitchSize));
   row.Add<ConsentSwitch>(toggle, query);
@@ -85,8 +106,8 @@ void AddPartnerLinks(UiRect& card) {
 }
 
 /// Returns the action that opens it on its first page.
-Action AddGdprPanel(UiRect& parent) {
-  UiRect& root = Box(parent, "GDPRPanel");
+Action AddGdprPanel(UiRect& overview) {
+  UiRect& root = AddSubScreen(overview, "GDPRPanel");
   auto& panel = root.Add<GDPRPanel>();
   const auto addPage = [&](const char* name, std::string_view title) -> UiRect& {
     UiRect& card = Popup(Box(root, name), title, kSky).card;
@@ -116,7 +137,6 @@ Action AddGdprPanel(UiRect& parent) {
   AddPartnerLinks(links);
   PushButton(links, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &GDPRPanel::Accept});
 
-  root.Owner().SetActive(false);
   return {&panel, [&panel] {
             panel.Owner().SetActive(true);
             panel.SetPage(0);
@@ -124,8 +144,8 @@ Action AddGdprPanel(UiRect& parent) {
 }
 
 /// Returns the action that opens it.
-Action AddCcpaPanel(UiRect& parent) {
-  UiRect& root = Box(parent, "CPPAPanel");
+Action AddCcpaPanel(UiRect& overview) {
+  UiRect& root = AddSubScreen(overview, "CPPAPanel");
   auto& panel = root.Add<CPPAPanel>();
   UiRect& card = Popup(root, "Your rights", kSky).card;
   Paragraph(
@@ -135,7 +155,6 @@ Action AddCcpaPanel(UiRect& parent) {
   AddConsentRow(card, "Data sharing", "Lets our partners pick ads for you.",
                 &UserCentricsController::IsConsentAdsCustom);
   PushButton(card, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &CPPAPanel::Accept});
-  root.Owner().SetActive(false);
   return {&panel, [&panel] { panel.Owner().SetActive(true); }};
 }
 
@@ -159,14 +178,15 @@ void AddRegionBlock(UiRect& card, std::string name, std::string_view choice, std
 
 void AddPrivacyPanel(Kit& kit) {
   UiRect& root = UiRect::Of(kit.AddBarePanel(kPrivacyPanel, kPopupPanel).Owner());
-  UiRect& card = Popup(root, "Privacy").card;
+  UiRect& overview = Box(root, "Overview");
+  UiRect& card = Popup(overview, "Privacy").card;
   CloseButton(card, [] { UiEvents().ClosePanel(kPrivacyPanel); });
-  Icon(card, "Picture", Sized({220, 220}), "icons/shield");
+  Icon(card, "Picture", Sized({220, 220}), "icons/lock");
 
   AddRegionBlock<GDPRButton>(card, "Gdpr", "Consent choices", "How your data is used",
-                             AddGdprPanel(root));
+                             AddGdprPanel(overview));
   AddRegionBlock<CPPAButton>(card, "Ccpa", "Privacy choices", "Your privacy rights",
-                             AddCcpaPanel(root));
+                             AddCcpaPanel(overview));
   AddPolicyLink(card);
 
   auto& contact = Paragraph(card, "Contact", Sized({kPopupInnerWidth, 90}), "", kSmallText)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/find.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "standin/overlay/overlay.h"
 
 namespace standin {
@@ -24,7 +25,7 @@ Routine FadeAway(Ref<CanvasGroup> group) {
 
 }  // namespace
 
-void ShowToast(std::string_view text) {
+void ShowToast(std::string_view text, std::string_view icon) {
   DestroyNow(FindByName(kName));
   UiRect& overlay = CreateOverlay(kName, OverlayLayer::Toasts);
   CanvasGroup& group = overlay.Add<CanvasGroup>();
@@ -33,7 +34,12 @@ void ShowToast(std::string_view text) {
   UiRect& pill = overlay.AddChild("Pill").Place(Align::Bottom, {0, 260}, {920, 150});
   AddRoundedBox(pill, kInk.WithAlpha(0.92f), 56);
   const TextStyle style{.font = Font::Body, .size = 36, .minSize = 20, .richText = false};
-  pill.AddChild("Text").Stretch(Padding::Sides(48, 14)).Add<Label>(text, style);
+  Padding margin = Padding::Sides(48, 14);
+  if (!icon.empty()) {
+    pill.AddChild("Icon").Place(Align::Left, {28, 0}, {96, 96}).Add<Image>(Sprite::Load(icon));
+    margin.left += 96;
+  }
+  pill.AddChild("Text").Stretch(margin).Add<Label>(text, style);
   group.StartRoutine(FadeAway(group));
 }
 

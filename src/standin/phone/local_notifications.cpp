@@ -67,7 +67,10 @@ void LocalNotifications::ShowDue() {
       std::erase_if(_scheduled, [&](const platform::LocalNotification& notification) {
         if (notification.fireTime > WallClock::LocalNow()) return false;
         Record("Shown", Describe(notification).AsObject());
-        ShowToast(notification.title + ": " + notification.text);
+        const std::string& icon =
+            notification.largeIcon.empty() ? notification.smallIcon : notification.largeIcon;
+        ShowToast(notification.title + ": " + notification.text,
+                  icon.empty() ? icon : "notifications/" + icon);
         return true;
       });
   if (shown > 0) Save();

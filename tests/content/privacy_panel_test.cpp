@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/kit.h"
+#include "support/test_app.h"
+
+namespace {
+
+using hx::test::TestApp;
+
+void OpenPrivacyPanel(TestApp& app) {
+  app.Run("expect calls sdk_all_services_initialized");
+  content::UiEvents().OpenPanel("PanelPrivacy");
+  app.Run(R"(wait 0.5
+             expect-fit)");
+}
+
+TEST(PrivacyPanel, AEuropeanCanReadEveryPageAndWithdrawConsent) {
+  TestApp app;
+  app.Run(R"(set /standins/consent/country "DE"
+             until "Your privacy"
+             wait 1
+             shot /tmp/core/sheet.png
+             tap "Accept all")");
+  OpenPrivacyPanel(app);
+  app.Run(R"(expect-none texts "Privacy choices"
+             shot /tmp/core/gdpr.png
+             tap "Consent choices"
+             tap "Deny"
+             expect calls gdpr_user_consent_stats*"advertising_consent":"false"
+             tap "How your data is used"
+             tap Advertising/Switch
+             tap "Accept all"
+             expect-count calls 3 consent.ShowFirstLayer
+             expect-fit
+             shot /tmp/core/p1.png
+             tap PageToggles/Next
+             gone "Lets our partners"
+             expect-fit
+             wait 1
+             shot /tmp/core/p2.png
+             tap PageDetails/Next
+             tap "Rewards platform"
+             tap "Advertising partners"
+             shot /tmp/core/p3.png
+             expect calls links.Open*brisko.example/privacy
+             expect calls links.Open*tarsen.example/partners
+             tap "Done"
+             tap "Privacy policy"
+             expect calls links.Open*tarsen.example/privacy
+             tap PanelPrivacy/Close
+             expect-none panels PanelPrivacy)");
+}
+
+TEST(PrivacyPanel, ACalifornianSeesOnlyTheOptOut) {
+  TestApp app;
+  app.Run(R"(set /standins/consent/region "CA")");
+  OpenPrivacyPanel(app);
+  app.Run(R"(expect-none texts "Consent choices"
+             tap "Privacy choices"
+             tap "Do not sell my data"
+             tap "Your privacy rights"
+             wait 1
+             shot /tmp/core/ccpa.png
+             expect-fit
+             tap "Done"
+             gone "Your rights")");
+}
+
+TEST(PrivacyPanel, ElsewhereItOnlyPointsToWhoeverPublishesTheBuild) {
+  TestApp app;
+  app.Run(R"(set /app/companyName "Another Studio")");
+  OpenPrivacyPanel(app);
+  app.Run(R"(expect-none texts choices
+             shot /tmp/core/else.png
+             until support@studio.example
+             tap "Privacy policy"
+             expect calls links.Open*studio.example/privacy)");
+}
+
+}  // namespace
