@@ -18,12 +18,9 @@ TEST(PrivacyPanel, AEuropeanCanReadEveryPageAndWithdrawConsent) {
   TestApp app;
   app.Run(R"(set /standins/consent/country "DE"
              until "Your privacy"
-             wait 1
-             shot /tmp/core/sheet.png
              tap "Accept all")");
   OpenPrivacyPanel(app);
   app.Run(R"(expect-none texts "Privacy choices"
-             shot /tmp/core/gdpr.png
              tap "Consent choices"
              tap "Deny"
              expect calls gdpr_user_consent_stats*"advertising_consent":"false"
@@ -32,16 +29,12 @@ TEST(PrivacyPanel, AEuropeanCanReadEveryPageAndWithdrawConsent) {
              tap "Accept all"
              expect-count calls 3 consent.ShowFirstLayer
              expect-fit
-             shot /tmp/core/p1.png
              tap PageToggles/Next
              gone "Lets our partners"
              expect-fit
-             wait 1
-             shot /tmp/core/p2.png
              tap PageDetails/Next
              tap "Rewards platform"
              tap "Advertising partners"
-             shot /tmp/core/p3.png
              expect calls links.Open*brisko.example/privacy
              expect calls links.Open*tarsen.example/partners
              tap "Done"
@@ -59,8 +52,6 @@ TEST(PrivacyPanel, ACalifornianSeesOnlyTheOptOut) {
              tap "Privacy choices"
              tap "Do not sell my data"
              tap "Your privacy rights"
-             wait 1
-             shot /tmp/core/ccpa.png
              expect-fit
              tap "Done"
              gone "Your rights")");
@@ -71,10 +62,11 @@ TEST(PrivacyPanel, ElsewhereItOnlyPointsToWhoeverPublishesTheBuild) {
   app.Run(R"(set /app/companyName "Another Studio")");
   OpenPrivacyPanel(app);
   app.Run(R"(expect-none texts choices
-             shot /tmp/core/else.png
              until support@studio.example
              tap "Privacy policy"
-             expect calls links.Open*studio.example/privacy)");
+             expect calls links.Open*studio.example/privacy
+             tap-at 0.5 0.1
+             expect-none panels PanelPrivacy)");
 }
 
 }  // namespace

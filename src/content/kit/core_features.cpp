@@ -37,7 +37,7 @@ void AddNoInternetPanel(Kit& kit) {
   panel.uiGameEvent = UiEvents();
   panel.coreService = kit.root.coreService();
 
-  UiRect& card = Popup(UiRect::Of(panel.Owner()), "No connection", kCoral).card;
+  UiRect& card = KitPopup(UiRect::Of(panel.Owner()), "No connection", kCoral).card;
   UiRect& disc = Plate(card, "Picture", Sized({280, 280}), kWell, kFullRadius);
   Icon(disc, "Icon", Sized({180, 180}), "glyphs/wifi_off", kCoral.face);
   Paragraph(card, "Body", Sized({kPopupInnerWidth, 130}),
@@ -48,7 +48,7 @@ void AddNoInternetPanel(Kit& kit) {
 
 void AddTestPanel(Kit& kit) {
   auto& panel = kit.AddPanel<UITestPanelController>(UITestPanelData::kPanelName, kPopupPanel);
-  UiRect& card = Popup(UiRect::Of(panel.Owner()), "Test panel").card;
+  UiRect& card = KitPopup(UiRect::Of(panel.Owner()), "Test panel").card;
   panel._text = Heading(card, "Text", Sized({kPopupInnerWidth, 160}), "It works");
   panel._button = PushButton(card, "Ok", Sized(kButtonSize), {"OK"}, [] {
                     UiEvents().ClosePanel(UITestPanelData::kPanelName);

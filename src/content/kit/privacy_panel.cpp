@@ -1,7 +1,7 @@
 #include "content/kit/privacy_panel.h"
 
 #include "content/kit/kit.h"
-#include "content/style/style.h"
+#include "content/kit/widgets.h"
 #include "platform/settings.h"
 #include "sdk/identity/consent_buttons.h"
 #include "sdk/identity/consent_panels.h"
@@ -110,7 +110,7 @@ Action AddGdprPanel(UiRect& overview) {
   UiRect& root = AddSubScreen(overview, "GDPRPanel");
   auto& panel = root.Add<GDPRPanel>();
   const auto addPage = [&](const char* name, std::string_view title) -> UiRect& {
-    UiRect& card = Popup(Box(root, name), title, kSky).card;
+    UiRect& card = KitPopup(Box(root, name), title, kSky).card;
     CloseButton(card, {&panel, &GDPRPanel::Accept});
     return card;
   };
@@ -147,7 +147,7 @@ Action AddGdprPanel(UiRect& overview) {
 Action AddCcpaPanel(UiRect& overview) {
   UiRect& root = AddSubScreen(overview, "CPPAPanel");
   auto& panel = root.Add<CPPAPanel>();
-  UiRect& card = Popup(root, "Your rights", kSky).card;
+  UiRect& card = KitPopup(root, "Your rights", kSky).card;
   Paragraph(
       card, "Body", Sized({kPopupInnerWidth, 220}),
       "You may ask us not to sell or share your personal information. You will still see ads, "
@@ -179,7 +179,7 @@ void AddRegionBlock(UiRect& card, std::string name, std::string_view choice, std
 void AddPrivacyPanel(Kit& kit) {
   UiRect& root = UiRect::Of(kit.AddBarePanel(kPrivacyPanel, kPopupPanel).Owner());
   UiRect& overview = Box(root, "Overview");
-  UiRect& card = Popup(overview, "Privacy").card;
+  UiRect& card = KitPopup(overview, "Privacy").card;
   CloseButton(card, [] { UiEvents().ClosePanel(kPrivacyPanel); });
   Icon(card, "Picture", Sized({220, 220}), "icons/lock");
 

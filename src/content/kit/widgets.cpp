@@ -19,6 +19,15 @@ void PlayClick() {
 
 }  // namespace
 
+PopupParts KitPopup(UiRect& root, std::string_view title, const Tone& tone) {
+  const PopupParts popup = Popup(root, title, tone);
+  const bool isModal =
+      root.Owner().GetInParents<UIPanel>()->containerType == UIPanel::PanelType::PopupModal;
+  const float alpha = 1 - (1 - kVeil.a) / (1 - UIManager::FADE_VALUE);
+  popup.veil.Owner().Get<Image>()->SetRaycastTarget(isModal).SetAlpha(alpha);
+  return popup;
+}
+
 UIButtonExtension& SmartButton(const ButtonParts& parts) {
   auto& smart = parts.button.Owner().Add<UIButtonExtension>();
   smart._buttonManager = SmartButtons();

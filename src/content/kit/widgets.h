@@ -11,6 +11,11 @@
 
 namespace content {
 
+/// `style::Popup` for a panel with the back cover: together they dim as much as one veil does, and
+/// unless the panel is modal, a tap beside the card reaches the cover and closes it.
+style::PopupParts KitPopup(hx::UiRect& root, std::string_view title,
+                           const style::Tone& tone = style::kViolet);
+
 /// Makes a smart button of a styled one. It clicks with the kit's sound, and shows a spinner on its
 /// face while it is loading.
 BriskoSDK::UIButtonExtension& SmartButton(const style::ButtonParts& parts);
