@@ -53,7 +53,8 @@ void KitFixture::Perform(std::string_view standIn, const JsonObject& action) {
 
 UserService& KitFixture::AddUserService() {
   auto& user = AddService<UserService>("UserService");
-  user.serviceTemplate = hx::Template("User", [](Object& object) { object.Add<UserIdController>(); });
+  user.serviceTemplate =
+      hx::Template("User", [](Object& object) { object.Add<UserIdController>(); });
   return user;
 }
 
@@ -70,7 +71,8 @@ void KitFixture::Launch() {
 
 void KitFixture::Start() {
   if (!root) Launch();
-  if (!engine.WaitUntil(BriskoMeta::IsInitialized)) throw std::runtime_error("the kit did not start");
+  if (!engine.WaitUntil(BriskoMeta::IsInitialized))
+    throw std::runtime_error("the kit did not start");
 }
 
 std::vector<Json> KitFixture::Calls(std::string_view call) const {

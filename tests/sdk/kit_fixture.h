@@ -17,6 +17,8 @@
 
 namespace BriskoSDK::test {
 
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+
 /// An API service that answers as its fields say.
 class FakeBackend final : public BKService, public IBackendService {
  public:
@@ -42,8 +44,8 @@ class FakeBackend final : public BKService, public IBackendService {
   void CheckConsentRegion(hx::Component&) override {}
 };
 
-/// The kit's root with its three core units on the stand-ins, and nothing of the game. Add units and
-/// change settings, then call `Launch` or `Start`.
+/// The kit's root with its three core units on the stand-ins, and nothing of the game. Add units
+/// and change settings, then call `Launch` or `Start`.
 class KitFixture {
  public:
   KitFixture();

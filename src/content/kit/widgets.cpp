@@ -32,8 +32,10 @@ UIButtonExtension& SmartButton(const ButtonParts& parts) {
   auto& smart = parts.button.Owner().Add<UIButtonExtension>();
   smart._buttonManager = SmartButtons();
   smart.button = parts.button;
-  smart._loadingIndicator =
-      LoadingSpinner(parts.face, "Loading", Sized({64, 64}), parts.label.GetColor()).Owner();
+  const Vec2 spinnerSize(64);
+  // Dark, so that it stands out on the faded face of the disabled button.
+  smart._loadingIndicator = LoadingSpinner(parts.face, "Loading", Sized(spinnerSize), kInk).Owner();
+  smart._loadingIndicator->Add<LayoutElement>().SetFixed(spinnerSize);
   parts.button.onClick.Add(&PlayClick);
   return smart;
 }

@@ -1,16 +1,12 @@
-#include "sdk/kit_fixture.h"
 #include "base/clock.h"
 #include "engine/storage/stored.h"
 #include "sdk/analytics/fraud_block.h"
 #include "sdk/core/template_component.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
 using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -22,7 +18,8 @@ class BlockingHandler final : public BKMetaComponent<Template>, public IFraudBlo
 };
 
 std::vector<std::string> StoredTexts() {
-  return FromJson<std::vector<std::string>>(Json::Parse(Stored::GetString(EventQueue::kStorageKey, "[]")));
+  return FromJson<std::vector<std::string>>(
+      Json::Parse(Stored::GetString(EventQueue::kStorageKey, "[]")));
 }
 
 std::vector<std::string> NamesOf(const std::vector<Json>& events) {
@@ -99,7 +96,8 @@ TEST(EventQueue, DropsTheOldestWhenFullWithoutLosingItsPlaceInAPass) {
     return backend.uploads.size() == 2 ? FakeBackend::Upload::Ignore : FakeBackend::Upload::Confirm;
   };
   JsonArray stored;
-  for (size_t i = 0; i + 1 < EventQueue::kCapacity; ++i) stored.emplace_back(fmt::format(R"({{"event":"{}"}})", i));
+  for (size_t i = 0; i + 1 < EventQueue::kCapacity; ++i)
+    stored.emplace_back(fmt::format(R"({{"event":"{}"}})", i));
   Stored::SetString(EventQueue::kStorageKey, Json(stored).Dump());
   kit.Start();
 
@@ -145,8 +143,12 @@ TEST(Analytics, SchemasFilterOrderAndConvertAnEventsMembers) {
                   {"parameter": "absent", "type": "int", "required": true}]})"},
       {"again", R"({"event_name": "won"})"},
       {"bare", R"({"event_name": "bare"})"},
-      {"blank", " "}, {"null", "null"}, {"list", "[]"}, {"nameless", "{}"},
-      {"unnamed", R"({"event_name": " "})"}, {"odd", R"({"event_name": "odd", "parameters": 3})"}};
+      {"blank", " "},
+      {"null", "null"},
+      {"list", "[]"},
+      {"nameless", "{}"},
+      {"unnamed", R"({"event_name": " "})"},
+      {"odd", R"({"event_name": "odd", "parameters": 3})"}};
   kit.Start();
   WallClock::Freeze(*DateTime::Parse("2026-03-04T05:06:07Z"));
   for (const char* name : {"won", "bare", "odd"}) {
@@ -154,28 +156,38 @@ TEST(Analytics, SchemasFilterOrderAndConvertAnEventsMembers) {
   }
 
   const std::string stamp = R"("timestamp":"2026-03-04T05:06:07Z")";
-  EXPECT_THAT(StoredTexts(),
-              ElementsAre(R"({"level":7,"best":true,"event":"won",)" + stamp + R"(,"event_type":"game"})",
-                          R"({"event":"bare",)" + stamp + "}",
-                          R"({"best":"1","extra":2.0,"level":"7","event":"odd",)" + stamp + "}"));
-  EXPECT_THAT(kit.engine.log.Errors(),
-              ElementsAre(HasSubstr("Empty JSON content in blank"),
-                          HasSubstr("Invalid JSON structure in null"), HasSubstr("Malformed JSON in list"),
-                          HasSubstr("Missing required field 'event_name' in nameless"),
-                          HasSubstr("'event_name' field is empty in unnamed"),
-                          HasSubstr("Failed to parse event schema from odd")));
+  EXPECT_THAT(
+      StoredTexts(),
+      ElementsAre(R"({"level":7,"best":true,"event":"won",)" + stamp + R"(,"event_type":"game"})",
+                  R"({"event":"bare",)" + stamp + "}",
+                  R"({"best":"1","extra":2.0,"level":"7","event":"odd",)" + stamp + "}"));
+  EXPECT_THAT(
+      kit.engine.log.Errors(),
+      ElementsAre(HasSubstr("Empty JSON content in blank"),
+                  HasSubstr("Invalid JSON structure in null"), HasSubstr("Malformed JSON in list"),
+                  HasSubstr("Missing required field 'event_name' in nameless"),
+                  HasSubstr("'event_name' field is empty in unnamed"),
+                  HasSubstr("Failed to parse event schema from odd")));
 }
 
 TEST(EventSchemas, ConvertsWhatItCanAndLeavesTheRest) {
   const std::tuple<const char*, Json, const char*> cases[] = {
-      {"int", -3.9, "-3"},         {"int", 1e30, "2147483647"},
-      {"int", "abc", R"("abc")"},  {"int", int64_t{1} << 40, "1099511627776"},
-      {"int", true, "1"},          {"int", nullptr, "null"},
-      {"enum", 3.5, "4"},          {"enum", "2", "2"},
-      {"double", 2, "2.0"},        {"double", "0.5", "0.5"},
-      {"bool", " TRUE ", "true"},  {"bool", "0", "false"},
-      {"bool", "yes", R"("yes")"}, {"bool", 0.5, "true"},
-      {"string", true, R"("True")"}, {"date", 3, "3"},
+      {"int", -3.9, "-3"},
+      {"int", 1e30, "2147483647"},
+      {"int", "abc", R"("abc")"},
+      {"int", int64_t{1} << 40, "1099511627776"},
+      {"int", true, "1"},
+      {"int", nullptr, "null"},
+      {"enum", 3.5, "4"},
+      {"enum", "2", "2"},
+      {"double", 2, "2.0"},
+      {"double", "0.5", "0.5"},
+      {"bool", " TRUE ", "true"},
+      {"bool", "0", "false"},
+      {"bool", "yes", R"("yes")"},
+      {"bool", 0.5, "true"},
+      {"string", true, R"("True")"},
+      {"date", 3, "3"},
   };
   for (const auto& [type, value, expected] : cases) {
     EXPECT_EQ(EventSchemas::ConvertParameterValue(value, type).Dump(), expected) << type;

@@ -1,10 +1,9 @@
 #include <google/protobuf/struct.pb.h>
-#include "sdk/kit_fixture.h"
+
 #include "sdk/config/debug_tools.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 
 namespace BriskoSDK::test {

@@ -1,9 +1,7 @@
-#include "sdk/kit_fixture.h"
 #include "sdk/core/vpn_detector.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::HasSubstr;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -119,7 +117,8 @@ TEST(AccountCheck, IsSkippedWithoutAUserService) {
 TEST(VPNDetector, FindsTheFirstTunnelThatIsUp) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"interfaces": [{"name": "wlan0"}, {"name": "tun0", "up": false}]})", ""},
-      {R"({"interfaces": [{"name": "eth0"}, {"name": "WireGuard"}, {"name": "tap1"}]})", "WireGuard"},
+      {R"({"interfaces": [{"name": "eth0"}, {"name": "WireGuard"}, {"name": "tap1"}]})",
+       "WireGuard"},
       {R"({"interfaces": [{"name": "link0", "pointToPoint": true}]})", "link0"},
       {R"({"interfaces": [{"name": "tun0"}], "interfacesFail": true})", ""},
   };

@@ -1,11 +1,10 @@
-#include "sdk/kit_fixture.h"
-#include "support/test_app.h"
 #include "engine/scene/find.h"
 #include "engine/storage/stored.h"
+#include "sdk/kit_fixture.h"
 #include "sdk/ui/ui_manager.h"
+#include "support/test_app.h"
 
 using namespace hx;
-using testing::ElementsAre;
 
 namespace BriskoSDK::test {
 namespace {

@@ -1,10 +1,9 @@
 #include <thread>
-#include "sdk/kit_fixture.h"
+
 #include "sdk/core/main_thread_dispatcher.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::ElementsAre;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {

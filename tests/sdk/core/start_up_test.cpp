@@ -1,11 +1,8 @@
-#include "sdk/kit_fixture.h"
-#include "sdk/core/template_component.h"
 #include "sdk/core/brisko_meta_setting.h"
+#include "sdk/core/template_component.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -41,11 +38,14 @@ TEST(StartUp, LogsItsMilestonesInOrderAndAnnouncesItselfOnce) {
   kit.engine.Wait(1);
 
   std::vector<std::string> milestones;
-  for (const Json& event : kit.Calls("analytics.LogEvent")) milestones.push_back(event["name"].AsText());
-  EXPECT_THAT(milestones, ElementsAre("sdk_analytics_initialized", "sdk_core_services_initialized",
-                                      "sdk_all_services_initialized", "sdk_startup_jobs_initialized"));
+  for (const Json& event : kit.Calls("analytics.LogEvent"))
+    milestones.push_back(event["name"].AsText());
+  EXPECT_THAT(milestones,
+              ElementsAre("sdk_analytics_initialized", "sdk_core_services_initialized",
+                          "sdk_all_services_initialized", "sdk_startup_jobs_initialized"));
   EXPECT_THAT(announced, ElementsAre(true));
-  EXPECT_THAT(kit.analytics.GetTestGroups(), ElementsAre(TextMap{{"group", "exp_a"}, {"variant", "B"}}));
+  EXPECT_THAT(kit.analytics.GetTestGroups(),
+              ElementsAre(TextMap{{"group", "exp_a"}, {"variant", "B"}}));
   EXPECT_THAT(kit.engine.log.Errors(), IsEmpty());
 }
 
@@ -66,10 +66,11 @@ TEST(StartUp, EndsWhateverItsUnitsDo) {
 
   EXPECT_TRUE(sound.IsInitialized());
   EXPECT_FALSE(kit.root->GetService("Throws", true));
-  for (const char* line :
-       {"Service Fails initialization failed: no store", "Service Throws initialization failed: boom",
-        "Service Picky initialization failed: bad config", "Meta component failed to initialize: Bare",
-        "Meta component failed to initialize: Broken"}) {
+  for (const char* line : {"Service Fails initialization failed: no store",
+                           "Service Throws initialization failed: boom",
+                           "Service Picky initialization failed: bad config",
+                           "Meta component failed to initialize: Bare",
+                           "Meta component failed to initialize: Broken"}) {
     EXPECT_EQ(kit.engine.log.Count(line), 1) << line;
   }
 }
@@ -92,7 +93,8 @@ TEST(StartUp, StaysAtTheGateWhenPlatformServicesAreMissing) {
   kit.Set("/standins/dependencies/check/fail", "UnavailableMissing");
   kit.Launch();
   kit.engine.Wait(10);
-  EXPECT_TRUE(kit.engine.log.Has("Could not resolve all Firebase dependencies: UnavailableMissing"));
+  EXPECT_TRUE(
+      kit.engine.log.Has("Could not resolve all Firebase dependencies: UnavailableMissing"));
   EXPECT_FALSE(kit.analytics.IsInitialized());
   EXPECT_THAT(kit.Calls("dependencies.CheckAndFix"), SizeIs(1));
 }

@@ -1,4 +1,3 @@
-#include "sdk/kit_fixture.h"
 #include "base/clock.h"
 #include "engine/audio/audio.h"
 #include "engine/storage/stored.h"
@@ -7,11 +6,9 @@
 #include "sdk/device/push_controller.h"
 #include "sdk/device/sfx_handler.h"
 #include "sdk/device/vibration_event.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -20,7 +17,8 @@ using Vibrations::HapticTypes;
 using Vibrations::Vibration;
 
 void Remind() {
-  PushController::ScheduleNotification(WallClock::LocalNow() + TimeSpan::FromHours(1), "Hi", "Back?");
+  PushController::ScheduleNotification(WallClock::LocalNow() + TimeSpan::FromHours(1), "Hi",
+                                       "Back?");
 }
 
 size_t ScheduledCount() { return platform::Get<platform::LocalNotifications>().Scheduled().size(); }
@@ -55,8 +53,8 @@ TEST(PushController, RecordsTheOutcomeOfThePermissionRequest) {
     int denied;
     const char* decision;
   } cases[] = {
-      {32, "ask", nullptr, 1, 0, nullptr},       {33, "granted", nullptr, 1, 0, nullptr},
-      {33, "ask", "Allow", 1, 0, "accept"},      {nullptr, "ask", "Don't allow", 0, 1, "reject"},
+      {32, "ask", nullptr, 1, 0, nullptr},      {33, "granted", nullptr, 1, 0, nullptr},
+      {33, "ask", "Allow", 1, 0, "accept"},     {nullptr, "ask", "Don't allow", 0, 1, "reject"},
       {33, "blocked", nullptr, 0, 0, "reject"},
   };
   for (const auto& [apiLevel, permission, button, granted, denied, decision] : cases) {
@@ -92,8 +90,8 @@ TEST(SFXEvent, ReusesItsSourcesAndCanBeSilenced) {
   KitFixture kit;
   auto& table = Assets::Shared<SFXConfig>("Table");
   table.sfxConfigItems = {{SFXType::ButtonClick, AudioClip::Load("ButtonClick"), 0.5f, 1.5f}};
-  auto& sounds =
-      kit.AddComponent<SFXEvent, SFXHandler>("SFX", [&](SFXHandler& sfx) { sfx._sfxConfig = table; });
+  auto& sounds = kit.AddComponent<SFXEvent, SFXHandler>(
+      "SFX", [&](SFXHandler& sfx) { sfx._sfxConfig = table; });
   sounds.PlaySFX(SFXType::ButtonClick);
   kit.Start();
   const auto sources = [&] { return sounds.handler->Owner().GetAllInChildren<AudioSource>(); };

@@ -1,11 +1,9 @@
-#include "sdk/kit_fixture.h"
 #include "sdk/identity/data_providers.h"
 #include "sdk/identity/facebook_init.h"
 #include "sdk/identity/user_centrics_controller.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {
@@ -123,9 +121,9 @@ TEST_F(Consent, TheThirdAttemptMayStillSucceed) {
 
 TEST(DataProviders, AreKnownByNameThenTemplateThenPartOfTheName) {
   const std::tuple<const char*, const char*, bool, bool> cases[] = {
-      {"Admob", "42vRvlulK96R-F", true, true},     {"Renamed", "X5abD8nSKYLKSi", false, true},
+      {"Admob", "42vRvlulK96R-F", true, true},       {"Renamed", "X5abD8nSKYLKSi", false, true},
       {"Firebase Crash Reports", "x", false, false}, {"Brisko Analytics", "x", false, true},
-      {"Unknown Analytics", "x", true, false},     {"Unknown", "", false, false},
+      {"Unknown Analytics", "x", true, false},       {"Unknown", "", false, false},
   };
   for (const auto& [name, templateId, isAds, isAnalytics] : cases) {
     const platform::ServiceConsent entry{templateId, true, name};

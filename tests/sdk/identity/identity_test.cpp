@@ -1,12 +1,9 @@
-#include "sdk/kit_fixture.h"
 #include "engine/storage/stored.h"
 #include "sdk/identity/firebase_installations.h"
 #include "sdk/identity/firebase_messaging.h"
+#include "sdk/kit_fixture.h"
 
 using namespace hx;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace BriskoSDK::test {
 namespace {

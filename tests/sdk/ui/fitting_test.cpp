@@ -1,6 +1,6 @@
-#include "sdk/kit_fixture.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "sdk/kit_fixture.h"
 #include "sdk/ui/screen_reservations.h"
 #include "sdk/ui/text_width_resizer.h"
 #include "sdk/ui/ui_safe_area.h"
@@ -33,7 +33,8 @@ TEST(UISafeArea, KeepsClearOfCutOutsTheBannerAndOnRequestTheTopBar) {
   } cases[] = {{true, 120, 2280}, {false, 120, 2160}, {false, std::nullopt, 2280}};
   for (const auto& [ignoreTopUI, topBar, top] : cases) {
     KitFixture kit;
-    Screen::Current() = {.width = 1080, .height = 2400, .insets = {.top = 0.05f, .bottom = 80 / 2400.0f}};
+    Screen::Current() = {
+        .width = 1080, .height = 2400, .insets = {.top = 0.05f, .bottom = 80 / 2400.0f}};
     auto& reservations = kit.AddService<Reservations>("Ads");
     reservations.topBar = topBar;
     UiRect& rect = OnACanvas();

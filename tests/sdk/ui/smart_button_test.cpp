@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
-#include "support/test_engine.h"
+
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "sdk/ui/ui_button_extension.h"
 #include "sdk/ui/ui_button_manager.h"
+#include "support/test_engine.h"
 
 using namespace hx;
 using testing::ElementsAre;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
-#include "support/test_engine.h"
+
 #include "sdk/ui/loading_view.h"
+#include "support/test_engine.h"
 
 using namespace hx;
 using testing::Each;
@@ -25,7 +26,8 @@ TEST_F(Tweens, NeverStepBackOrOvershootAndEndExactly) {
     values.clear();
     int completions = 0;
     // The second of its two frames ends well past the duration.
-    tweens.AnimateFloat("k", 1, 1.15f, ease == Elastic ? 1 : 0.0175f, note, [&] { ++completions; }, ease);
+    tweens.AnimateFloat(
+        "k", 1, 1.15f, ease == Elastic ? 1 : 0.0175f, note, [&] { ++completions; }, ease);
     EXPECT_GT(values.at(0), 1) << "the first update comes inside the call";
     engine.Wait(1.1);
     EXPECT_THAT(values, Each(Le(1.15f)));
@@ -37,9 +39,9 @@ TEST_F(Tweens, NeverStepBackOrOvershootAndEndExactly) {
 
 TEST_F(Tweens, CurvesPassThroughTheirKnownPoints) {
   const std::tuple<AnimationTween::EaseType, float, float> cases[] = {
-      {EaseIn, 0.5f, 0.25f},     {EaseOut, 0.5f, 0.75f},    {EaseInOut, 0.25f, 0.125f},
+      {EaseIn, 0.5f, 0.25f},      {EaseOut, 0.5f, 0.75f},   {EaseInOut, 0.25f, 0.125f},
       {EaseInOut, 0.75f, 0.875f}, {Bounce, 0.04f, 0.0154f}, {Bounce, 0.2f, 0.06f},
-      {Bounce, 0.5f, 0.234375f}, {Bounce, 0.8f, 0.6975f},   {Elastic, 0.15f, 1.353553f}};
+      {Bounce, 0.5f, 0.234375f},  {Bounce, 0.8f, 0.6975f},  {Elastic, 0.15f, 1.353553f}};
   for (const auto& [ease, t, eased] : cases) {
     EXPECT_NEAR(AnimationTween::ApplyEasing(t, ease), eased, 1e-4) << t;
   }
@@ -67,7 +69,8 @@ TEST_F(Tweens, OnlyUnscaledOnesMoveWhileTheGameStandsStill) {
   engine.Frames();
   Color color;
   tweens.AnimateFloat("game", 0, 1, 0.1f, note);
-  tweens.AnimateColor("real", kWhite, kClear, 0.1f, [&](Color now) { color = now; }, {}, Linear, true);
+  tweens.AnimateColor(
+      "real", kWhite, kClear, 0.1f, [&](Color now) { color = now; }, {}, Linear, true);
   engine.Frames(20);
   EXPECT_THAT(values, Each(0));
   EXPECT_EQ(color, kClear);

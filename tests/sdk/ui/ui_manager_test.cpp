@@ -1,7 +1,8 @@
-#include "sdk/kit_fixture.h"
-#include "engine/ui/image.h"
-#include "sdk/ui/animation_tween.h"
 #include "sdk/ui/ui_manager.h"
+
+#include "engine/ui/image.h"
+#include "sdk/kit_fixture.h"
+#include "sdk/ui/animation_tween.h"
 
 using namespace hx;
 using testing::AllOf;
@@ -39,7 +40,8 @@ class Panels : public testing::Test {
       manager = canvas.Add<UIManager>();
       manager->eventItems = {events};
       manager->_animationTween = canvas.Add<AnimationTween>();
-      const hx::Template cover("Cover", [](Object& object) { object.SetActive(false).Add<Image>(kClear); });
+      const hx::Template cover("Cover",
+                               [](Object& object) { object.SetActive(false).Add<Image>(kClear); });
       manager->_panelContainer = canvas.AddChild("Panels");
       manager->_blockerContainer = canvas.AddChild("Blockers");
       manager->_backCover = manager->_panelContainer->AddChild(cover);
@@ -51,7 +53,8 @@ class Panels : public testing::Test {
       modal.HasBack = true;
       modal.containerType = UIPanel::PanelType::PopupModal;
       Dress(manager->_panelContainer->AddChild("Stray")).IsReused = false;
-      const hx::Template copied("Copied", [this](Object& object) { Dress(object).IsReused = false; });
+      const hx::Template copied("Copied",
+                                [this](Object& object) { Dress(object).IsReused = false; });
       manager->_containerTemplates = {canvas.AddChild(copied).SetActive(false).Get<UIPanel>()};
     });
     kit.engine.Wait(0.3);
@@ -165,7 +168,9 @@ TEST_F(Panels, ClosingATemplateByNameClosesItsTopmostCopy) {
 TEST_F(Panels, PanelsMayCloseOrVanishAtAnyMoment) {
   events.OpenPanel("Plain");
   events.OpenPanel("Dim");
-  manager->GetPanelByName("Plain")->controller.As<Diarist>()->onBehind = [&] { manager->CloseAllPanels(); };
+  manager->GetPanelByName("Plain")->controller.As<Diarist>()->onBehind = [&] {
+    manager->CloseAllPanels();
+  };
   Told();
   events.OpenPanel("Modal");
   EXPECT_EQ(Told(), "Plain:behind Dim:front Modal:init ");

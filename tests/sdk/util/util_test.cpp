@@ -1,12 +1,14 @@
 #include <cmath>
+
 #include <gmock/gmock.h>
-#include "support/test_engine.h"
+
 #include "engine/storage/stored.h"
 #include "sdk/util/cached_setting_variable.h"
 #include "sdk/util/condition_wait_action_queue.h"
 #include "sdk/util/persistent_pending_event.h"
 #include "sdk/util/reactive_property.h"
 #include "sdk/util/time_utils.h"
+#include "support/test_engine.h"
 
 using namespace hx;
 using testing::ElementsAre;
