@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
 #include "content/studio/app_shell.h"
+#include "game/glue/preloader.h"
 
 namespace content {
 namespace {
@@ -17,6 +18,7 @@ void BuildKit() {
   AddCorePanels(kit);
   AddPrivacyPanel(kit);
   AddBackendClient(kit);
+  hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
 }
 

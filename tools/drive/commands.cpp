@@ -8,6 +8,7 @@
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
+#include "drive/play.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -123,6 +124,9 @@ constexpr Command kCommands[] = {
     {"wheel NOTCHES", "turns the wheel over the middle; positive is up", Wheel},
     {"type TEXT", "types into the focused field", Type},
     {"key NAME [TIMES]", "presses enter, escape or backspace", PressKey},
+    {"play win|fail [ROUNDS]",
+     "plays to the result panel, closing ads and popups; leave-popups stops as the round ends", Play},
+    {"play start", "only gets a round going", Play},
 
     {"set POINTER JSON", "changes a value of the settings file for the rest of the script", Set},
     {"do NAME JSON", "has a stand-in, or the backend, do something unasked", Perform},

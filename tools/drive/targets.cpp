@@ -61,9 +61,13 @@ bool IsTextShown(std::string_view text) {
                              [&](const auto& label) { return Contains(label.text, text); });
 }
 
-std::optional<Vec2> FindPressPoint(std::string_view target) {
+std::optional<Vec2> FindExactPressPoint(std::string_view target) {
   if (const auto point = FindLabel(target, /*exactly=*/true)) return point;
-  if (const auto point = FindObject(target)) return point;
+  return FindObject(target);
+}
+
+std::optional<Vec2> FindPressPoint(std::string_view target) {
+  if (const auto point = FindExactPressPoint(target)) return point;
   return FindLabel(target, /*exactly=*/false);
 }
 

@@ -16,5 +16,7 @@ bool IsTextShown(std::string_view text);
 /// path ("Shop/Close"), else a label that contains the text. Nothing when all are hidden or
 /// covered.
 std::optional<hx::Vec2> FindPressPoint(std::string_view target);
+/// The same, but never a label that only contains the text.
+std::optional<hx::Vec2> FindExactPressPoint(std::string_view target);
 
 }  // namespace drive

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "drive/arguments.h"
+#include "drive/auto_player.h"
+
+namespace drive {
+
+class Driver;
+
+/// Gets a round going from wherever the game is, by the buttons that a player would press, and
+/// closes what is in the way. Does nothing while a round is running. Throws `Failure`.
+void StartRound(Driver& driver);
+
+/// Steers the running round until it is over, closing ads and popups on the way. Throws `Failure`
+/// when it ends the other way.
+void SteerRound(Driver& driver, AutoPlayer player, Outcome expected);
+
+/// Waits until the result panel has been left in peace by ads and popups, closing them.
+void AwaitResultPanel(Driver& driver);
+
+/// The command: "start", or "win" or "fail" with an optional number of rounds or "leave-popups".
+void Play(Driver& driver, Arguments& arguments);
+
+}  // namespace drive
