@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "engine/storage/stored.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ bool RunUntilKilled(const Request& request, const Stretch& stretch) {
       drive::Driver driver(request.options, request.seed);
       driver.Run(stretch.earlierSettings);
       driver.Run(stretch.lines, stretch.firstLine);
+      Stored::AwaitBackgroundSaves();
       std::fflush(stdout);
       timeOfDeath = WallClock::UtcNow();
       std::raise(SIGKILL);

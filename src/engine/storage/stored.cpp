@@ -46,6 +46,10 @@ class Store final : public System {
   const auto& Entries() const { return _entries; }
   void Ask(Urgency urgency) { _asked = std::max(_asked, urgency); }
 
+  void AwaitWriter() {
+    if (_writer) _writer->Sync();
+  }
+
   void EndFrame() override {
     _endedFrame = Time::FrameCount();
     if (Time::Real() - _changedSince >= kLongestUnsavedSeconds) Ask(Urgency::Background);
@@ -131,6 +135,7 @@ void DeleteAll() {
   for (const auto& [key, entry] : TheStore().Entries()) Delete(key);
 }
 
+void AwaitBackgroundSaves() { TheStore().AwaitWriter(); }
 void Flush() { TheStore().Ask(Urgency::Background); }
 void FlushNow() { TheStore().Ask(Urgency::Blocking); }
 

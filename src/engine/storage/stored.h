@@ -45,6 +45,8 @@ void DeleteAll();
 void Flush();
 /// As `Flush`, but the frame does not end until they are on the disk: for purchases.
 void FlushNow();
+/// Waits for the saves that are under way, and starts none: for hosts that outrun real time.
+void AwaitBackgroundSaves();
 
 /// Every setting, sorted by key.
 JsonObject All();
