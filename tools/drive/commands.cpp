@@ -125,7 +125,8 @@ constexpr Command kCommands[] = {
     {"type TEXT", "types into the focused field", Type},
     {"key NAME [TIMES]", "presses enter, escape or backspace", PressKey},
     {"play win|fail [ROUNDS]",
-     "plays to the result panel, closing ads and popups; leave-popups stops as the round ends", Play},
+     "plays to the result panel, closing ads and popups; leave-popups stops as the round ends",
+     Play},
     {"play start", "only gets a round going", Play},
 
     {"set POINTER JSON", "changes a value of the settings file for the rest of the script", Set},

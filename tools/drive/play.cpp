@@ -77,10 +77,10 @@ void SteerRound(Driver& driver, AutoPlayer player, Outcome expected) {
   player.LetGo();
 
   if ((mc::State == UserState::DEAD) != (expected == Outcome::Fail)) {
-    FailWithScreen(driver, fmt::format("the round was {} on layer {} of {}",
-                                       expected == Outcome::Fail ? "won" : "lost",
-                                       mc::Instance()->currentPlayformId,
-                                       Base::Instance()->LastLayerIndex()));
+    FailWithScreen(
+        driver, fmt::format("the round was {} on layer {} of {}",
+                            expected == Outcome::Fail ? "won" : "lost",
+                            mc::Instance()->currentPlayformId, Base::Instance()->LastLayerIndex()));
   }
 }
 

@@ -21,7 +21,7 @@ TEST(LevelPlan, HighLevelsGetExtraLayersAndTheBudgetOfTheLastRow) {
 
   const struct {
     int level, grade4, grade5, grade6, budget;
-  } cases[] = {{54, 0, 0, 0, 55},    {55, 1, 0, 0, 57},     {300, 50, 15, 0, 66},
+  } cases[] = {{54, 0, 0, 0, 55},     {55, 1, 0, 0, 57},     {300, 50, 15, 0, 66},
                {301, 50, 15, 0, 365}, {450, 50, 30, 7, 387}, {900, 50, 30, 20, 400}};
   for (const auto& c : cases) {
     const int row = c.level % 300 + 1;
@@ -75,7 +75,8 @@ TEST_F(Level, ACountedLevelStacksItsGradesAndEndsThePoleAtTheFinish) {
   const Object& foot = *Tower().mainBranch->Children().back();
   float lowest = 0;
   const Mesh& mesh = *foot.Get<MeshRenderer>()->mesh;
-  for (const int i : mesh.triangles) lowest = std::min(lowest, foot.LocalToWorld(mesh.vertices[i]).y);
+  for (const int i : mesh.triangles)
+    lowest = std::min(lowest, foot.LocalToWorld(mesh.vertices[i]).y);
   EXPECT_NEAR(lowest, -81, 0.01);
 }
 
