@@ -2,6 +2,7 @@
 
 #include "content/screens/game_screens.h"
 #include "content/studio/app_shell.h"
+#include "content/studio/language_button.h"
 #include "content/studio/studio_assets.h"
 #include "content/world/world.h"
 #include "engine/anim/animation.h"
@@ -82,7 +83,9 @@ void BuildGameScene() {
   ConnectToCoinBooster(ball, tower);
   BuildGameBridge();
 
-  BuildGameScreens({ball, tower, *world.colors, sounds, *world.camera, *world.cameraClips});
+  const GameScreens screens =
+      BuildGameScreens({ball, tower, *world.colors, sounds, *world.camera, *world.cameraClips});
+  AddLanguageSetting(*screens.settingsCard);
 }
 
 }  // namespace content

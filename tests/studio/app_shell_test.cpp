@@ -18,7 +18,7 @@ class AppShell : public testing::Test {
  protected:
   TarsenApp& Launch() {
     EXPECT_TRUE(app.WaitUntil([] { return Scenes::Active().index == 0; }));
-    DestroyNow(Find<Preloader>().As<Component>());
+    DestroyNow(*Find<Preloader>());
     for (const char* name : {"Plain", "Neon", "Tutorial"}) Scenes::Register(name, [] {});
     TarsenApp& shell = *TarsenApp::instance();
     shell.skins = {{"plain", "Plain"}, {"neon", "Neon", "Tutorial"}};
@@ -58,6 +58,16 @@ TEST_F(AppShell, WithoutASceneToLoadItSaysSoAndStays) {
   app.Run(R"(expect errors "[TarsenSDK][App] Failed to start loading scene: Missing" 20)");
   EXPECT_TRUE(app.log.Has("remoteGameConfig is not set"));
   EXPECT_EQ(Scenes::Active().index, 0);
+}
+
+TEST_F(AppShell, WithBothLoadersTheGameIsLoadedOnceAndTheShellStillFinishes) {
+  app.Run("set /remoteConfig/lives 7");
+  int gameLoads = 0;
+  EXPECT_TRUE(app.WaitUntil([] { return Scenes::Active().index == 0; }));
+  Scenes::Loaded().Add([&](const SceneInfo&) { ++gameLoads; });
+  app.Wait(8);
+  EXPECT_EQ(gameLoads, 1);
+  EXPECT_EQ(TarsenApp::instance()->RemoteGameConfig()->GetValue("lives", 0), 7);
 }
 
 TEST(FakeLoadingBar, ReachesOneOnceAndFallsSilent) {

@@ -2,7 +2,9 @@
 
 #include "content/kit/kit.h"
 #include "content/studio/studio_assets.h"
+#include "game/core/mc.h"
 #include "studio/bridge/game_helper.h"
+#include "support/test_app.h"
 #include "support/test_engine.h"
 #include "support/wiring.h"
 
@@ -97,6 +99,20 @@ TEST_F(Bridge, TheFacadeReachesChannelsRemindersAndOffersWithoutAnyService) {
   EXPECT_TRUE(engine.log.Has("[GameHelper]: --- Level 4 Start! boss Hard --- "));
   EXPECT_TRUE(engine.log.Has("--- Level 4 Complete! score:120 Hard --- "));
   EXPECT_TRUE(engine.log.Has("--- Submit: score: 4  ---"));
+}
+
+TEST(BridgeInTheGame, AKitPopupHoldsTheBallUntilItCloses) {
+  test::TestApp app;
+  app.Run("play start");
+  const auto ballHeight = [] { return mc::Instance()->Owner().Position().y; };
+  content::UiEvents().OpenPanel("PanelNoInternet");
+  app.Wait(0.1);
+  const float held = ballHeight();
+  app.Wait(0.3);
+  EXPECT_EQ(ballHeight(), held);
+  content::UiEvents().ClosePanel("PanelNoInternet");
+  app.Wait(0.9);
+  EXPECT_NE(ballHeight(), held);
 }
 
 }  // namespace
