@@ -113,10 +113,9 @@ void APIService::CheckVPN(Component& routineHost, const TextMap& identifiers,
 }
 
 void APIService::CheckConsentRegion(Component& routineHost) {
-  routineHost.StartRoutine(
-      RawCall("", _credentials)
-          .WithMaxAttempts(kAttempts)
-          .PerformGetRequestRoutine(userHost + "/pennant/location/attributes", {}, {}, {}));
+  routineHost.StartRoutine(RawCall("", _credentials)
+                               .WithMaxAttempts(kAttempts)
+                               .PerformGetRequestRoutine(CONSENT_REGION_URL(), {}, {}, {}));
 }
 
 }  // namespace BriskoSDK

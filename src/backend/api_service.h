@@ -72,6 +72,8 @@ class APIService final : public BKService, public IBackendService {
   void CheckConsentRegion(hx::Component& routineHost) override;
 
  private:
+  std::string CONSENT_REGION_URL() const { return userHost + "/pennant/location/attributes"; }
+
   APISettings _settings;
   APISettings _default_settings;
   std::string _credentials;

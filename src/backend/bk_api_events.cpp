@@ -4,6 +4,7 @@
 
 #include "backend/bk_api.h"
 #include "backend/new_request.h"
+#include "backend/score_sender_utils.h"
 #include "base/clock.h"
 #include "brisko/gameapi/game-events.pb.h"
 #include "engine/net/http.h"
@@ -105,7 +106,7 @@ JsonObject BKAPI::BuildCommonParams(const JsonObject& eventData) const {
 
 Routine BKAPI::LogEventRoutine(JsonObject eventData, Action onSuccess, OnError onError) {
   JsonObject merged = BuildCommonParams(eventData);
-  for (const auto& [name, value] : eventData) merged.Set(name, value);
+  ScoreSenderUtils::Add(merged, eventData);
   const HttpRequest request{
       .method = HttpMethod::Post,
       .url = eventsUrl,

@@ -2,7 +2,7 @@
 
 #include "backend/bk_api.h"
 #include "backend/kit_access.h"
-#include "base/clock.h"
+#include "backend/score_sender_utils.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/settings.h"
@@ -53,7 +53,7 @@ void BKAPI::SendScore(std::string path, ScoreRequest request, SignatureDelegate 
     request.gaid = Idfa();
     request.idfv = Idfv();
     request.apiLevel = BK_API_VERSION;
-    request.timestamp = ToText(WallClock::UtcNow().ToUnixSeconds());
+    request.timestamp = ToText(ScoreSenderUtils::DatetimeToTimestamp());
     StartRoutine(Runner<ScoreRequest, TResponse>()
                      .WithSignature(encoder, "signature")
                      .PerformGetRequestRoutine(path, request, onSuccess, onError));

@@ -1,5 +1,6 @@
 #include "backend/kit_access.h"
 
+#include "backend/score_sender_utils.h"
 #include "backend/web_request_helper.h"
 #include "platform/settings.h"
 #include "sdk/analytics/analytics.h"
@@ -26,9 +27,8 @@ std::string WithUserQuery(const std::string& path, const std::string& packageKey
   const platform::AppInfo app = platform::App();
   JsonObject members{
       {packageKey, app.packageId}, {"gameVersion", app.version}, {"sdkVersion", KitVersion()}};
-  for (const TextMap* entries : {&identifiers, &consent}) {
-    for (const auto& [name, value] : *entries) members.Set(name, value);
-  }
+  ScoreSenderUtils::Add(members, identifiers);
+  ScoreSenderUtils::Add(members, consent);
   return path + "?" + BuildQuery(members);
 }
 
