@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/kit/privacy_panel.h"
 #include "content/screens/game_screens.h"
 #include "content/studio/app_shell.h"
 #include "content/studio/language_button.h"
@@ -86,6 +87,7 @@ void BuildGameScene() {
   const GameScreens screens =
       BuildGameScreens({ball, tower, *world.colors, sounds, *world.camera, *world.cameraClips});
   AddLanguageSetting(*screens.settingsCard);
+  AddPrivacyButton(*screens.settingsCard);
 }
 
 }  // namespace content
