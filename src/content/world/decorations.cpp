@@ -60,8 +60,8 @@ Mesh Lamp() {
   Mesh mesh;
   const float radius = kPoleRadius + 0.85f;
   Append(mesh, Cylinder(0.09f, 0.95f), kIron, At(0, kPoleRadius - 0.05f, 7.1f, 90));
-  Append(mesh, Cone(0.7f, 0.6f), kIron, At(0, radius, 6.55f));
-  Append(mesh, Sphere(0.52f), kLampLight, At(0, radius, 6.25f));
+  Append(mesh, Cone(0.42f, 0.45f), kIron, At(0, radius, 6.7f));
+  Append(mesh, Sphere(0.58f), kLampLight * 1.15f, At(0, radius, 6.25f));
   return mesh;
 }
 
@@ -126,29 +126,40 @@ Mesh Houses(int cells) {
   return mesh;
 }
 
-void Add(Object& layer, const char* tag, float heading, Material& material, int cells,
-         Callback<Mesh()> build) {
+/// `cells` tells apart the meshes that share a tag.
+void Add(Object& layer, const char* tag, float heading, Material& material, Callback<Mesh()> build,
+         int cells = 0) {
   const MeshPtr mesh =
       Shared(fmt::format("{} {}", tag, cells), [&build] { return ToPieceSpace(build()); });
   Object& decoration = layer.AddChild(tag).SetTag(tag).SetLocalRotation(PieceRotation(heading));
   decoration.Add<MeshRenderer>(mesh, material);
 }
 
-}  // namespace
-
-void DecoratePole(Object& layer, int variant) {
-  const float heading = 50.0f * variant;
-  Add(layer, TAG_WALL, heading, ModelMaterial(), 0, Battlements);
-  Add(layer, TAG_WINDOW, heading, GlowingMaterial(), 0, Windows);
-  Add(layer, TAG_WARNING_LABELS, heading, ModelMaterial(), 0, WarningSigns);
-  Add(layer, TAG_CHENSHI, heading, GlowingMaterial(), 0, EnergyRings);
-  if (variant % 4 == 3) Add(layer, TAG_MINER_LAMP, heading, GlowingMaterial(), 0, Lamp);
+void AddToPlainPieces(Object& layer, const char* tag, std::span<const Piece> ring,
+                      Mesh (*build)(int cells)) {
+  for (const Piece& piece : ring) {
+    if (piece.isDeadly) continue;
+    Add(
+        layer, tag, piece.heading, ModelMaterial(), [&] { return build(piece.cells); },
+        piece.cells);
+  }
 }
 
-void DecoratePiece(Object& layer, float heading, int cells) {
-  Add(layer, TAG_FENCE, heading, ModelMaterial(), cells, [cells] { return Fence(cells); });
-  Add(layer, TAG_DRAGONFRUIT, heading, ModelMaterial(), cells, [cells] { return Leaves(cells); });
-  Add(layer, TAG_FAIL_0, heading, ModelMaterial(), cells, [cells] { return Houses(cells); });
+}  // namespace
+
+void AddThemeDecorations(Object& layer, std::span<const Piece> ring) {
+  Add(layer, TAG_CHENSHI, 0, GlowingMaterial(), EnergyRings);
+  AddToPlainPieces(layer, TAG_DRAGONFRUIT, ring, Leaves);
+  AddToPlainPieces(layer, TAG_FAIL_0, ring, Houses);
+}
+
+void AddLevelDecorations(Object& layer, std::span<const Piece> ring, int variant) {
+  const float heading = 50.0f * variant;
+  Add(layer, TAG_WALL, heading, ModelMaterial(), Battlements);
+  Add(layer, TAG_WINDOW, heading, GlowingMaterial(), Windows);
+  Add(layer, TAG_WARNING_LABELS, heading, ModelMaterial(), WarningSigns);
+  if (variant % 4 == 3) Add(layer, TAG_MINER_LAMP, heading, GlowingMaterial(), Lamp);
+  AddToPlainPieces(layer, TAG_FENCE, ring, Fence);
 }
 
 }  // namespace content

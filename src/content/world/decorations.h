@@ -1,15 +1,18 @@
 #pragma once
 
+#include <span>
+
+#include "content/world/ring.h"
 #include "engine/scene/object.h"
 
-// What stands on and around a layer without touching the ball. Every layer gets all of it, and the
-// tower removes what the level's type and theme do not want.
+// What stands on and around a layer without touching the ball. A layer gets all of it, and the
+// tower removes what is not wanted. Deadly pieces stay bare, so that nothing hides their spikes.
 
 namespace content {
 
-/// What hangs on the pole. `variant` tells one layer template from the next.
-void DecoratePole(hx::Object& layer, int variant);
-/// What belongs to one plain piece of the ring, whose middle is at `heading`.
-void DecoratePiece(hx::Object& layer, float heading, int cells);
+/// What belongs to the space, the city and the dragon-fruit theme.
+void AddThemeDecorations(hx::Object& layer, std::span<const Piece> ring);
+/// What belongs to challenge and dig levels. `variant` tells one layer template from the next.
+void AddLevelDecorations(hx::Object& layer, std::span<const Piece> ring, int variant);
 
 }  // namespace content

@@ -268,7 +268,7 @@ void WireSceneEffects(mc& ball) {
   boostWave.followsObject = flashWave.followsObject = true;
   ball.wScenceEffect = {
       Template(),
-      OneOff("boost", {boostWave, Flare(kYellow, 14), Firework(kOrange, 0)}),
+      OneOff("boost", {boostWave, Flare(kYellow, 14), Stars({kOrange, kYellow}, 18, 50)}),
       OneOff("flash", {flashWave, Flare(kIce, 14), Stars({kBlue, kWhite}, 18, 50)}),
       collect("coin", kYellow),
       collect("diamond", kBlue),
@@ -305,7 +305,7 @@ Template LandingBurst(Ref<Material> paint) {
 
 Template SmashBurst(Ref<Material> paint) {
   return OneOff("smash burst",
-                {Droplets(paint, 20, 32), Flare(kYellow, 9), Wave(kYellow, 13, 0.35f, Facing::Up)},
+                {Droplets(paint, 20, 32), Flare(kYellow, 8), Wave(kYellow, 11, 0.35f, Facing::Up)},
                 kToFloor);
 }
 
@@ -321,14 +321,14 @@ Template WinBurst() {
 Template WarmAura() {
   return Template("warm aura", [](Object& root) {
     AddHalo(root, "shapes/glow", 6.5f, kYellow);
-    AddEmitters(root, {Flames(30, 1.1f), Streaks({kWhite}, 12)});
+    AddEmitters(root, {Flames(45, 1.9f), Streaks({kWhite}, 12)});
   });
 }
 
 Template SuperAura() {
   return Template("super aura", [](Object& root) {
     AddHalo(root, "shapes/glow", 9, kOrange);
-    AddEmitters(root, {Flames(120, 3.2f), Streaks({kYellow, kWhite}, 40)});
+    AddEmitters(root, {Flames(130, 3.6f), Streaks({kYellow, kWhite}, 40)});
   });
 }
 
@@ -358,7 +358,7 @@ void WireEffects(mc& ball) {
   chips.spread = {75, 90};
   chips.size = {0.6f, 1.3f};
   ball.psPickup =
-      OneOff("layer burst", {Wave(kWhite.WithAlpha(0.7f), 34, 0.4f, Facing::Up), chips});
+      OneOff("layer burst", {Wave(kWhite.WithAlpha(0.9f), 30, 0.3f, Facing::Up), chips});
 
   WireBallSystems(ball);
   WireSceneEffects(ball);

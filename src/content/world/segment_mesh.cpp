@@ -26,7 +26,7 @@ struct SectionPoint {
   /// 0 is up and 90 outwards.
   float normalDegrees;
   float v;
-  /// Darkens the corner at the pole and the underside, as soft light would.
+  /// Darkens the corner at the pole, and lightens the underside that a flying piece shows.
   float brightness;
 };
 
@@ -42,10 +42,10 @@ constexpr std::array<SectionPoint, 10> kSection{{
     {kOuter, kUpper, 45, 0.75f, 1.08f},
     {kOuter, kUpper, 90, 0.78f, 0.95f},
     {kOuter, kLower, 90, 0.97f, 0.84f},
-    {kOuter, kLower, 180, 0.99f, 0.75f},
-    {kInner, kLower, 180, 0.99f, 0.75f},
-    {kInner, kLower, 270, 0.99f, 0.8f},
-    {kInner, kUpper, 270, 0.8f, 0.8f},
+    {kOuter, kLower, 180, 0.99f, 1.15f},
+    {kInner, kLower, 180, 0.99f, 1.15f},
+    {kInner, kLower, 270, 0.99f, 1},
+    {kInner, kUpper, 270, 0.8f, 1},
 }};
 
 Color Grey(float brightness) { return {brightness, brightness, brightness}; }

@@ -127,8 +127,8 @@ void Squash(Object& body, float height) {
 void AddStates(Animator& animator) {
   animator.AddState(Clip("rest"))
       .AddState(Clip("stand", 0.42f)
-                    .Drive("body", {{0, 0.5f}, {0.1f, 0.62f, 3}, {0.36f, 1.24f}, {1, 1}}, Squash))
-      .AddState(Clip("dash", 0.3f).Drive("body", Curve::EaseOut(1, 1.22f), Squash))
+                    .Drive("body", {{0, 0.5f}, {0.1f, 0.62f, 3}, {0.32f, 1.2f}, {0.8f, 1}}, Squash))
+      .AddState(Clip("dash", 0.3f).Drive("body", Curve::EaseOut(1, 1.14f), Squash))
       .AddState(Clip("die", 0.5f)
                     .Drive("body", {{0, 0.4f}, {0.3f, 0.75f}, {0.6f, 0.55f}, {1, 0.62f}}, Squash));
 }

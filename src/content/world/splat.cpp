@@ -26,14 +26,16 @@ Vec2 OntoPiece(Vec2 point, float halfDegrees) {
 }  // namespace
 
 void Splat::OnStart() {
-  const Ref<Object> piece = Owner().Parent();
+  const Ref<SplatSurface> piece = Owner().GetInParents<SplatSurface>();
   if (!piece) return;
-  const std::vector<Ref<Splat>> splats = piece->GetAllInChildren<Splat>();
+  // Blots of different paints would flicker if they lay at the same height.
+  _lift = 0.005f * static_cast<float>(piece->splatsSoFar++ % (2 * kMostPerPiece));
+  const std::vector<Ref<Splat>> splats = piece->Owner().GetAllInChildren<Splat>();
   if (splats.size() > kMostPerPiece) Destroy(splats.front()->Owner());
 }
 
 void Splat::Draw(DrawQueue& queue) {
-  const Ref<RingPiece> piece = Owner().GetInParents<RingPiece>();
+  const Ref<SplatSurface> piece = Owner().GetInParents<SplatSurface>();
   if (!piece) return;
   if (!_mesh) _mesh = std::make_shared<Mesh>(Shape(piece->halfDegrees));
   queue.AddMesh(*_mesh, *_paint, piece->Owner().WorldMatrix());
@@ -46,7 +48,7 @@ Mesh Splat::Shape(float halfDegrees) const {
   Mesh mesh;
   const auto addBlob = [&](Vec2 center, float radius, float wobble, int corners) {
     const auto addCorner = [&](Vec2 point) {
-      return AddVertex(mesh, Vec3(OntoPiece(point, halfDegrees), middle.z), kForward);
+      return AddVertex(mesh, Vec3(OntoPiece(point, halfDegrees), middle.z + _lift), kForward);
     };
     const int hub = addCorner(center);
     for (int i = 0; i <= corners; ++i) {
@@ -58,10 +60,10 @@ Mesh Splat::Shape(float halfDegrees) const {
     }
   };
 
-  addBlob(middle, 1.4f, 0.2f, 56);
+  addBlob(middle, 1.55f, 0.2f, 56);
   for (int drop = 0; drop < 6; ++drop) {
     const float chance = std::sin(turn * (drop + 2));
-    const Vec3 way = Heading(turn + 60.0f * drop + 18 * chance) * (2.15f + 0.3f * chance);
+    const Vec3 way = Heading(turn + 60.0f * drop + 18 * chance) * (2.3f + 0.3f * chance);
     addBlob(Vec2(middle) + Vec2(way.x, way.z), 0.22f - 0.09f * chance, 0, 10);
   }
   return mesh;

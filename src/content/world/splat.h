@@ -6,10 +6,11 @@
 
 namespace content {
 
-/// Marks a piece of a ring and says how far it reaches.
-struct RingPiece final : hx::Component {
-  explicit RingPiece(float halfDegrees) : halfDegrees(halfDegrees) {}
+/// Lets a piece of a ring take splats, by saying how far it reaches.
+struct SplatSurface final : hx::Component {
+  explicit SplatSurface(float halfDegrees) : halfDegrees(halfDegrees) {}
   float halfDegrees;
+  int splatsSoFar = 0;
 };
 
 /// A blot of paint on the ring piece above it, cut to that piece's edges. Only the latest few on
@@ -27,6 +28,7 @@ class Splat final : public hx::Drawable {
   hx::Mesh Shape(float halfDegrees) const;
 
   hx::Ref<hx::Material> _paint;
+  float _lift = 0;
   hx::MeshPtr _mesh;  // in the piece's space; made when it is first seen
 };
 

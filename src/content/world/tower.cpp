@@ -22,53 +22,31 @@ using namespace hx;
 
 namespace {
 
-// A longer stretch is cut up, so that a layer bursts into several pieces.
-constexpr int kLongestPiece = 6;
 constexpr float kLayerSpacing = 15;
 
-enum class Cell { Gap, Plain, Deadly };
-
-Cell CellAt(std::string_view pattern, int index) {
-  const char mark = pattern[index % kCellsPerLayer];
-  return mark == '.' ? Cell::Gap : mark == 'X' ? Cell::Deadly : Cell::Plain;
+/// A piece as it is seen.
+Object& ShowPiece(Object& parent, const Piece& piece) {
+  Object& segment = parent.AddChild("segment").SetTag(piece.isDeadly ? TAG_FAIL : TAG_UNTAGGED);
+  segment.SetLocalRotation(PieceRotation(piece.heading))
+      .Add<MeshRenderer>(SegmentMesh(piece.cells, piece.isDeadly),
+                         piece.isDeadly ? DeadlyMaterial() : PlatformMaterial());
+  return segment;
 }
 
-float HeadingOf(float cell) { return 180 + cell * kCellDegrees; }
-
-Object& AddPiece(Object& layer, float heading, int cells, bool isDeadly, Material& material) {
-  Object& piece = layer.AddChild("segment").SetLocalRotation(PieceRotation(heading));
-  piece.Add<RingPiece>(cells * kCellDegrees / 2);
-  piece.Add<MeshRenderer>(SegmentMesh(cells, isDeadly), material);
-  const MeshPtr floor = SegmentFloor(cells);
+/// A piece that the ball can land on.
+Object& AddPiece(Object& layer, const Piece& piece) {
+  Object& segment = ShowPiece(layer, piece);
+  segment.Add<SplatSurface>(piece.cells * kCellDegrees / 2);
+  const MeshPtr floor = SegmentFloor(piece.cells);
   const std::vector<uint32_t> indices(floor->triangles.begin(), floor->triangles.end());
-  piece.Add<MeshCollider>().SetMesh(
-      CollisionMesh::Shared(fmt::format("floor {}", cells), floor->vertices, indices));
-  return piece;
+  segment.Add<MeshCollider>().SetMesh(
+      CollisionMesh::Shared(fmt::format("floor {}", piece.cells), floor->vertices, indices));
+  return segment;
 }
 
-void AddStretch(Object& layer, int first, int length, Cell kind) {
-  for (int pieces = (length + kLongestPiece - 1) / kLongestPiece; pieces > 0; --pieces) {
-    const int cells = length / pieces;
-    const float heading = HeadingOf(first + cells / 2.0f);
-    if (kind == Cell::Deadly) {
-      AddPiece(layer, heading, cells, true, DeadlyMaterial()).SetTag(TAG_FAIL);
-    } else {
-      AddPiece(layer, heading, cells, false, PlatformMaterial());
-      DecoratePiece(layer, heading, cells);
-    }
-    first += cells;
-    length -= cells;
-  }
-}
-
-// From a gap on, so that a stretch across the pattern's two ends stays in one.
-void AddRing(Object& layer, std::string_view pattern) {
-  const int start = static_cast<int>(pattern.find('.'));
-  for (int first = start, end = start; first < start + kCellsPerLayer; first = end) {
-    const Cell kind = CellAt(pattern, first);
-    while (end < start + kCellsPerLayer && CellAt(pattern, end) == kind) ++end;
-    if (kind != Cell::Gap) AddStretch(layer, first, end - first, kind);
-  }
+void AddRing(Object& layer, std::span<const Piece> ring) {
+  for (const Piece& piece : ring) AddPiece(layer, piece);
+  AddThemeDecorations(layer, ring);
 }
 
 void AddPrizes(Object& layer, std::string_view pattern) {
@@ -78,7 +56,7 @@ void AddPrizes(Object& layer, std::string_view pattern) {
     layer.AddChild(mark == 'c'   ? CoinTemplate()
                    : mark == 'k' ? CrownTemplate()
                                  : DiamondTemplate())
-        .SetLocalPosition(shapes::Heading(HeadingOf(cell + 0.5f)) * kTrackRadius);
+        .SetLocalPosition(shapes::Heading(HeadingOfCell(cell + 0.5f)) * kTrackRadius);
   }
 }
 
@@ -86,22 +64,30 @@ std::vector<Template> LayersOfGrade(int grade) {
   std::vector<Template> layers;
   for (const std::string_view pattern : PatternsOfGrade(grade)) {
     const int index = static_cast<int>(layers.size());
-    layers.push_back(
-        LayerTemplate(fmt::format("layer {}-{}", grade, index), pattern, index + grade));
+    layers.emplace_back(fmt::format("layer {}-{}", grade, index), [=](Object& layer) {
+      const std::vector<Piece> ring = CutRing(pattern);
+      AddRing(layer, ring);
+      AddLevelDecorations(layer, ring, grade + index);
+      AddPrizes(layer, pattern);
+    });
   }
   return layers;
 }
 
 void BuildFinish(Object& root) {
-  Material& chequers = SharedMaterial("finish", {.tile = "finish"});
-  AddPiece(root.SetTag(TAG_FINISH), 0, kCellsPerLayer, false, chequers).SetTag(TAG_FINISH);
+  Object& disc = AddPiece(root.SetTag(TAG_FINISH), {0, kCellsPerLayer}).SetTag(TAG_FINISH);
+  disc.Get<MeshRenderer>()->material = SharedMaterial("finish", {.tile = "finish"});
+}
+
+Mesh PoleMesh() {
+  Mesh pole = shapes::Lathe({{kPoleRadius, kPoleSegmentHeight}, {kPoleRadius, 0}}, 40, 4);
+  // The sun only grazes an upright wall, which would leave a white pole grey.
+  pole.colors.assign(pole.colors.size(), {1.07f, 1.085f, 1.09f});
+  return pole;
 }
 
 void BuildPoleSegment(Object& root) {
-  const MeshPtr mesh = shapes::Shared("pole", [] {
-    return shapes::Lathe({{kPoleRadius, kPoleSegmentHeight}, {kPoleRadius, 0}}, 40, 4);
-  });
-  root.Add<MeshRenderer>(mesh, PoleMaterial());
+  root.Add<MeshRenderer>(shapes::Shared("pole", PoleMesh), PoleMaterial());
 }
 
 /// Stands in for the tower on the start screen, in the level's theme, until the real one is built.
@@ -134,34 +120,18 @@ void AddPreview(Base& tower) {
     preview.AddChild(tower.UnitGeom).SetLocalPosition({0, -kPoleSegmentHeight * i, 0});
   }
 
-  struct Piece {
-    int layer;
-    float heading;
-    int cells;
-    bool isDeadly = false;
-  };
-  constexpr Piece kPieces[] = {
-      {1, 105, 6},          {1, 15, 6},  {1, 285, 6}, {1, 225, 2, true}, {2, 200, 6},
-      {2, 132.5f, 3, true}, {2, 290, 6}, {2, 20, 6},  {3, 150, 6},       {3, 60, 6},
-      {3, 217.5f, 3, true}, {3, 330, 6}, {4, 240, 6}, {4, 330, 6},       {4, 60, 6}};
-  for (const Piece& piece : kPieces) {
-    Object& part = preview.AddChild("segment").SetTag(piece.isDeadly ? TAG_FAIL : TAG_UNTAGGED);
-    part.SetLocalPosition({0, -kLayerSpacing * piece.layer, 0})
-        .SetLocalRotation(PieceRotation(piece.heading))
-        .Add<MeshRenderer>(SegmentMesh(piece.cells, piece.isDeadly),
-                           piece.isDeadly ? DeadlyMaterial() : PlatformMaterial());
+  constexpr std::string_view kPatterns[] = {"......======XXX=========", "==XXX=======......======",
+                                            "=======XX=========......", "......==========XXX====="};
+  float height = 0;
+  for (const std::string_view pattern : kPatterns) {
+    height -= kLayerSpacing;
+    for (const Piece& piece : CutRing(pattern)) {
+      ShowPiece(preview, piece).SetLocalPosition({0, height, 0});
+    }
   }
 }
 
 }  // namespace
-
-Template LayerTemplate(std::string name, std::string_view pattern, int variant) {
-  return Template(std::move(name), [pattern, variant](Object& layer) {
-    AddRing(layer, pattern);
-    AddPrizes(layer, pattern);
-    DecoratePole(layer, variant);
-  });
-}
 
 void WireTower(Base& tower) {
   tower.begin = LayersOfGrade(1);
@@ -177,7 +147,9 @@ void WireTower(Base& tower) {
   tower.pumpin = PumpkinTemplate();
 
   tower.mainBranch = tower.Owner().AddChild("mainBranch");
-  tower.firstPlatform = tower.Owner().AddChild(LayerTemplate("firstPlatform", kStartPattern, 0));
+  tower.firstPlatform = tower.Owner().AddChild("firstPlatform");
+  // It is on show before a level type trims it, so it has no level's decorations.
+  AddRing(*tower.firstPlatform, CutRing(kStartPattern));
   tower.platforms = {tower.firstPlatform};
   tower.currentYOffset = -kLayerSpacing;
   AddPreview(tower);

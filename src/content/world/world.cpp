@@ -37,13 +37,13 @@ constexpr int kSkinsOrder = -40;
 constexpr float kRestHeight = kRingTop + kBallRadius + 0.05f;
 constexpr float kCameraHeight = 21;
 constexpr float kCameraPitch = 29;
-constexpr float kFieldOfView = 54;
+constexpr float kFieldOfView = 50;
 
 /// Casts the ball's shadow on the layer below it.
 class BallShadow final : public Drawable {
  public:
   void Draw(DrawQueue& queue) override {
-    queue.shadow = {Owner().Position(), 1.25f * kBallRadius, /*reach=*/17, /*darkness=*/0.36f};
+    queue.shadow = {Owner().Position(), 1.25f * kBallRadius, /*reach=*/17, /*darkness=*/0.3f};
   }
 };
 
@@ -123,19 +123,19 @@ Clip StartClip() {
 }
 
 void BuildScoreText(Object& root) {
-  const TextStyle look{.size = 2.6f, .outlineWidth = 0.2f, .outlineColor = style::kInk};
+  const TextStyle look{.size = 2.2f, .outlineWidth = 0.2f, .outlineColor = style::kInk};
   auto& floating = root.SetActive(false).Add<TextFloatingUp>();
   floating.textMesh = root.Add<WorldText>("", look);
   floating.textMesh->sortingOrder = 10;
-  floating.curvePos = Curve::Linear();
-  floating.curveA = {{0, 0.5f}, {0.1f, 1}, {0.55f, 1}, {1, 0}};
-  floating.height = 9;
+  floating.curvePos = Curve::EaseOut();
+  floating.curveA = {{0.55f, 1}, {0.85f, 0}};
+  floating.height = 10;
   floating.time = 0.7f;
 }
 
 // On the camera, so that the points stay in sight however fast the ball falls.
 NewAddCoreText& AddScoreTexts(Object& camera) {
-  Object& root = camera.AddChild("score texts").SetLocalPosition({5.6f, 2, 36});
+  Object& root = camera.AddChild("score texts").SetLocalPosition({5.6f, -0.5f, 36});
   auto& texts = root.Add<NewAddCoreText>();
   texts.textTemplate = root.AddChild(Template("score text", BuildScoreText)).Get<TextFloatingUp>();
   return texts;
