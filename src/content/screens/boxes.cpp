@@ -91,7 +91,7 @@ void AddMessageBox(UiRect& parent, const Wiring& wiring) {
 
   box._title = Heading(card, "Title", Sized({kPopupInnerWidth, 80}), "");
   box._icon = Icon(card, "Icon", Sized({280, 280}), "");
-  box._body = Paragraph(card, "Body", Sized({kPopupInnerWidth, 170}), "", 46, kInk);
+  box._body = Paragraph(card, "Body", Sized({660, 190}), "", 46, kInk);
 
   UiRect& answers = Row(card, "Answers", Sized({kPopupInnerWidth, kButtonSize.y}), kGap);
   const Spot half = Sized({380, kButtonSize.y});

@@ -21,10 +21,10 @@ void AddScores(UiRect& card, RevivePanel& panel) {
   Heading(plain, "Caption", Strip(Align::Top, 22, 56, kGap), Localized("SCORE"), 42, kSoftInk);
   panel._nowScoreText = Heading(plain, "Score", Strip(Align::Bottom, 16, 170, kGap), "", kHugeText);
 
-  Label& record = Banner(well, "NewRecord", Inset(Padding::Sides(150, 20)), "", 76, kOrange.lip);
+  Label& record = Banner(well, "NewRecord", Inset(Padding::Sides(160, 20)), "", 70, kOrange.lip);
   panel._newRecordText = record.SetColor(kSun.face);
-  Icon(record.Rectangle(), "Trophy", At(Align::Left, {-126, 0}, {120, 120}), "icons/trophy");
-  Icon(record.Rectangle(), "Star", At(Align::Right, {126, 0}, {120, 120}), "icons/star");
+  Icon(record.Rectangle(), "Trophy", At(Align::Left, {-134, 0}, {112, 112}), "icons/trophy");
+  Icon(record.Rectangle(), "Star", At(Align::Right, {134, 0}, {112, 112}), "icons/star");
   WhenShown(well, [&plain, &record] { SetShown(plain, !record.Owner().IsActiveSelf()); });
 
   UiRect& best = Box(card, "Best", Sized({kPopupInnerWidth, 64}));

@@ -77,8 +77,9 @@ TiliAddChild& AddResourcePanel(UiRect& parent) {
   Box(view, "List", Strip(Align::Top, 0, 0))
       .SetPivot({0.5f, 0})
       .Add<VerticalLayout>(LineSettings{.spacing = kGap, .align = Align::Top});
-  Ribbon(card, "", kGreen).Owner().SetName("title").SetParent(root.Owner());
-  Put(UiRect::Of(*root.Owner().FindChild("title")), At(Align::Center, {0, 415}, {568, 124}));
+  UiRect& title = Ribbon(card, "", kGreen).Rectangle();
+  title.Owner().SetName("title").SetParent(root.Owner());
+  Put(title, At(Align::Center, {0, 415}, {568, 124}));
   return panel;
 }
 

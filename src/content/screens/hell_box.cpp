@@ -17,9 +17,9 @@ void BuildStageCell(Object& root) {
   Image& flame = Icon(face, "Flame", At(Align::Left, {18, 0}, {124, 124}), "icons/flame");
   ShowNumber(Banner(flame.Rectangle(), "Number", Inset({.top = 44}), "", 52, kCoral.lip), cell.id);
   cell.name =
-      Heading(face, "Name", Inset({160, 180, 14, 88}), "", 48, kWhite).SetAlign(Align::Left);
-  cell.desc = Paragraph(face, "Text", Inset({160, 180, 76, 12}), "", 30, kPale.lip)
-                  .SetAlign(Align::TopLeft);
+      Heading(face, "Name", Inset({160, 180, 24, 78}), "", 48, kWhite).SetAlign(Align::Left);
+  cell.desc =
+      Paragraph(face, "Text", Inset({160, 180, 88, 8}), "", 32, kPale.lip).SetAlign(Align::TopLeft);
   UiRect& best = Pill(face, "Best", At(Align::Right, {-22, 0}, {146, 72}), kEmber.lip);
   cell.rate = Heading(best, "Rate", Inset(Padding::Sides(12, 0)), "", 40, kSun.face);
 
@@ -37,7 +37,7 @@ void AddHellBox(UiRect& parent, const Wiring& wiring) {
   CloseButton(card, {&ui, &UI::closeHellModeBox}).onClick.Add(&ui, &UI::PlayClickSound);
 
   UiRect& tickets = Row(card, "Tickets", Sized({kPopupInnerWidth, 112}), kMargin);
-  ui.hellTickets = Counter(tickets, "Owned", Sized({250, 92}), "icons/ticket");
+  ui.hellTickets = Counter(tickets, "Owned", Sized({250, 92}), "icons/ticket", kEmber.face);
   tickets.Owner().FindChild("Owned/Icon")->SetTag("ticketTargerpos");
   PushButton(tickets, "WatchForTicket", Sized({260, 112}), {"+1", "glyphs/video", kOrange},
              {&ui, &UI::seeADGetTickets});

@@ -25,7 +25,7 @@ void AddNextSkin(UiRect& card, GameOverPanel& panel) {
   panel.finishSkinBar = well.Owner();
   panel.finishSkinIcon = Icon(well, "Icon", At(Align::Left, {24, 0}, {140, 140}), "");
   panel.finishSkinText =
-      Heading(well, "Text", Inset({186, 30, 18, 80}), "", 34).SetWrap(true).SetAlign(Align::Left);
+      Heading(well, "Text", Inset({186, 30, 18, 80}), "", 32).SetWrap(true).SetAlign(Align::Left);
   panel.finishSkinBarProcess =
       ProgressBar(well, "Bar", Inset({186, 30, 116, 30}), kGreen.face, kSnow.lip);
 }

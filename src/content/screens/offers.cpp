@@ -62,7 +62,7 @@ void AddLimitedOffer(UiRect& screen, UI& ui, Button& opener) {
   auto& countdown = opener.Owner().Add<TimeCountDownShowGift>();
   countdown._close = CloseButton(card, Shows(ui, root.Owner(), false)).Owner();
   countdown.timeLeft = MenuCaption(opener).SetFontSize(30);
-  countdown.timeLeft2 = Counter(card, "Countdown", Sized({460, 92}), "icons/clock");
+  countdown.timeLeft2 = Counter(card, "Countdown", Sized({460, 92}), "icons/clock", kInk);
   opener.onClick.Add(Shows(ui, root.Owner()));
 }
 
@@ -74,6 +74,7 @@ void AddOffers(UiRect& screen, const Wiring& wiring) {
   openers.Owner().Get<VerticalLayout>()->settings.align = Align::Top;
   Button& limited = MenuButton(openers, "OfferButton", Sized({180, 164}), "icons/clock", {});
   Button& vip = MenuButton(openers, "VipButton", Sized({180, 164}), "icons/vip", {});
+  Translate(MenuCaption(vip).SetFontSize(30), "FORFREE");
 
   AddLimitedOffer(screen, wiring.ui, limited);
   AddVipBox(screen, wiring.ui, vip);

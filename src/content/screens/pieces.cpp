@@ -53,8 +53,9 @@ Action Shows(UI& ui, Ref<Object> object, bool shown) {
           }};
 }
 
-Label& Counter(UiRect& parent, std::string name, const Spot& spot, std::string_view icon) {
-  UiRect& pill = Pill(parent, std::move(name), spot);
+Label& Counter(UiRect& parent, std::string name, const Spot& spot, std::string_view icon,
+               Color color) {
+  UiRect& pill = Pill(parent, std::move(name), spot, color);
   Icon(pill, "Icon", At(Align::Left, {-14, 0}, Vec2(pill.Height() + 14)), icon);
   return Heading(pill, "Count", Inset({.left = pill.Height(), .right = 24}), "0", 46, kWhite);
 }

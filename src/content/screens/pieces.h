@@ -25,7 +25,7 @@ hx::Action Shows(UI& ui, hx::Ref<hx::Object> object, bool shown = true);
 
 /// A dark pill with an icon over its left end. Returns the label on it.
 hx::Label& Counter(hx::UiRect& parent, std::string name, const style::Spot& spot,
-                   std::string_view icon);
+                   std::string_view icon, hx::Color color = style::kSmoke);
 /// A picture with a caption below it, as on the start screen.
 hx::Button& MenuButton(hx::UiRect& parent, std::string name, const style::Spot& spot,
                        std::string_view icon, hx::Action onClick);

@@ -52,7 +52,7 @@ Object& AddSevenDayPanel(UiRect& startScreen, const Wiring& wiring) {
   UiRect& card = Popup(root, Localized("DAILY_REWARDS")).card;
   card.Owner().SetName("C");
   CloseButton(card, Shows(wiring.ui, root.Owner(), false));
-  Paragraph(card, "Text", Sized({kPopupInnerWidth, 104}), Localized("DAILY_TEXT"));
+  Paragraph(card, "Text", Sized({680, 104}), Localized("DAILY_TEXT"));
 
   UiRect& week = Box(card, "Days", Sized({kPopupInnerWidth, 2 * kDaySize.y + kGap}));
   week.Add<GridLayout>(GridSettings{.cellSize = kDaySize, .spacing = {18, kGap}, .columns = 3});

@@ -13,6 +13,13 @@ using namespace content::style;
 namespace content::screens {
 namespace {
 
+/// Calms the tower behind the prompt and the menu, down past the room for the banner.
+void AddShade(UiRect& screen) {
+  UiRect& shade = Box(screen, "Shade", Strip(Align::Bottom, -300, 1020, -kCanvasSize.x));
+  shade.Add<Image>(Sprite::Load("shapes/fade"), kSmoke.WithAlpha(1)).SetRaycastTarget(false);
+  shade.Owner().SetLocalEuler({0, 0, 180});
+}
+
 void AddLogo(UiRect& screen) {
   UiRect& logo = Box(screen, "Logo", At(Align::Top, {0, -kTopBarHeight - 20}, {640, 280}));
   logo.Add<Idle>(IdleMotion{.sway = {0, 6}, .period = 3});
@@ -63,6 +70,7 @@ void AddStartScreen(UiRect& parent, const Wiring& wiring) {
   UiRect& screen = Box(parent, "StartScreen");
   ui.mainScence = screen.Owner();
   screen.Add<M_ChanceToGetReviveShowCheck>();
+  AddShade(screen);
   AddStartTap(screen, wiring.world);
   AddLogo(screen);
 

@@ -9,11 +9,14 @@ namespace {
 
 constexpr float kDisabledAlpha = 0.45f;
 
+void FollowInteractable(Control& control, const Callback<void(bool)>& show) {
+  control.onInteractableChanged.Add(show);
+  show(control.Interactable());
+}
+
 void FadeWhileDisabled(Control& control) {
   CanvasGroup& group = control.Owner().GetOrAdd<CanvasGroup>();
-  const auto show = [&group](bool usable) { group.alpha = usable ? 1 : kDisabledAlpha; };
-  control.onInteractableChanged.Add(&group, show);
-  show(control.Interactable());
+  FollowInteractable(control, [&group](bool usable) { group.alpha = usable ? 1 : kDisabledAlpha; });
 }
 
 UiRect& RaiseButton(Button& button, const Tone& tone, float radius) {
@@ -22,7 +25,11 @@ UiRect& RaiseButton(Button& button, const Tone& tone, float radius) {
     const float sunk = pressed ? kLip * 0.75f : 0;
     Put(face, Inset({.top = sunk, .bottom = kLip - sunk}));
   });
-  FadeWhileDisabled(button);
+  // Fading would let the lip show through the face.
+  Object& wash = Unmanaged(Plate(button.Rectangle(), "Wash", Inset(),
+                                 kPaper.WithAlpha(1 - kDisabledAlpha), radius))
+                     .Owner();
+  FollowInteractable(button, [&wash](bool usable) { wash.SetActive(!usable); });
   return face;
 }
 

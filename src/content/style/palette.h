@@ -11,14 +11,14 @@ namespace content::style {
 inline const hx::Vec2 kCanvasSize{1080, 1920};
 
 inline constexpr hx::Color kInk = hx::Color::Hex(0x2B2358);
-inline constexpr hx::Color kSoftInk = hx::Color::Hex(0x6E679A);
+inline constexpr hx::Color kSoftInk = hx::Color::Hex(0x5A5290);
 inline constexpr hx::Color kPaper = hx::kWhite;
 /// A recess in a card.
 inline constexpr hx::Color kWell = hx::Color::Hex(0xF0EDFF);
 /// Behind a popup.
-inline constexpr hx::Color kVeil = hx::Color::Hex(0x1B1442, 0.72f);
+inline constexpr hx::Color kVeil = hx::Color::Hex(0x1C1160, 0.74f);
 /// Behind white text that lies over the game.
-inline constexpr hx::Color kSmoke = kInk.WithAlpha(0.62f);
+inline constexpr hx::Color kSmoke = hx::Color::Hex(0x2A1C7A, 0.8f);
 
 /// The colours of something raised: its top, the edge below it, and what is written on it.
 struct Tone {

@@ -45,7 +45,7 @@ Image& Showpiece(UiRect& parent, std::string name, const Spot& spot, std::string
                  Color rays) {
   UiRect& stage = Box(parent, std::move(name), spot);
   const float height = stage.Height();
-  Icon(stage, "Rays", Sized(Vec2(height * 1.45f)), "shapes/rays", rays)
+  Icon(stage, "Rays", Sized(Vec2(height * 1.3f)), "shapes/rays", rays)
       .Owner()
       .Add<Idle>(IdleMotion{.spin = 14});
   return Icon(stage, "Icon", Sized(Vec2(height * 0.8f)), art);

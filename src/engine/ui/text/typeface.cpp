@@ -17,7 +17,7 @@ namespace {
 enum Face { kRounded, kRoundedCyrillic, kText, kTextBold, kAsian, kAsianBold, kAny, kFaceCount };
 
 constexpr Typeface::Request kRequests[kFaceCount] = {
-    {.family = "Quicksand", .bold = true},
+    {.family = "Quicksand", .bold = true, .thicken = true},
     {.family = "Comfortaa", .bold = true, .thicken = true},
     {.family = "Inter"},
     {.family = "Inter", .bold = true},
