@@ -6,6 +6,7 @@
 #include "game/meta/shop.h"
 #include "game/round_fixture.h"
 #include "game/view/change_themes.h"
+#include "support/test_app.h"
 
 using namespace hx;
 using testing::ElementsAre;
@@ -192,6 +193,21 @@ TEST_F(Level, TheStartIsAnnouncedOnlyWhenThereIsStaminaToBuildATower) {
   UI::Instance()->GamePlay();
   EXPECT_EQ(mc::State, UserState::PLAYING);
   EXPECT_THAT(announced, ElementsAre(7));
+}
+
+TEST(RemoteDifficulty, RaisesTheGradesOfAHandMadeLevel) {
+  test::TestApp app;
+  Assets::ProvideFile("tables/GradeSet.csv", "level,manual\n1,\n2,\n3,1:0:0#2:0:0#5:0:0");
+  app.Run(R"(set /remoteConfig/difficulty_mod true
+             set /remoteConfig/difficulty_grow_per_level_min 1.25
+             set /remoteConfig/difficulty_grow_per_level_max 1.25
+             store currentLevel 2
+             play start)");
+  // 2.5 rounds to the even 2.
+  const Base& tower = *Base::Instance();
+  EXPECT_EQ(tower.platforms[1]->Source(), tower.mid[0]);
+  EXPECT_EQ(tower.platforms[2]->Source(), tower.hard[0]);
+  EXPECT_EQ(tower.platforms[3]->Source(), tower.hell[0]);
 }
 
 }  // namespace
