@@ -47,6 +47,7 @@ class Driver {
   /// Draws the frame as it stands. The renderer is started by the first call.
   hx::Picture Capture();
 
+  hx::HeadlessHost& Host() { return _host; }
   app::App& App() { return *_app; }
   const std::string& DataFolder() const { return _dataFolder; }
 

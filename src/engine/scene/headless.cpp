@@ -18,7 +18,9 @@ void HeadlessHost::Step() {
   Engine& engine = Engine::Current();
   engine.Settle();
   WallClock::Advance(TimeSpan::FromSeconds(kFrameSeconds));
+  beforeFrame.Raise();
   engine.Step(kFrameSeconds);
+  afterFrame.Raise();
 }
 
 void HeadlessHost::Wait(double seconds) {

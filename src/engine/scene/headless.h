@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/callback.h"
+#include "base/event.h"
 
 namespace hx {
 
@@ -22,6 +22,10 @@ class HeadlessHost {
   void Wait(double seconds);
   /// Runs frames until `condition` holds; false when it does not within `seconds`.
   bool WaitUntil(const Predicate& condition, double seconds);
+
+  /// Raised right around each frame, without the wait for loopback requests: for measuring.
+  Event<> beforeFrame;
+  Event<> afterFrame;
 };
 
 }  // namespace hx

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Plays the real helix-tower under Xvfb with real mouse events, and reads the saved data for proof:
+# a ball left alone bounces on the first layer for ever, so a round ends only if the tower turned.
+# Usage: real_window_test.sh PATH-TO-HELIX-TOWER
+set -euo pipefail
+
+if [ -z "${INSIDE_XVFB:-}" ]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s '-screen 0 800x1000x24' "$0" "$@"
+fi
+
+data=$(mktemp -d)
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --data-dir "$data" --size 360x640 --verbose 2>"$data/log" &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
+
+fail() {
+  echo "$1"
+  cat "$data/log"
+  exit 1
+}
+
+round_has_ended() {
+  python3 - "$data" <<'PYTHON'
+import sqlite3, sys
+store = sqlite3.connect(f"file:{sys.argv[1]}/settings.db?mode=ro", uri=True, timeout=5)
+ended = "SELECT 1 FROM settings WHERE key IN ('currentLevel', 'bestScore') AND value > 0"
+sys.exit(0 if store.execute(ended).fetchone() else 1)
+PYTHON
+}
+
+window=$(timeout 60 xdotool search --sync --name '^Helix Tower$') || fail "no window opened"
+
+for _ in $(seq 100); do
+  xdotool mousemove --window "$window" 180 400 click 1 mousedown 1
+  for _ in $(seq 8); do xdotool mousemove_relative 12 0 sleep 0.04; done
+  xdotool mouseup 1 sleep 0.5
+  kill -0 $game || fail "the game died"
+  if round_has_ended; then
+    kill -TERM $game
+    wait $game || fail "the game did not quit cleanly"
+    ! grep '^error' "$data/log" || fail "errors were logged"
+    exit 0
+  fi
+done
+fail "the round never ended"
