@@ -19,10 +19,12 @@ fail() {
   exit 1
 }
 
+# Reads a copy, since the game keeps its file locked.
 round_has_ended() {
-  python3 - "$data" <<'PYTHON'
+  rm -rf "$data/copy" && mkdir "$data/copy" && cp "$data"/settings.db* "$data/copy"
+  python3 - "$data/copy/settings.db" 2>/dev/null <<'PYTHON'
 import sqlite3, sys
-store = sqlite3.connect(f"file:{sys.argv[1]}/settings.db?mode=ro", uri=True, timeout=5)
+store = sqlite3.connect(sys.argv[1])
 ended = "SELECT 1 FROM settings WHERE key IN ('currentLevel', 'bestScore') AND value > 0"
 sys.exit(0 if store.execute(ended).fetchone() else 1)
 PYTHON

@@ -35,14 +35,15 @@ void PrintTable(const bench::Figures& figures) {
   for (const Goal& goal : kGoals) {
     const double value = *figures.Find(goal.figure);
     const bool isMet = goal.isMinimum ? value >= goal.limit : value <= goal.limit;
-    fmt::print("{:<22}{:>9.2f}  {} {:<5} {:<5} {}\n", goal.figure, value, goal.isMinimum ? ">=" : "<=",
-               goal.limit, isMet ? "ok" : "MISS", goal.meaning);
+    fmt::print("{:<22}{:>9.2f}  {} {:<5} {:<5} {}\n", goal.figure, value,
+               goal.isMinimum ? ">=" : "<=", goal.limit, isMet ? "ok" : "MISS", goal.meaning);
   }
 }
 
 void PrintJson(const bench::Figures& figures) {
   hx::Json json;
-  for (const Goal& goal : kGoals) json.Set(goal.figure, std::round(*figures.Find(goal.figure) * 1000) / 1000);
+  for (const Goal& goal : kGoals)
+    json.Set(goal.figure, std::round(*figures.Find(goal.figure) * 1000) / 1000);
   fmt::print("{}\n", json.DumpIndented());
 }
 
@@ -61,14 +62,16 @@ int main(int argc, char** argv) {
   bool asJson = false;
   bool isQuick = false;
   bool onlyStartUp = false;
-  CLI::App parser("Measures Helix Tower's speed and memory. Run it on an otherwise idle machine.", "helix-bench");
+  CLI::App parser("Measures Helix Tower's speed and memory. Run it on an otherwise idle machine.",
+                  "helix-bench");
   parser.add_flag("--json", asJson, "Print JSON in place of the table");
   parser.add_flag("--quick", isQuick, "Play a few levels only: shows that it runs, not how fast");
   parser.add_flag(bench::kStartUpFlag, onlyStartUp)->group("");
 
   return app::RunProgram(parser, argc, argv, [&] {
     hx::Log::SetPrintedLevel(hx::Log::Level::Warning);
-    const bench::Plan quick{.warmLevel = 1, .lastLevel = 3, .levelLoads = 1, .drawnLevels = {1}, .starts = 1};
+    const bench::Plan quick{
+        .warmLevel = 1, .lastLevel = 3, .levelLoads = 1, .drawnLevels = {1}, .starts = 1};
     if (onlyStartUp) {
       bench::StartUp();
     } else {

@@ -46,7 +46,8 @@ double TimeOneStart() {
 
   const Stopwatch watch;
   pid_t child = 0;
-  const int error = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, const_cast<char**>(arguments), environ);
+  const int error = posix_spawn(&child, "/proc/self/exe", &actions, nullptr,
+                                const_cast<char**>(arguments), environ);
   close(pipeEnds[1]);
   char line[16];
   const bool isReady = error == 0 && read(pipeEnds[0], line, sizeof line) > 0;
@@ -94,7 +95,9 @@ void MeasureLevelLoad(const Plan& plan, Figures& figures) {
   double slowest = 0;
   for (int load = 0; load < plan.levelLoads; ++load) {
     game.driver.Run("play win");
-    const FrameMeter meter(game.driver.Host(), [&](const FrameCost& cost) { slowest = std::max(slowest, cost.milliseconds); });
+    const FrameMeter meter(game.driver.Host(), [&](const FrameCost& cost) {
+      slowest = std::max(slowest, cost.milliseconds);
+    });
     game.driver.Run("play start\nwait 0.2");
   }
   figures["level_load_ms"] = slowest;
@@ -120,7 +123,8 @@ void MeasureDrawing(const Plan& plan, Figures& figures) {
 
 void MeasureStart(const Plan& plan, Figures& figures) {
   std::vector<float> times;
-  for (int start = 0; start < plan.starts; ++start) times.push_back(static_cast<float>(TimeOneStart()));
+  for (int start = 0; start < plan.starts; ++start)
+    times.push_back(static_cast<float>(TimeOneStart()));
   figures["start_ms"] = Percentile(std::move(times), 0.5);
 }
 
@@ -130,7 +134,8 @@ void StartUp() {
   Game game;
   const FrameMeter pace(game.driver.Host(), [&, watch = Stopwatch()](const FrameCost&) {
     screen.Draw();
-    std::this_thread::sleep_for(std::chrono::duration<double>(Time::Real() - watch.Milliseconds() / 1000));
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(Time::Real() - watch.Milliseconds() / 1000));
   });
   const auto takesTap = [] { return drive::FindExactPressPoint("mainstart").has_value(); };
   if (!game.driver.WaitUntil(takesTap, kPatienceSeconds)) return;
