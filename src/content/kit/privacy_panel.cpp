@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/widgets.h"
+#include "game/meta/support.h"
 #include "platform/settings.h"
 #include "sdk/identity/consent_buttons.h"
 #include "sdk/identity/consent_panels.h"
@@ -197,7 +198,8 @@ void AddPrivacyPanel(Kit& kit) {
 }
 
 void AddPrivacyButton(UiRect& card) {
-  PushButton(card, "Privacy", Sized({kPopupInnerWidth, 120}), {"Privacy", "glyphs/shield", kPale},
+  PushButton(card, "Privacy", Sized({kPopupInnerWidth, 120}),
+             {Localized("PRIVACY"), "glyphs/shield", kPale},
              [] { UiEvents().OpenPanel(kPrivacyPanel); });
 }
 

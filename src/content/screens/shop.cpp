@@ -24,19 +24,27 @@ constexpr Pack kPacks[] = {
     {IapType::REVIVE_SMALL, "ReviveSmallPack", "icons/shield", "REVIVES", kSky.face},
     {IapType::REVIVE_LARGE, "ReviveLargePack", "icons/shields", "REVIVES", kSky.face},
 };
-const Vec2 kPackSize{446, 480};
+
+/// The packs share the page in quarters, however tall the screen is.
+Spot QuarterOf(IapType type) {
+  const int index = static_cast<int>(type);
+  Spot spot = Inset(Padding::All(kGap / 2));
+  spot.anchorMin = Vec2(index % 2, 1 - index / 2) / 2.0f;
+  spot.anchorMax = spot.anchorMin + 0.5f;
+  return spot;
+}
 
 IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
-  UiRect& cell = Plate(grid, std::string(pack.name), Sized(kPackSize));
+  UiRect& cell = Plate(grid, std::string(pack.name), QuarterOf(pack.type));
   Tappable(cell);
   Heading(cell, "Caption", Strip(Align::Top, 16, 56, kGap), Localized(pack.captionKey), 40,
           kSoftInk);
-  Showpiece(cell, "Picture", At(Align::Top, {0, -70}, {230, 230}), pack.icon,
+  Showpiece(cell, "Picture", At(Align::Center, {0, 56}, {250, 250}), pack.icon,
             pack.glow.WithAlpha(0.6f));
 
   IAPButtonHandler& handler = cell.Add<IAPButtonHandler>();
   handler.type = pack.type;
-  handler.textCount = Banner(cell, "Count", Strip(Align::Bottom, 134, 90), "", 72);
+  handler.textCount = Banner(cell, "Count", At(Align::Center, {0, -66}, {360, 90}), "", 72);
   UiRect& tag = Card(cell, "PriceTag", Strip(Align::Bottom, 22, 108, 36), kGreen, kWellRadius);
   Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
   return handler;
@@ -44,10 +52,9 @@ IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
 
 void AddPacks(UiRect& card, ShopShowControll& shop, const Wiring& wiring) {
   UI& ui = wiring.ui;
-  UiRect& page = Column(card, "Packs", Inset({.bottom = kLip}), kGap);
+  UiRect& page = Box(card, "Packs");
   shop.shopObj = page.Owner();
-  UiRect& grid = Box(page, "Grid", Sized(2.0f * kPackSize + kGap));
-  grid.Add<GridLayout>(GridSettings{.cellSize = kPackSize, .spacing = Vec2(kGap), .columns = 2});
+  UiRect& grid = Box(page, "Grid", Inset({20, 20, 20, 174}));
   for (const Pack& pack : kPacks) {
     IAPButtonHandler& handler = AddPack(grid, pack);
     wiring.result.packs[static_cast<size_t>(pack.type)] = handler;
@@ -56,7 +63,7 @@ void AddPacks(UiRect& card, ShopShowControll& shop, const Wiring& wiring) {
   }
 
   Button& gifts =
-      PushButton(page, "MoreGifts", Sized({kButtonSize.x, 120}),
+      PushButton(page, "MoreGifts", At(Align::Bottom, {0, 40}, {kButtonSize.x, 120}),
                  {Localized("GIFTS"), "icons/gift", kPale}, {&ui, [&ui] { OpenGifts(ui); }})
           .button;
   // Only the shop keeps swipes from turning the tower behind it.

@@ -36,6 +36,11 @@ void AddStartTap(UiRect& screen, const GameWorld& world) {
   start._cameraScript = world.camera;
   start.anim = world.cameraClips;
   area.Add<Button>().onClick.Add(&start, [&start] { start.StartAnimation(0); });
+  WhileShown(screen, [&start, &group = screen.Add<CanvasGroup>()] {
+    constexpr float kFadeSeconds = 0.2f;
+    group.alpha =
+        start.IsStarting() ? MoveTowards(group.alpha, 0, Time::Delta() / kFadeSeconds) : 1;
+  });
 
   UiRect& plate = Pill(area, "LevelPlate", At(Align::Bottom, {0, 450}, {340, 76}));
   Label& level = Heading(plate, "Level", Inset(Padding::Sides(24, 0)), "", 44, kWhite);

@@ -12,6 +12,8 @@ class startGameWithAnimation : public hx::Component {
 
   /// A stage of 0 or less is a normal round. A refused start changes nothing.
   void StartAnimation(int stage);
+  /// True from an accepted start until the round begins.
+  bool IsStarting() const { return _isStarting; }
 
   hx::Ref<colorManager> _colorManager;
   hx::Ref<MainCamera> _cameraScript;
