@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real helix-tower under Xvfb with real mouse events, and reads the saved data for proof:
 # a ball left alone bounces on the first layer for ever, so a round ends only if the tower turned.
-# Usage: real_window_test.sh PATH-TO-HELIX-TOWER
+# Usage: real_window_test.sh FOLDER-OF-THE-PROGRAMS
 set -euo pipefail
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
@@ -9,7 +9,9 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 data=$(mktemp -d)
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --data-dir "$data" --size 360x640 --verbose 2>"$data/log" &
+# On a hard level, blind swiping ends the round within seconds.
+echo "store currentLevel 249" | "$1/helix-drive" --data-dir "$data" -
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/helix-tower" --data-dir "$data" --size 360x640 --verbose 2>"$data/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
@@ -25,14 +27,14 @@ round_has_ended() {
   python3 - "$data/copy/settings.db" 2>/dev/null <<'PYTHON'
 import sqlite3, sys
 store = sqlite3.connect(sys.argv[1])
-ended = "SELECT 1 FROM settings WHERE key IN ('currentLevel', 'bestScore') AND value > 0"
+ended = "SELECT 1 FROM settings WHERE key = 'bestScore' AND value > 0 OR key = 'currentLevel' AND value > 249"
 sys.exit(0 if store.execute(ended).fetchone() else 1)
 PYTHON
 }
 
 window=$(timeout 60 xdotool search --sync --name '^Helix Tower$') || fail "no window opened"
 
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   xdotool mousemove --window "$window" 180 400 click 1 mousedown 1
   for _ in $(seq 8); do xdotool mousemove_relative 12 0 sleep 0.04; done
   xdotool mouseup 1 sleep 0.5
