@@ -1,6 +1,6 @@
 in vec4 albedo;
-in vec3 light;
-in vec3 shine;
+centroid in vec3 light;
+centroid in vec3 shine;
 in vec3 shadow;
 in vec2 tileUv;
 

@@ -14,12 +14,15 @@ uniform vec3 eye;
 uniform vec3 ambient;
 uniform vec3 sun;
 uniform vec3 towardsSun;
+uniform vec2 haze;  // start, share per unit
+uniform vec3 hazeColor;
 uniform vec4 shadowSource;  // w: radius
 uniform vec2 shadowFall;    // reach, darkness
 
+// "centroid" keeps multisampling from reading beyond a thin bevel, which would speckle its edge.
 out vec4 albedo;
-out vec3 light;
-out vec3 shine;
+centroid out vec3 light;
+centroid out vec3 shine;
 out vec3 shadow;  // xy: offset from the shadow's centre in radii, z: darkness
 out vec2 tileUv;
 
@@ -42,8 +45,12 @@ void main() {
   float rim = pow(clamp(1.0 - dot(facing, towardsEye), 0.0, 1.0), 2.5);
   shine = emission.rgb + specular.rgb * (highlight * specular.a + rim * emission.a);
 
+  float hazy = clamp((distance(eye, place) - haze.x) * haze.y, 0.0, 0.5);
+  light *= 1.0 - hazy;
+  shine = mix(shine, hazeColor * color.a, hazy);
+
   float drop = (shadowSource.y - place.y) / shadowFall.x;
   float darkness = drop > 0.0 && drop < 1.0 ? shadowFall.y * (1.0 - drop * drop) : 0.0;
-  shadow = vec3((place.xz - shadowSource.xz) / (shadowSource.w * (1.0 - 0.3 * clamp(drop, 0.0, 1.0))),
-                darkness * smoothstep(0.0, 0.5, facing.y));
+  float radius = shadowSource.w * (1.0 - 0.3 * clamp(drop, 0.0, 1.0));
+  shadow = vec3((place.xz - shadowSource.xz) / radius, darkness * smoothstep(0.0, 0.5, facing.y));
 }

@@ -127,18 +127,19 @@ Emitter Streaks(std::vector<Color> colors, float rate) {
           .colors = std::move(colors)};
 }
 
+/// Tongues of fire that lick up from the ball's shoulders.
 Emitter Flames(float rate, float size) {
-  return {.sprite = Sprite::Load("shapes/round"),
+  return {.sprite = Sprite::Load("world/flame"),
           .rate = rate,
           .followsObject = true,
           .life{0.22f, 0.42f},
-          .area{0.65f, 0.4f, 0.3f},
-          .direction{0, 1, 0.25f},
+          .area{0.9f, 0.2f, 0},
+          .startRadius = 1,
           .spread{0, 9},
-          .speed{12, 22},
+          .speed{12, 24},
           .size{size * 0.6f, size},
-          .sizeOverLife = Curve::Linear(1, 0.1f),
-          .colorOverLife{{0, Color::Hex(0xFFF3A0)}, {0.3f, kYellow}, {0.6f, kOrange}, {1, kRed}}};
+          .sizeOverLife = Curve::EaseIn(1, 0),
+          .colorOverLife{{0, kYellow}, {0.45f, kOrange}, {1, kRed}}};
 }
 
 Emitter Confetti(int count, float delay) {
@@ -202,15 +203,17 @@ Template OneOff(std::string name, Emitters emitters, float drop = 0) {
 }
 
 /// A picture round the ball that throbs.
-void AddHalo(Object& parent, std::string_view picture, float width, Color color) {
+void AddHalo(Object& parent, std::string_view picture, float width, Color color,
+             float throbSeconds = 0.5f) {
   Object& halo = parent.AddChild("halo");
   auto& renderer = halo.Add<SpriteRenderer>();
   renderer.sprite = Sprite::Load(picture);
   renderer.width = width / mc::kBallScale;
   renderer.color = color;
   renderer.facesCamera = true;
+  renderer.sortingOrder = parent.ChildCount();  // over the trail, and over the halos before it
   halo.Add<Animation>()
-      .AddClip(Clip("throb", 0.5f).Loop().Scale("", {{0, 1}, {0.5f, 1.08f}, {1, 1}}))
+      .AddClip(Clip("throb", throbSeconds).Loop().Scale("", {{0, 1}, {0.5f, 1.08f}, {1, 1}}))
       .playOnEnable = true;
 }
 
@@ -277,7 +280,8 @@ void WireSceneEffects(mc& ball) {
 
   // The rest is by level type: normal, challenge, dig.
   const auto crash = [](Color smoke) {
-    return OneOff("crash", {Puffs(smoke, 12), Wave(kRed, 13, 0.4f), Stars({kYellow, kRed}, 9, 34)});
+    return OneOff("crash", {Puffs(smoke.WithAlpha(0.85f), 10), Wave(kRed, 13, 0.4f),
+                            Stars({kYellow, kRed}, 9, 34)});
   };
   ball.endScenceEffect = {crash(kWhite), crash(Color::Hex(0xB9A2FF)), crash(Color::Hex(0xE0A060))};
   ball.randomScenceEffect = {OneOff("glitter", {Stars({kWhite}, 4, 20)}),
@@ -321,14 +325,15 @@ Template WinBurst() {
 Template WarmAura() {
   return Template("warm aura", [](Object& root) {
     AddHalo(root, "shapes/glow", 6.5f, kYellow);
-    AddEmitters(root, {Flames(45, 1.9f), Streaks({kWhite}, 12)});
+    AddEmitters(root, {Flames(50, 1.1f), Streaks({kWhite}, 12)});
   });
 }
 
 Template SuperAura() {
   return Template("super aura", [](Object& root) {
     AddHalo(root, "shapes/glow", 9, kOrange);
-    AddEmitters(root, {Flames(130, 3.6f), Streaks({kYellow, kWhite}, 40)});
+    AddHalo(root, "world/comet", 4.4f, kWhite, /*throbSeconds=*/0.14f);
+    AddEmitters(root, {Flames(60, 1.3f), Streaks({kYellow, kWhite}, 40)});
   });
 }
 

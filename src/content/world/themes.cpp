@@ -187,9 +187,10 @@ void WireThemes(ChangeThemes& themes) {
   Object& fruit = AddTheme(root, Fruit());
   Object& dragonFruit = AddTheme(root, DragonFruit());
   themes.m_BossTheme = AddTheme(root, Boss());
-  // By the sound of a smash: glass at 1 to 4, none at 6 to 9, stone at the rest.
-  themes.m_Themes = {classic,     classic, classic, glass, classic, city,  cake,    fruit,
-                     dragonFruit, classic, city,    space, classic, space, classic, classic};
+  // By the sound of a smash: glass at 1 to 4, none at 6 to 9, stone at the rest. Levels five apart
+  // share a pair of schemes, so each remainder by five has a classic theme to show them.
+  themes.m_Themes = {classic,     classic, classic, glass, classic, city,    cake,  fruit,
+                     dragonFruit, classic, city,    space, cake,    classic, space, classic};
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_queue.h"
 #include "engine/render/drawable.h"
+#include "engine/render/lighting.h"
 #include "game/core/base.h"
 #include "game/core/mc.h"
 #include "game/meta/skins_list_info.h"
@@ -36,7 +37,7 @@ constexpr int kSkinsOrder = -40;
 
 constexpr float kRestHeight = kRingTop + kBallRadius + 0.05f;
 constexpr float kCameraHeight = 21;
-constexpr float kCameraPitch = 29;
+constexpr float kCameraPitch = 27.5f;
 constexpr float kFieldOfView = 50;
 
 /// Casts the ball's shadow on the layer below it.
@@ -154,6 +155,10 @@ colorManager& BuildColors() {
 }  // namespace
 
 World BuildWorld() {
+  // Layers further down fade a little, which sets the one in play apart from them.
+  Lighting::Current().hazeStart = 58;
+  Lighting::Current().hazePerUnit = 0.007f;
+
   Base& tower = Object::Create("Base").Add<Base>();
   WireTower(tower);
   mc& ball = BuildBall(tower);

@@ -121,6 +121,8 @@ void Renderer::UseMeshShader(bool isTextured) {
   shader.Set("ambient", Rgb(lighting.ambient));
   shader.Set("sun", Rgb(lighting.sun));
   shader.Set("towardsSun", glm::normalize(lighting.towardsSun));
+  shader.Set("haze", Vec2(lighting.hazeStart, lighting.hazePerUnit));
+  shader.Set("hazeColor", Rgb(_queue.sky.bottom));
   shader.Set("shadowSource", Vec4(shadow.source, shadow.radius));
   shader.Set("shadowFall", Vec2(shadow.reach, shadow.darkness));
 }
