@@ -69,11 +69,13 @@ void MeasureLongPlay(const Plan& plan, Figures& figures) {
   frameTimes.clear();
 
   Game game;
+  bool wasInRound = false;
   double roundFrames = 0;
   double roundAllocations = 0;
   const FrameMeter meter(game.driver.Host(), [&](const FrameCost& cost) {
     frameTimes.push_back(static_cast<float>(cost.milliseconds));
-    if (!IsInRound()) return;
+    // The frame that starts a round builds its tower, and counts as the level load.
+    if (!std::exchange(wasInRound, IsInRound()) || !wasInRound) return;
     ++roundFrames;
     roundAllocations += static_cast<double>(cost.allocations);
   });
