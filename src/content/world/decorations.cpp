@@ -127,7 +127,8 @@ Mesh Houses(int cells) {
 }
 
 /// `cells` tells apart the meshes that share a tag.
-void Add(Object& layer, const char* tag, float heading, Material& material, Callback<Mesh()> build,
+template <class Build>
+void Add(Object& layer, const char* tag, float heading, Material& material, const Build& build,
          int cells = 0) {
   const MeshPtr mesh =
       Shared(fmt::format("{} {}", tag, cells), [&build] { return ToPieceSpace(build()); });

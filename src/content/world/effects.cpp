@@ -147,8 +147,8 @@ Emitter Confetti(int count, float delay) {
           .burst = count,
           .delay = delay,
           .life{1.8f, 3},
-          .spread{0, 55},
-          .speed{20, 75},
+          .spread{0, 40},
+          .speed{25, 115},
           .gravity{0, -20, 0},
           .drag = 3,
           .size{0.45f, 0.7f},
@@ -318,7 +318,7 @@ Template GlassBurst() {
 }
 
 Template WinBurst() {
-  return OneOff("win burst", {Flare(kYellow, 20), Wave(kWhite, 26, 0.6f), Confetti(110, 0),
+  return OneOff("win burst", {Flare(kYellow, 20), Wave(kWhite, 26, 0.6f), Confetti(140, 0),
                               Confetti(70, 0.35f), Stars({kYellow, kWhite}, 20, 60)});
 }
 

@@ -134,11 +134,10 @@ void Append(Mesh& model, const Mesh& part, Color color, const Pose& pose) {
   for (const int index : part.triangles) model.triangles.push_back(first + index);
 }
 
-MeshPtr Shared(std::string_view name, Callback<Mesh()> build) {
+MeshPtr& SharedSlot(std::string_view name) {
   auto& meshes = Engine::Use<std::map<std::string, MeshPtr, std::less<>>>();
   const auto known = meshes.find(name);
-  if (known != meshes.end()) return known->second;
-  return meshes.emplace(name, std::make_shared<Mesh>(build())).first->second;
+  return known != meshes.end() ? known->second : meshes[std::string(name)];
 }
 
 }  // namespace content::shapes

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/callback.h"
 #include "engine/render/mesh.h"
 
 /// The solids from which the world's models are put together.
@@ -43,7 +42,15 @@ struct Pose {
 };
 void Append(hx::Mesh& model, const hx::Mesh& part, hx::Color color, const Pose& pose = {});
 
+/// Where the run keeps its mesh of this name; empty at first.
+hx::MeshPtr& SharedSlot(std::string_view name);
+
 /// The run's one mesh of this name; only the first call builds it.
-hx::MeshPtr Shared(std::string_view name, hx::Callback<hx::Mesh()> build);
+template <class Build>
+hx::MeshPtr Shared(std::string_view name, const Build& build) {
+  hx::MeshPtr& mesh = SharedSlot(name);
+  if (!mesh) mesh = std::make_shared<hx::Mesh>(build());
+  return mesh;
+}
 
 }  // namespace content::shapes
