@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/widgets.h"
+#include "game/meta/switches.h"
 #include "platform/settings.h"
 #include "sdk/core/core_service.h"
 #include "sdk/core/template_component.h"
@@ -29,6 +30,14 @@ void WireSounds(SFXHandler& handler) {
     table.sfxConfigItems = {{SFXType::ButtonClick, AudioClip::Load("ButtonClick")},
                             {SFXType::Notification, AudioClip::Load("Notification")}};
   });
+}
+
+// From the very start: the kit can sound before the game's screens have read the switches.
+void FollowGameSwitches() {
+  Switches::ApplyVolume();
+  Vibrations::Vibration::Instance().isAllowed = [] {
+    return Switches::IsOn(Switches::kVibrationKey);
+  };
 }
 
 void AddNoInternetPanel(Kit& kit) {
@@ -64,6 +73,7 @@ void AddUserService(Kit& kit) {
 }
 
 void AddCoreComponents(Kit& kit) {
+  FollowGameSwitches();
   kit.AddMetaComponent<BriskoSDK::Template, TemplateHandler>("Template");
   kit.AddMetaComponent<SFXEvent, SFXHandler>("SFXEvent", {}, &WireSounds);
   kit.AddMetaComponent<VibrationEvent, VibrationHandler>("VibrationEvent");

@@ -1,25 +1,20 @@
-#include "engine/audio/audio.h"
 #include "engine/storage/stored.h"
 #include "game/core/player_data.h"
+#include "game/meta/switches.h"
 #include "game/meta/ui.h"
 #include "sdk/device/vibration.h"
 
 using namespace hx;
+using namespace Switches;
 
 namespace {
 
-constexpr std::string_view kSoundKey = "soundsOn";
-constexpr std::string_view kVibrationKey = "vibrateOn";
 constexpr int kConfirmingVibrationMs = 20;
-
-bool IsOn(std::string_view key) { return Stored::GetInt(key, 1) == 1; }
 
 void SetSwitch(std::string_view key, Object& offMark, bool on) {
   Stored::SetInt(key, on ? 1 : 0);
   offMark.SetActive(!on);
 }
-
-void ApplyVolume() { Audio::SetMasterVolume(IsOn(kSoundKey) ? 1 : 0); }
 
 }  // namespace
 

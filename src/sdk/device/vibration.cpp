@@ -16,4 +16,12 @@ Vibration::Vibration() {
 
 Vibration& Vibration::Instance() { return hx::Engine::Use<Vibration>(); }
 
+void Vibration::HvVibrate(int64_t milliseconds) {
+  if (!isAllowed || isAllowed()) _v->Vibrate(milliseconds);
+}
+
+void Vibration::HvHaptic(HapticTypes type) {
+  if (!isAllowed || isAllowed()) _v->Haptic(type);
+}
+
 }  // namespace BriskoSDK::Vibrations

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/callback.h"
+
 namespace BriskoSDK::Vibrations {
 
 /// The feels that a vibration can have.
@@ -32,12 +34,15 @@ class Vibration {
   Vibration();
   static Vibration& Instance();
 
+  /// Optional. While it answers false, no vibration starts.
+  hx::Predicate isAllowed;
+
   static void Vibrate(int64_t milliseconds) { Instance().HvVibrate(milliseconds); }
   static void Haptic(HapticTypes type) { Instance().HvHaptic(type); }
   static void Cancel() { Instance().HvCancel(); }
 
-  void HvVibrate(int64_t milliseconds) { _v->Vibrate(milliseconds); }
-  void HvHaptic(HapticTypes type) { _v->Haptic(type); }
+  void HvVibrate(int64_t milliseconds);
+  void HvHaptic(HapticTypes type);
   void HvCancel() { _v->Cancel(); }
 
  private:
