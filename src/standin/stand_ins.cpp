@@ -73,7 +73,8 @@ std::vector<StandIn*> StandIns::Apply(const Json& settings) {
   std::vector<Action> steps;
   for (Entry& entry : _entries) {
     const Json* given = settings.Find(entry.standIn->Name());
-    const Json section = given ? *given : JsonObject{};
+    const Json section = given && !given->IsNull() ? *given : JsonObject{};
+    if (!section.IsObject()) throw JsonError(entry.standIn->Name() + ": must be an object");
     if (section == entry.settings) continue;  // leaves its failure counts running
     try {
       steps.push_back(entry.standIn->Prepare(section));

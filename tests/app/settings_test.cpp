@@ -32,6 +32,8 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
       {R"({"adresses": {}})", "/adresses: there is no such setting"},
       {R"({"standins": {"motion": {"state": "dancing"}}})", "/standins/motion/state"},
       {R"({"standins": {"network": {"ping": {"stall": 1}}}})", "/standins/network/ping/stall"},
+      {R"({"standins": {"device": 3}})", "/standins/device: must be an object"},
+      {R"({"standins": {"device": {"safeArea": {"top": 80}}}})", "/standins/device/safeArea"},
       {R"({"standins": {"teleport": {}}})", "/standins/teleport"},
       {R"({"backend": {"coins": {"perScore": "many"}}})", "/backend/coins/perScore"},
   };

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "engine/input/input.h"
+#include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/installation_identity.h"
 #include "platform/links.h"
@@ -63,6 +64,11 @@ TEST_F(StandInTest, AnswersComeLaterAndCanBeDelayedStalledFailedOrSentFromAWorke
   standIns.Configure(Json::Parse(R"({"installation": {"id": {"onWorker": true}}})"));
   engine->Frames();
   EXPECT_THAT(answers, ElementsAre("worker"));
+}
+
+TEST_F(StandInTest, ANullSectionMeansTheDefaults) {
+  Launch(R"({"device": null})");
+  EXPECT_EQ(platform::Get<platform::Device>().Facts().apiLevel, 33);
 }
 
 TEST_F(StandInTest, RemoteValuesAreReadOnlyOnceActivatedAndThenOutliveTheLaunch) {

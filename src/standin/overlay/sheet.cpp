@@ -1,5 +1,8 @@
 #include "standin/overlay/sheet.h"
 
+#include <deque>
+
+#include "engine/scene/engine.h"
 #include "engine/ui/layout.h"
 #include "standin/overlay/overlay.h"
 
@@ -31,14 +34,20 @@ void AddText(UiRect& card, std::string name, const std::string& text, Font font,
   card.AddChild(std::move(name)).Add<Label>(text, style, kInk);
 }
 
-}  // namespace
+/// The sheet on screen, then those that wait for it.
+struct Line {
+  std::deque<Sheet> sheets;
+};
 
-void ShowSheet(const Sheet& sheet) {
+void DrawNext();
+
+void Draw(const Sheet& sheet) {
   Build([&] {
     UiRect& overlay = CreateOverlay(sheet.name, OverlayLayer::Sheets);
     const auto closeThen = [root = Ref(overlay.Owner())](Action action) {
       return [root, action] {
         DestroyNow(root);
+        DrawNext();
         action();
       };
     };
@@ -58,6 +67,20 @@ void ShowSheet(const Sheet& sheet) {
           .onClick.Add(closeThen(choice.onChosen));
     }
   });
+}
+
+void DrawNext() {
+  std::deque<Sheet>& sheets = Engine::Use<Line>().sheets;
+  sheets.pop_front();
+  if (!sheets.empty()) Draw(sheets.front());
+}
+
+}  // namespace
+
+void ShowSheet(const Sheet& sheet) {
+  std::deque<Sheet>& sheets = Engine::Use<Line>().sheets;
+  sheets.push_back(sheet);
+  if (sheets.size() == 1) Draw(sheet);
 }
 
 }  // namespace standin

@@ -25,7 +25,8 @@ struct Sheet {
   bool atBottom = false;
 };
 
-/// Shows the sheet over everything else. It closes before the chosen action runs.
+/// Shows the sheet over everything else, once any earlier one has been answered. It closes before
+/// the chosen action runs.
 void ShowSheet(const Sheet& sheet);
 
 }  // namespace standin

@@ -38,7 +38,7 @@ struct DeviceOptions {
     field("manufacturer", manufacturer)("locale", locale)("utcOffsetMinutes", utcOffsetMinutes);
     field("safeArea", safeArea)("freeBytes", freeBytes);
   }
-  void Check() const { RequireOneOf("system", system, {"android", "ios"}); }
+  void Check() const;
 };
 
 /// The desktop, presenting itself as a phone. Also sets the culture, time zone and safe area.
