@@ -54,7 +54,14 @@ TEST(PrivacyPanel, ACalifornianSeesOnlyTheOptOut) {
              tap "Your privacy rights"
              expect-fit
              tap "Done"
-             gone "Your rights")");
+             gone "Your rights"
+             tap "Your privacy rights"
+             tap-at 0.5 0.1
+             expect-none panels PanelPrivacy)");
+
+  OpenPrivacyPanel(app);
+  app.Run(R"(expect-none texts "Your rights"
+             until "Privacy choices")");
 }
 
 TEST(PrivacyPanel, ElsewhereItOnlyPointsToWhoeverPublishesTheBuild) {

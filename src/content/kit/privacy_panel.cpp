@@ -3,12 +3,14 @@
 #include "content/kit/kit.h"
 #include "content/kit/widgets.h"
 #include "game/meta/support.h"
+#include "game/meta/ui.h"
 #include "platform/settings.h"
 #include "sdk/identity/consent_buttons.h"
 #include "sdk/identity/consent_panels.h"
 #include "sdk/identity/privacy_links.h"
 #include "sdk/identity/user_centrics_controller.h"
 #include "sdk/identity/user_service.h"
+#include "sdk/ui/text_width_resizer.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -57,6 +59,8 @@ class Replaces final : public Component {
 
   void OnEnable() override { _other->SetActive(false); }
   void OnDisable() override {
+    // Also when the whole panel closes, which then opens on the other object again.
+    Owner().SetActive(false);
     if (_other) _other->SetActive(true);
   }
 
@@ -83,24 +87,32 @@ void AddConsentRow(UiRect& card, const std::string& title, std::string_view purp
   row.Add<ConsentSwitch>(toggle, query);
 }
 
+/// Underlined, since it leaves the game.
+Button& AddWebLink(UiRect& card, std::string name, std::string_view text) {
+  const ButtonParts link =
+      TextButton(card, std::move(name), Sized(kLinkSize), text, {}, kViolet.face);
+  Label& label = *link.button.Owner().GetInChildren<Label>();
+  UiRect& words = label.Rectangle().Place(Align::Center, {0, 0}, kLinkSize);
+  words.Add<LayoutElement>();
+  words.Add<TextWidthResizer>()._maxWidth = kLinkSize.x;
+  UiRect& line = words.AddChild("Underline").Stretch({.top = kLinkSize.y - 14, .bottom = 10});
+  line.Add<Image>(kViolet.face.WithAlpha(0.5f));
+  return link.button;
+}
+
 void AddPolicyLink(UiRect& card) {
-  Button& link =
-      TextButton(card, "Policy", Sized(kLinkSize), "Privacy policy", {}, kViolet.face).button;
+  Button& link = AddWebLink(card, "Policy", "Privacy policy");
   auto& policy = link.Owner().Add<PrivacyPolicyClickable>();
   policy.studioPolicyUrl = TextSetting("/addresses/studioPrivacyPolicy");
   policy.otherPolicyUrl = TextSetting("/addresses/otherPrivacyPolicy");
 }
 
 void AddPartnerLinks(UiRect& card) {
-  Button& rewards =
-      TextButton(card, "RewardsPolicy", Sized(kLinkSize), "Rewards platform", {}, kViolet.face)
-          .button;
+  Button& rewards = AddWebLink(card, "RewardsPolicy", "Rewards platform");
   rewards.Owner().Add<TextClickableTemplate>().SetUrl(
       TextSetting("/addresses/rewardsPrivacyPolicy"));
 
-  Button& partners =
-      TextButton(card, "Partners", Sized(kLinkSize), "Advertising partners", {}, kViolet.face)
-          .button;
+  Button& partners = AddWebLink(card, "Partners", "Advertising partners");
   auto& link = partners.Owner().Add<GdprClickableLink>();
   link.url = TextSetting("/addresses/advertisingPartners");
   partners.onClick.Add(&link, &GdprClickableLink::OnClick);
@@ -198,9 +210,12 @@ void AddPrivacyPanel(Kit& kit) {
 }
 
 void AddPrivacyButton(UiRect& card) {
-  PushButton(card, "Privacy", Sized({kPopupInnerWidth, 120}),
-             {Localized("PRIVACY"), "glyphs/shield", kPale},
-             [] { UiEvents().OpenPanel(kPrivacyPanel); });
+  PushButton(
+      card, "Privacy", Sized({kPopupInnerWidth, 120}),
+      {Localized("PRIVACY"), "glyphs/shield", kPale}, [] {
+        UI::Instance()->CloseNewSettingBox();  // or its card would show behind the smaller pages
+        UiEvents().OpenPanel(kPrivacyPanel);
+      });
 }
 
 }  // namespace content
