@@ -35,7 +35,11 @@ void RemoteConfig::FetchAndActivate() {
 }
 
 void RemoteConfig::Activate(const platform::Outcome& fetch) {
-  if (!fetch.Ok()) return EndFetch({fetch.error->empty() ? "Fetch failed" : *fetch.error});
+  if (!fetch.Ok()) {
+    // The step's own line; the chain that ends with it writes another.
+    BriskoMeta::LogError("Remote Config fetch failed: " + *fetch.error);
+    return EndFetch({fetch.error->empty() ? "Fetch failed" : *fetch.error});
+  }
   try {
     Service().Activate(OnFrameThread<platform::Outcome>({this, &RemoteConfig::EndFetch}));
   } catch (const std::exception& error) {

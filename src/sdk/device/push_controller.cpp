@@ -32,9 +32,13 @@ void PushController::Initialize(Component& routineHost, const RemoteConfigBase& 
   if (gManager) return;
   gConfig = ParseRemoteConfig(remoteConfig.GetValue<std::string>(RemoteConfigKey, ""));
   gRoutineHost = routineHost;
-  gManager = std::make_unique<NotificationManagerAndroid>();
+  gManager = CreateNotificationManager();
   gManager->Initialize();
   if (gConfig.isRequestPermissionOnStart) RequestNotificationPermissions();
+}
+
+std::unique_ptr<NotificationManagerBase> PushController::CreateNotificationManager() {
+  return std::make_unique<NotificationManagerAndroid>();
 }
 
 void PushController::Cleanup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/date_time.h"
@@ -8,6 +9,7 @@
 
 namespace BriskoSDK {
 
+class NotificationManagerBase;
 class RemoteConfigBase;
 
 /// Local reminders. Features register a callback, which is asked to schedule its notifications
@@ -52,6 +54,8 @@ class PushController {
   static void ApplyDebugOverride(const std::string& json);
   /// An unreadable text is logged and gives the defaults.
   static PushControllerConfig ParseRemoteConfig(const std::string& json);
+  /// The Android manager, on every platform.
+  static std::unique_ptr<NotificationManagerBase> CreateNotificationManager();
 };
 
 }  // namespace BriskoSDK

@@ -7,6 +7,7 @@
 #include "sdk/analytics/analytics.h"
 #include "sdk/core/backend_service.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/core/on_frame_thread.h"
 #include "sdk/identity/data_providers.h"
 #include "sdk/identity/user_settings.h"
 
@@ -28,6 +29,10 @@ const StaticReset kReset{[] {
 }};
 
 platform::ConsentPlatform& Platform() { return platform::Get<platform::ConsentPlatform>(); }
+
+void RequestTcfData(Callback<void(const std::optional<TcfData>&)> onDone) {
+  Platform().GetTcfData(OnFrameThread<std::optional<TcfData>>(std::move(onDone)));
+}
 
 /// "true" when the list has entries of this kind and all of them are consented.
 const char* AllConsented(const ServiceConsents& consents, bool (*isOfKind)(const ServiceConsent&)) {
@@ -65,9 +70,10 @@ void UserCentricsController::Init(const UserSettings& userConfig, Ref<IBackendSe
 void UserCentricsController::StartAttempt() {
   if (std::exchange(_isInitializing, true)) return;
   _isUpdated = false;
-  Platform().Initialize({.rulesetId = _rulesetId, .consentMediation = true},
-                        {this, &UserCentricsController::OnPlatformReady},
-                        {this, &UserCentricsController::OnPlatformError});
+  Platform().Initialize(
+      {.rulesetId = _rulesetId, .consentMediation = true},
+      OnFrameThread<ConsentReadyStatus>({this, &UserCentricsController::OnPlatformReady}),
+      OnFrameThread<std::string>({this, &UserCentricsController::OnPlatformError}));
 }
 
 void UserCentricsController::OnPlatformError(const std::string&) {
@@ -91,10 +97,10 @@ void UserCentricsController::OnPlatformReady(const ConsentReadyStatus& status) {
   if (!Platform().IsInitialized()) return Decide(status);
 
   if (Platform().GetCcpaData()) _isCcpaRegion = true;
-  Platform().GetTcfData({this, [this, status](const std::optional<TcfData>& data) {
-                           if (data && !IsBlank(data->tcString)) _isGdprRegion = true;
-                           Decide(status);
-                         }});
+  RequestTcfData({this, [this, status](const std::optional<TcfData>& data) {
+                    if (data && !IsBlank(data->tcString)) _isGdprRegion = true;
+                    Decide(status);
+                  }});
 }
 
 void UserCentricsController::Decide(const ConsentReadyStatus& status) {
@@ -144,7 +150,7 @@ void UserCentricsController::_OnServicesUpdated() {
   if (!_isGdprRegion) gTcfData.reset();
   if (!_consents->empty() || (!_isGdprRegion && !_isUpdated)) AnnounceChange();
   // On every update, or a vendor whose consent was withdrawn would keep reading as consented.
-  if (_isGdprRegion) Platform().GetTcfData({this, &UserCentricsController::OnTcfData});
+  if (_isGdprRegion) RequestTcfData({this, &UserCentricsController::OnTcfData});
 }
 
 void UserCentricsController::OnTcfData(const std::optional<TcfData>& data) {

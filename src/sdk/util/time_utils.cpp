@@ -3,17 +3,26 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/text.h"
+
 using namespace hx;
 
 namespace BriskoSDK::TimeUtils {
 namespace {
 
-// Parsing gives a timestamp with a zone as UTC, so two of them subtract as instants.
+/// What to compare with a timestamp that has no zone: one with an offset counts as local time.
+DateTime ClockReading(std::string_view timestamp, DateTime parsed) {
+  const bool hasOffset = parsed.zone == DateTime::Zone::Utc && !Trim(timestamp).ends_with('Z');
+  return hasOffset ? parsed.ToLocal() : parsed;
+}
+
 std::optional<TimeSpan> Between(std::string_view fromTimestamp, std::string_view toTimestamp) {
   const std::optional<DateTime> from = DateTime::Parse(fromTimestamp);
   const std::optional<DateTime> to = DateTime::Parse(toTimestamp);
   if (!from || !to) return std::nullopt;
-  return *to - *from;
+  // Parsing gives a timestamp with a zone as UTC, so two of them subtract as instants.
+  if (from->zone == to->zone) return *to - *from;
+  return ClockReading(toTimestamp, *to) - ClockReading(fromTimestamp, *from);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "sdk/core/main_thread_dispatcher.h"
 #include "sdk/identity/data_providers.h"
 #include "sdk/identity/facebook_init.h"
 #include "sdk/identity/user_centrics_controller.h"
@@ -60,6 +61,16 @@ TEST_F(Consent, AWithdrawalReachesVendorsAndTheSocialKitAtOnce) {
   EXPECT_EQ(UserCentricsController::TCFString(), "LOCAL-REFUSED");
   EXPECT_EQ(kit.Calls("social.SetAdvertiserIdCollection").back()["enabled"], false);
   EXPECT_THAT(kit.Calls("social.ActivateApp"), SizeIs(1));
+}
+
+TEST_F(Consent, AnswersFromAWorkerAreHandledOnTheFrameThread) {
+  kit.Set("/standins/consent/initialize/onWorker", true);
+  kit.Set("/standins/consent/tcfData/onWorker", true);
+  std::vector<bool> onFrameThread;
+  user.OnInitializationComplete.Add(
+      [&](BKService&, bool) { onFrameThread.push_back(MainThreadDispatcher::IsMainThread()); });
+  kit.Start();
+  EXPECT_EQ(onFrameThread, std::vector{true});
 }
 
 TEST_F(Consent, TheSocialKitHearsOfConsentEvenWhenAResumeStartedItEarly) {

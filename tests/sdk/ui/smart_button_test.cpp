@@ -60,6 +60,17 @@ TEST_F(SmartButton, ClicksOnceAndOnlyWhenReleasedInside) {
   EXPECT_THAT(registry.SmartButtons(), IsEmpty());
 }
 
+TEST_F(SmartButton, APressThatBecomesADragIsNoClick) {
+  PointerEvent event;
+  event.position = kInside;
+  for (const bool dragging : {true, false}) {
+    smart->OnPointerDown(event);
+    event.dragging = dragging;
+    smart->OnPointerUp(event);
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SmartButton, AContinuousOneRepeatsEverFaster) {
   smart->IsContinuous = true;
   for (const auto& [held, expected] : {std::pair{0.4, 0}, {1.2, 2}, {1.8, 8}}) {

@@ -94,6 +94,8 @@ TEST(TimeUtils, SubtractsInstantsWhateverTheDevicesZone) {
   const char* later = "2024-01-01T14:01:30+02:00";
   EXPECT_EQ(TimeUtils::GetDurationSafe(noon, later), TimeSpan::FromSeconds(90));
   EXPECT_EQ(TimeUtils::GetDuration(later, noon), TimeSpan::FromSeconds(-90));
+  EXPECT_EQ(TimeUtils::GetDuration("2024-01-01T21:00:00", later), TimeSpan::FromSeconds(90));
+  EXPECT_EQ(TimeUtils::GetDuration(noon, "2024-01-01T12:01:30"), TimeSpan::FromSeconds(90));
   for (const char* from : {later, "", "soon"}) EXPECT_FALSE(TimeUtils::GetDurationSafe(from, noon));
   EXPECT_THROW(TimeUtils::GetDuration("soon", noon), std::invalid_argument);
 }
