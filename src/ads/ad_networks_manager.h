@@ -66,8 +66,8 @@ class AdNetworksManager final : public hx::Component {
   /// The interstitial that greets a return from the background; null before `Initialize`.
   const std::shared_ptr<BriskoSDK::OnResumeAds>& OnResumeAds() const { return _onResumeAds; }
   void SetOnResumeAds(std::shared_ptr<BriskoSDK::OnResumeAds> ads) { _onResumeAds = ads; }
-  /// Opens the mediation's debugger while more than four fingers are down.
-  void _CheckMediationDebuggerShow() const;
+  /// Opens the mediation's debugger when more than four fingers are down.
+  static void _CheckMediationDebuggerShow(int touchCount);
   static void Log(std::string_view text);
 
   void OnCreate() override;
@@ -167,6 +167,7 @@ class AdNetworksManager final : public hx::Component {
   hx::Routine InitRoutine(Relays relays);
   hx::Routine FetchAdUnits();
   hx::Routine StartProviders();
+  bool AreProvidersInitialized() const;
   void RelayProviderEvents(const Relays& relays);
   hx::Routine WaitForUserServiceInitialization();
   hx::Routine StartVungleFpdIntegration();

@@ -47,8 +47,6 @@ class AudioAdNetwork {
   virtual void SetAppPaused(bool paused) = 0;
 
   virtual AudioPlacementEvents& CreatePlacement(AudioAdKind kind, const std::string& id) = 0;
-  /// Null when there is no such placement.
-  virtual AudioPlacementEvents* FindPlacement(const std::string& id) = 0;
   /// Offsets point inwards. They and the size are in density-independent pixels.
   virtual void SetIconPosition(const std::string& id, IconAnchor anchor, int x, int y) = 0;
   virtual void SetIconSize(const std::string& id, int size) = 0;

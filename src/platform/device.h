@@ -48,6 +48,8 @@ class Device {
   virtual const DeviceFacts& Facts() const = 0;
   /// Of the volume that holds the app's data; nothing when it cannot be read.
   virtual std::optional<StorageSpace> Storage() const = 0;
+  /// The same for the volume of any folder.
+  virtual std::optional<StorageSpace> StorageAt(const std::string& folder) const = 0;
   /// What the allocator has handed out and not got back.
   virtual int64_t HeapBytes() const = 0;
 };

@@ -45,6 +45,11 @@ class AppOpenAdsHandler final : public BKMetaComponent<AppOpenAds> {
   void OnDestroy() override;
 
  private:
+  /// Where an ad came from, kept apart so that its revenue can be reported after it is gone.
+  struct Source {
+    std::string adUnitId, responseId, name;
+  };
+
   hx::Ref<AdNetworksManager> Manager() const;
   hx::Routine PreInit();
   hx::Task<bool> WaitForNetwork();
@@ -59,7 +64,7 @@ class AppOpenAdsHandler final : public BKMetaComponent<AppOpenAds> {
   void ShowAd();
   hx::Routine ShowRoutine();
   void OnAdEnded();
-  void ReportRevenue(const platform::AppOpenAd& ad, const platform::AdValue& value) const;
+  void ReportRevenue(const Source& source, const platform::AdValue& value) const;
 
   int totalSessionsPlayed = 0;
   int wakeUpsPerformed = 0;

@@ -95,7 +95,8 @@ class AudioAdsHandler final : public BKMetaComponent<AudioAds> {
   bool TryShowNow(const std::string& id);
   hx::Routine WaitForFullScreenAdThenShowAdRoutine(std::string id);
   void RemoveAd(const std::string& id);
-  void OnAdShow(AdType type, bool isShown);
+  void FollowFullScreenAds();
+  void OnAdShow(bool isShown);
   void OnAdHidden(AdType type, const AdInfo& info);
   void ResumeAfterFullScreenAd();
 

@@ -54,7 +54,7 @@ class AdsCounters final : public hx::Tracked {
   void OnPause(bool paused);
 
  private:
-  AdsCounter& _Get(std::string_view key);
+  AdsCounter& _Get(std::initializer_list<std::string_view> keyPieces);
   void Count(platform::AdEvent& event, const char* unitAction, const char* custom);
   void CountPlacement(platform::AdEvent& event, const char* action);
 

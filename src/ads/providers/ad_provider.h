@@ -77,11 +77,11 @@ class IAdProvider : public hx::Tracked {
   const AdSettings* _settings = nullptr;
   hx::Ref<hx::Component> _runner;
   hx::Ref<UIGameEvent> _uiEvent;
-  bool _isInitialized = false;
 
  private:
   [[noreturn]] void Refuse(const char* operation) const;
 
+  bool _isInitialized = false;
   std::string _bannerIdentifier;
   std::string _interstitialIdentifier;
   std::string _rewardedIdentifier;

@@ -82,7 +82,6 @@ class DynamicAdLoader final : public hx::Tracked {
   std::optional<size_t> FindLoadable(size_t from) const;
   float LoadTimeout() const;
   void LoadNext(size_t from);
-  void FailCurrent(const std::string& error);
   void EndPass(bool isLoaded);
   void StopTimers();
 

@@ -106,8 +106,12 @@ void Device::OnConfigured() {
 }
 
 std::optional<platform::StorageSpace> Device::Storage() const {
+  return StorageAt(Around().dataFolder);
+}
+
+std::optional<platform::StorageSpace> Device::StorageAt(const std::string& folder) const {
   std::error_code error;
-  const std::filesystem::space_info space = std::filesystem::space(Around().dataFolder, error);
+  const std::filesystem::space_info space = std::filesystem::space(folder, error);
   const int64_t available = options.freeBytes.value_or(static_cast<int64_t>(space.available));
   if (error || available < 0) return std::nullopt;
   return platform::StorageSpace{available,

@@ -46,6 +46,7 @@ class Device final : public StandInWith<DeviceOptions>, public platform::Device 
  public:
   const platform::DeviceFacts& Facts() const override { return _facts; }
   std::optional<platform::StorageSpace> Storage() const override;
+  std::optional<platform::StorageSpace> StorageAt(const std::string& folder) const override;
   int64_t HeapBytes() const override;
 
  private:
