@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include "backend/bk_api.h"
+#include "platform/ad_mediation.h"
+#include "platform/ad_partners.h"
+#include "platform/audio_ad_network.h"
+#include "platform/services.h"
 
 namespace BriskoApi {
 
@@ -79,9 +83,12 @@ void BKAPI::SetupToken(const UnifiedIdTokenResponse& token) {
   refreshExpires = token.refreshExpires;
   refreshFrom = token.refreshFrom;
   elapsedTimer.Start();
-  // TODO(ads): hand token.advertisingToken, through platform::Find, to the mediation SDK (extra
-  // parameter "uid2_token"), the second targeting SDK, the publisher-signals SDK and the audio-ads
-  // SDK (each under uid2SourceDomain), in this order.
+
+  const std::string& id = token.advertisingToken;
+  if (auto* sdk = platform::Find<platform::AdMediation>()) sdk->SetExtraParameter("uid2_token", id);
+  if (auto* sdk = platform::Find<platform::AdTargeting>()) sdk->SetExtendedUserId(uid2SourceDomain, id);
+  if (auto* sdk = platform::Find<platform::PublisherSignals>()) sdk->SetUnifiedIds({{uid2SourceDomain, id}});
+  if (auto* sdk = platform::Find<platform::AudioAdNetwork>()) sdk->SetExtendedUserId(uid2SourceDomain, id);
 }
 
 void BKAPI::OnPhysicsStep() {

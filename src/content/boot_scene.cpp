@@ -6,6 +6,7 @@
 #include "content/kit/privacy_panel.h"
 #include "content/studio/app_shell.h"
 #include "game/glue/preloader.h"
+#include "content/ads/advertising.h"
 
 namespace content {
 namespace {
@@ -18,6 +19,7 @@ void BuildKit() {
   AddCorePanels(kit);
   AddPrivacyPanel(kit);
   AddBackendClient(kit);
+  AddAdvertising(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
 }

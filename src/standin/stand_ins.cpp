@@ -18,6 +18,10 @@
 #include "standin/services/push_messaging.h"
 #include "standin/services/recorders.h"
 #include "standin/services/remote_config_service.h"
+#include "standin/ads/ad_mediation.h"
+#include "standin/ads/ad_partners.h"
+#include "standin/ads/app_open_ad_network.h"
+#include "standin/ads/audio_ad_network.h"
 
 namespace standin {
 
@@ -42,6 +46,14 @@ void StandIns::AddAll() {
   Add<Vibrator, platform::Vibrator>("vibrator");
   Add<Clipboard, platform::Clipboard>("clipboard");
   Add<MotionSensors, platform::MotionSensors>("motion");
+
+  Add<AdMediation, platform::AdMediation>("mediation");
+  Add<HeaderBidding, platform::HeaderBidding>("headerBidding");
+  Add<AppOpenAdNetwork, platform::AppOpenAdNetwork>("appOpen");
+  Add<AudioAdNetwork, platform::AudioAdNetwork>("audioAds");
+  Add<PublisherSignals, platform::PublisherSignals>("signals");
+  Add<IdentityEnvelopes, platform::IdentityEnvelopes>("envelopes");
+  Add<AdPartners, platform::AdTargeting, platform::SpendData, platform::AdAudience>("adPartners");
 
   Add<DependencyCheck, platform::DependencyCheck>("dependencies");
   Add<RemoteConfigService, platform::RemoteConfigService>("remoteConfig");

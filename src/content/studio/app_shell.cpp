@@ -23,6 +23,7 @@ void AddAppShell(Kit& kit) {
   TarsenApp& shell = Object::Create("TarsenApp").Add<TarsenApp>();
   shell.remoteGameConfig = RemoteGameValues();
   shell.bkRemoteConfig = kit.root.remoteConfigService;
+  shell.appOpenAds = Assets::Find<BriskoSDK::AppOpenAds>();
   shell.skins = {{.id = TarsenApp::DEFAULT_SKIN_NAME, .sceneName = "Game"}};
 
   Object::Create("ScreenScaler").Add<ScreenScaler>();

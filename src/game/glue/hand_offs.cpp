@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/identity/user_service.h"
+#include "ads/ad_service.h"
+#include "ads/audio/audio_ads.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -38,12 +40,12 @@ void ReportLevelFailed(int level) {
 void ReportLevelComplete(int level, int runScore) {
   if (const auto tracker = FindTracker()) tracker->LevelComplete(level, false, 0, 0, {});
   if (const auto sender = FindComponent<ScoreStatSender>()) sender->SubmitData(level, runScore);
-  // TODO(ads/audio): if (const auto ads = FindComponent<AudioAds>()) ads->OnLevelComplete(level);
+  if (const auto ads = FindComponent<AudioAds>()) ads->OnLevelComplete(level);
   // TODO(sdk/rateus): FindComponent<RateUs>() -> GetHandler() -> ShowReviewCheck(true, 1, nullptr)
 }
 
 void ShowEarlyInterstitial() {
-  // TODO(ads): GetServiceStatic<AdService>() -> AdNetworksManager() -> ShowInterstitialEarly({})
+  if (const auto manager = AdService::FindManager()) manager->ShowInterstitialEarly();
 }
 
 }  // namespace HandOffs

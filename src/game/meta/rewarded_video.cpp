@@ -1,14 +1,23 @@
 #include "game/meta/rewarded_video.h"
 
-// TODO(ads): ask AdService's AdNetworksManager (service required initialised): IsInitialised,
-// RewardedVideoLoaded, ShowRewardedVideo(onResult, placement, false, false), and
-// AdsUtils::ShowPopupAdsNotReady.
+#include "ads/ad_service.h"
+#include "ads/counters/ads_utils.h"
+
+using BriskoSDK::AdService;
+
 namespace RewardedVideo {
 
-bool HasManager() { return false; }
-bool IsManagerInitialised() { return false; }
-bool IsLoaded() { return false; }
-void ShowNotReadyPopup() {}
-void Show(const std::string&, hx::Callback<void(bool)>) {}
+bool HasManager() { return static_cast<bool>(AdService::FindManager()); }
+
+bool IsManagerInitialised() { return HasManager() && AdService::FindManager()->IsInitialised(); }
+
+bool IsLoaded() { return HasManager() && AdService::FindManager()->RewardedVideoLoaded(); }
+
+void ShowNotReadyPopup() { BriskoSDK::AdsUtils::ShowPopupAdsNotReady(); }
+
+void Show(const std::string& placement, hx::Callback<void(bool)> onResult) {
+  if (!HasManager()) return onResult(false);
+  AdService::FindManager()->ShowRewardedVideo(std::move(onResult), placement);
+}
 
 }  // namespace RewardedVideo

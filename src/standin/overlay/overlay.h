@@ -17,7 +17,7 @@ inline constexpr hx::Color kAccent = hx::Color::Hex(0x7657FF);
 inline constexpr hx::Color kPale = hx::Color::Hex(0xEEEAFF);
 
 /// Back to front.
-enum class OverlayLayer { Ads, Sheets, Toasts };
+enum class OverlayLayer { SmallAds, Ads, Sheets, Toasts };
 
 /// A full-screen canvas, at least 1080 by 1920 units, above all of the app's. It survives scene
 /// loads and runs while the app is paused. Destroy its object to take it away.

@@ -44,8 +44,7 @@ Routine TarsenApp::Load() {
 }
 
 bool TarsenApp::IsAppOpenAdInTheWay() const {
-  // TODO(ads): return appOpenAds && (appOpenAds->IsWaitingColdStart() || appOpenAds->IsShowing());
-  return false;
+  return appOpenAds && (appOpenAds->IsWaitingColdStart() || appOpenAds->IsShowing());
 }
 
 Routine TarsenApp::LoadInitialScene() {

@@ -9,6 +9,7 @@
 #include "studio/app/remote_game_config.h"
 #include "studio/util/cached_settings.h"
 #include "studio/util/tarsen_logger.h"
+#include "ads/app_open/app_open_ads.h"
 
 namespace TarsenSDK::App {
 
@@ -43,7 +44,8 @@ class TarsenApp final : public ::SingletonBehaviour<TarsenApp> {
   float delayBeforeInitialSceneLoading = 0.5f;
   /// Optional: has the server's game variables.
   hx::Ref<BriskoSDK::RemoteConfigBase> bkRemoteConfig;
-  // TODO(ads): hx::Ref<BriskoSDK::AppOpenAds> appOpenAds; set it in content/studio/app_shell.cpp
+  /// Optional: the game scene waits for its ad.
+  hx::Ref<BriskoSDK::AppOpenAds> appOpenAds;
 
  private:
   hx::Routine Initialize();

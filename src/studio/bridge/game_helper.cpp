@@ -6,8 +6,11 @@
 #include "base/log.h"
 #include "base/static_reset.h"
 #include "sdk/core/brisko_meta.h"
+#include "ads/ad_service.h"
+#include "ads/audio/audio_ads_handler.h"
 
 using namespace hx;
+using BriskoSDK::AdService;
 using BriskoSDK::BriskoMeta;
 
 namespace TarsenSDKAddition {
@@ -110,8 +113,7 @@ void GameHelper::OnLevelComplete(int levelIdx, bool isBoss, int score, int stars
        DescribeResult(isBoss, score, stars, difficulty));
   if (const auto tracker = Tracker())
     tracker->LevelComplete(levelIdx, isBoss, score, stars, difficulty);
-  // TODO(ads): if (const auto audio = FindHandler<AudioAdsHandler>())
-  // audio->OnLevelComplete(levelIdx);
+  if (const auto audio = FindHandler<BriskoSDK::AudioAdsHandler>()) audio->OnLevelComplete(levelIdx);
   FollowUpWin(onContinue);
 }
 
@@ -167,24 +169,27 @@ void GameHelper::SubmitData(std::optional<int> score, std::optional<int> amount,
   }
 }
 
-void GameHelper::ShowRewarded([[maybe_unused]] const std::string& placement,
-                              [[maybe_unused]] Callback<void(bool)> callback) {
-  // TODO(ads): on BriskoMeta::GetServiceStatic<AdService>(), ShowRewarded(placement, callback)
+void GameHelper::ShowRewarded(const std::string& placement, Callback<void(bool)> callback) {
+  if (const auto ads = BriskoMeta::GetServiceStatic<AdService>()) ads->ShowRewarded(placement, callback);
 }
 
 bool GameHelper::IsRewardedLoaded() const {
-  // TODO(ads): RewardedVideoLoaded() of the initialised AdService's AdNetworksManager
-  return false;
+  const auto manager = AdService::FindManager();
+  return manager && manager->RewardedVideoLoaded();
 }
 
 void GameHelper::ShowInterMidgame(Action onReward) {
   Offer(gRewardBonus.tryShowMidGameBonusOffer, onReward);
 }
 
-void GameHelper::ShowInterEarly([[maybe_unused]] bool isShowFallback,
-                                [[maybe_unused]] BriskoSDK::InterNames interFallback) {
-  // TODO(ads): on the same manager, if IsCanShowInterstitial(EARLY) then ShowInterstitialEarly({}),
-  // else if isShowFallback then ShowInterstitial(interFallback, {})
+void GameHelper::ShowInterEarly(bool isShowFallback, BriskoSDK::InterNames interFallback) {
+  const auto manager = AdService::FindManager();
+  if (!manager) return;
+  if (manager->IsCanShowInterstitial(BriskoSDK::InterNames::EARLY)) {
+ manager->ShowInterstitialEarly();
+} else if (isShowFallback) {
+ manager->ShowInterstitial(interFallback);
+}
 }
 
 void GameHelper::SetPreventCoinBoosterIcon(bool isPrevent) {
