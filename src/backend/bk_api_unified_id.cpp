@@ -86,9 +86,12 @@ void BKAPI::SetupToken(const UnifiedIdTokenResponse& token) {
 
   const std::string& id = token.advertisingToken;
   if (auto* sdk = platform::Find<platform::AdMediation>()) sdk->SetExtraParameter("uid2_token", id);
-  if (auto* sdk = platform::Find<platform::AdTargeting>()) sdk->SetExtendedUserId(uid2SourceDomain, id);
-  if (auto* sdk = platform::Find<platform::PublisherSignals>()) sdk->SetUnifiedIds({{uid2SourceDomain, id}});
-  if (auto* sdk = platform::Find<platform::AudioAdNetwork>()) sdk->SetExtendedUserId(uid2SourceDomain, id);
+  if (auto* sdk = platform::Find<platform::AdTargeting>())
+    sdk->SetExtendedUserId(uid2SourceDomain, id);
+  if (auto* sdk = platform::Find<platform::PublisherSignals>())
+    sdk->SetUnifiedIds({{uid2SourceDomain, id}});
+  if (auto* sdk = platform::Find<platform::AudioAdNetwork>())
+    sdk->SetExtendedUserId(uid2SourceDomain, id);
 }
 
 void BKAPI::OnPhysicsStep() {

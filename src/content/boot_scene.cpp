@@ -1,12 +1,12 @@
 #include "content/boot_scene.h"
 
+#include "content/ads/advertising.h"
 #include "content/backend/backend_client.h"
 #include "content/kit/core_features.h"
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
 #include "content/studio/app_shell.h"
 #include "game/glue/preloader.h"
-#include "content/ads/advertising.h"
 
 namespace content {
 namespace {

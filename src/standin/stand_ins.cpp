@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include "platform/services.h"
+#include "standin/ads/ad_mediation.h"
+#include "standin/ads/ad_partners.h"
+#include "standin/ads/app_open_ad_network.h"
+#include "standin/ads/audio_ad_network.h"
 #include "standin/phone/clipboard.h"
 #include "standin/phone/device.h"
 #include "standin/phone/dialogs.h"
@@ -18,10 +22,6 @@
 #include "standin/services/push_messaging.h"
 #include "standin/services/recorders.h"
 #include "standin/services/remote_config_service.h"
-#include "standin/ads/ad_mediation.h"
-#include "standin/ads/ad_partners.h"
-#include "standin/ads/app_open_ad_network.h"
-#include "standin/ads/audio_ad_network.h"
 
 namespace standin {
 

@@ -13,6 +13,7 @@ class FakeDevice final : public platform::Device {
 
   const platform::DeviceFacts& Facts() const override { return facts; }
   std::optional<platform::StorageSpace> Storage() const override { return std::nullopt; }
+  std::optional<platform::StorageSpace> StorageAt(const std::string&) const override { return {}; }
   int64_t HeapBytes() const override { return 0; }
 
   platform::DeviceFacts facts;

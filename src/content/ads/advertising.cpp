@@ -46,14 +46,16 @@ void BuildManager(Object& object) {
 
 void AddCountdownPanel(Kit& kit) {
   using namespace style;
-  auto& panel = kit.AddPanel<UIPanelPreAdLoadingController>(UIPanelPreAdLoadingData::kPanelName, kModalPanel);
+  auto& panel =
+      kit.AddPanel<UIPanelPreAdLoadingController>(UIPanelPreAdLoadingData::kPanelName, kModalPanel);
   panel._uiEvent = UiEvents();
   UiRect& root = UiRect::Of(panel.Owner());
 
   UiRect& card = Card(root, "Card", Sized({560, 560}));
   Icon(card, "Icon", At(Align::Top, {0, -50}, {150, 150}), "icons/video");
   Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText);
-  panel._textCounter = Heading(card, "Counter", Strip(Align::Bottom, 50, 200, kMargin), "3", 170, kOrange.face);
+  panel._textCounter =
+      Heading(card, "Counter", Strip(Align::Bottom, 50, 200, kMargin), "3", 170, kOrange.face);
 
   UiRect& cover = Box(root, "Black");
   cover.Add<Image>(kBlack);
@@ -87,15 +89,19 @@ void AddAdvertising(Kit& kit) {
   service._default_settings.adMobRevenueTokenSecret = TextSetting("/secrets/adRevenueToken");
   AddCountdownPanel(kit);
 
-  auto& appOpen = kit.AddMetaComponent<AppOpenAds, AppOpenAdsHandler>("AppOpenAds", {AdService::kServiceName, kApiService}, &WireAppOpenAds);
+  auto& appOpen = kit.AddMetaComponent<AppOpenAds, AppOpenAdsHandler>(
+      "AppOpenAds", {AdService::kServiceName, kApiService}, &WireAppOpenAds);
   ReadDefaults(appOpen, "/ads/appOpen");
 
-  auto& audio = kit.AddMetaComponent<AudioAds, AudioAdsHandler>("AudioAds", {AdService::kServiceName, kApiService, kUserService}, &WireAudioAds);
+  auto& audio = kit.AddMetaComponent<AudioAds, AudioAdsHandler>(
+      "AudioAds", {AdService::kServiceName, kApiService, kUserService}, &WireAudioAds);
   ReadDefaults(audio, "/ads/audio");
   audio.apiKey = TextSetting("/secrets/audioAdsKey");
 
   kit.AddMetaComponent<Inmobi, InmobiHandler>("Inmobi", {kUserService}, &WireSignals);
-  kit.AddMetaComponent<LiveRamp, LiveRampHandler>("LiveRamp", {kApiService, kUserService}, &WireEnvelope).configId = TextSetting("/ids/envelopeConfiguration");
+  kit.AddMetaComponent<LiveRamp, LiveRampHandler>("LiveRamp", {kApiService, kUserService},
+                                                  &WireEnvelope)
+      .configId = TextSetting("/ids/envelopeConfiguration");
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace content {
 
 class Kit;

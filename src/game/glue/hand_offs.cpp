@@ -1,13 +1,13 @@
 #include "game/glue/hand_offs.h"
 
+#include "ads/ad_service.h"
+#include "ads/audio/audio_ads.h"
 #include "backend/api_service.h"
 #include "backend/event_tracker.h"
 #include "backend/score/score_stat_sender.h"
 #include "base/text.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/identity/user_service.h"
-#include "ads/ad_service.h"
-#include "ads/audio/audio_ads.h"
 
 using namespace hx;
 using namespace BriskoSDK;

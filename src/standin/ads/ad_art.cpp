@@ -10,9 +10,12 @@ using namespace hx;
 namespace {
 
 constexpr Creative kCreatives[] = {
-    {"rocket-post", "Rocket Post", "Parcels to the moon by teatime", "icons/rocket", Color::Hex(0x5238D6)},
-    {"pumpkin-pals", "Pumpkin Pals", "Grow the grumpiest gourd in town", "icons/pumpkin", Color::Hex(0x12877F)},
-    {"gem-garden", "Gem Garden", "Plant a pebble, pick a diamond", "icons/diamond", Color::Hex(0xC92A62)},
+    {"rocket-post", "Rocket Post", "Parcels to the moon by teatime", "icons/rocket",
+     Color::Hex(0x5238D6)},
+    {"pumpkin-pals", "Pumpkin Pals", "Grow the grumpiest gourd in town", "icons/pumpkin",
+     Color::Hex(0x12877F)},
+    {"gem-garden", "Gem Garden", "Plant a pebble, pick a diamond", "icons/diamond",
+     Color::Hex(0xC92A62)},
 };
 
 /// Keeps the canvas on its object at one unit per density-independent pixel.

@@ -57,7 +57,8 @@ Routine AdMediation::AnswerLoad(Format format, std::string adUnitId) {
   if (!unit.ad || format == Format::Banner) {
     const std::string outcome = BehaviourOf(adUnitId).load;
     if (outcome == "silent") co_return;
-    if (outcome == "fail" || IsBlank(adUnitId)) co_return Events(format).loadFailed.Raise(adUnitId, "No fill");
+    if (outcome == "fail" || IsBlank(adUnitId))
+      co_return Events(format).loadFailed.Raise(adUnitId, "No fill");
     Fill(format, adUnitId);
   }
   Events(format).loaded.Raise(adUnitId, AdInfo(unit.ad));
@@ -126,9 +127,14 @@ void AdMediation::ShowDebugger() {
   Record("ShowDebugger");
   std::string report = _isInitialized ? "The SDK has started." : "The SDK has not started.";
   for (const auto& [id, unit] : _units) {
-    report += fmt::format("\n\n{}\n{}, loads: {}, shown: {}", id, unit.ad ? "Ready" : "No ad", unit.loads, unit.shows);
+    report += fmt::format("\n\n{}\n{}, loads: {}, shown: {}", id, unit.ad ? "Ready" : "No ad",
+                          unit.loads, unit.shows);
   }
-  ShowSheet({.name = "MediationDebugger", .title = "Mediation debugger", .message = report, .choices = {{"Close"}}, .onDismiss = [] {}});
+  ShowSheet({.name = "MediationDebugger",
+             .title = "Mediation debugger",
+             .message = report,
+             .choices = {{"Close"}},
+             .onDismiss = [] {}});
 }
 
 void AdMediation::Perform(const Json& action) {

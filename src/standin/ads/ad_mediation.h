@@ -59,11 +59,17 @@ class AdMediation final : public StandInWith<MediationOptions>, public platform:
   using Text = const std::string&;
 
   void Initialize(const std::vector<std::string>& adUnitIds) override;
-  void SetVerboseLogging(bool enabled) override { Record("SetVerboseLogging", {{"enabled", enabled}}); }
+  void SetVerboseLogging(bool enabled) override {
+    Record("SetVerboseLogging", {{"enabled", enabled}});
+  }
   void SetUserId(Text userId) override { Record("SetUserId", {{"userId", userId}}); }
   void SetDoNotSell(bool doNotSell) override { Record("SetDoNotSell", {{"value", doNotSell}}); }
-  void SetHasUserConsent(bool hasConsent) override { Record("SetHasUserConsent", {{"value", hasConsent}}); }
-  void SetExtraParameter(Text key, Text value) override { Record("SetExtraParameter", {{key, value}}); }
+  void SetHasUserConsent(bool hasConsent) override {
+    Record("SetHasUserConsent", {{"value", hasConsent}});
+  }
+  void SetExtraParameter(Text key, Text value) override {
+    Record("SetExtraParameter", {{key, value}});
+  }
   void ShowDebugger() override;
 
   void SetUnitParameter(Format format, Text adUnitId, Text key, Text value) override;

@@ -19,9 +19,13 @@ class HeaderBidding final : public StandInWith<BiddingOptions>, public platform:
   void Initialize(const std::string& appId) override { Record("Initialize", {{"appId", appId}}); }
   void SetTesting(bool enabled) override { Record("SetTesting", {{"enabled", enabled}}); }
   void SetLogging(bool enabled) override { Record("SetLogging", {{"enabled", enabled}}); }
-  void RequestBid(const platform::BidRequest& request, platform::OnResult<std::string> onDone) override {
-    Record("RequestBid", {{"slot", request.slotId}, {"width", request.width}, {"height", request.height}});
-    Answer(options.bid, [=](const platform::Outcome& outcome) { onDone({outcome, "bid on " + request.slotId}); });
+  void RequestBid(const platform::BidRequest& request,
+                  platform::OnResult<std::string> onDone) override {
+    Record("RequestBid",
+           {{"slot", request.slotId}, {"width", request.width}, {"height", request.height}});
+    Answer(options.bid, [=](const platform::Outcome& outcome) {
+      onDone({outcome, "bid on " + request.slotId});
+    });
   }
 };
 
@@ -31,7 +35,8 @@ struct SignalsOptions {
   void Fields(hx::FieldList& field) { field("initialize", initialize); }
 };
 
-class PublisherSignals final : public StandInWith<SignalsOptions>, public platform::PublisherSignals {
+class PublisherSignals final : public StandInWith<SignalsOptions>,
+                               public platform::PublisherSignals {
  public:
   bool IsInitialized() const override { return _isInitialized; }
   hx::JsonObject GetSignals() const override { return _signals.AsObject(); }
@@ -40,12 +45,15 @@ class PublisherSignals final : public StandInWith<SignalsOptions>, public platfo
     _signals.Merge(signals);
     SaveState(_signals);
   }
-  void SetUnifiedIds(const hx::OrderedMap<std::string>& ids) override { Record("SetUnifiedIds", hx::ToJson(ids).AsObject()); }
+  void SetUnifiedIds(const hx::OrderedMap<std::string>& ids) override {
+    Record("SetUnifiedIds", hx::ToJson(ids).AsObject());
+  }
 
  private:
   void OnStart() override {
     if (const hx::Json kept = LoadState(); kept.IsObject()) _signals = kept;
-    Answer(options.initialize, [this](const platform::Outcome& outcome) { _isInitialized = outcome.Ok(); });
+    Answer(options.initialize,
+           [this](const platform::Outcome& outcome) { _isInitialized = outcome.Ok(); });
   }
 
   hx::Json _signals = hx::JsonObject{};
@@ -57,10 +65,13 @@ struct EnvelopeOptions {
   Answering request;
   std::string envelope = "test-envelope";
 
-  void Fields(hx::FieldList& field) { field("initialize", initialize)("request", request)("envelope", envelope); }
+  void Fields(hx::FieldList& field) {
+    field("initialize", initialize)("request", request)("envelope", envelope);
+  }
 };
 
-class IdentityEnvelopes final : public StandInWith<EnvelopeOptions>, public platform::IdentityEnvelopes {
+class IdentityEnvelopes final : public StandInWith<EnvelopeOptions>,
+                                public platform::IdentityEnvelopes {
  public:
   void SetLogging(bool enabled) override { Record("SetLogging", {{"enabled", enabled}}); }
   void DeclareConsentWithoutLegislation() override { Record("DeclareConsentWithoutLegislation"); }
@@ -70,18 +81,31 @@ class IdentityEnvelopes final : public StandInWith<EnvelopeOptions>, public plat
   }
   void RequestEnvelope(const EmailHashes&, platform::OnResult<std::string> onDone) override {
     Record("RequestEnvelope");
-    Answer(options.request, [=, this](const platform::Outcome& outcome) { onDone({outcome, options.envelope}); });
+    Answer(options.request, [=, this](const platform::Outcome& outcome) {
+      onDone({outcome, options.envelope});
+    });
   }
 };
 
 /// The three that never answer.
-class AdPartners final : public StandInWith<>, public platform::AdTargeting, public platform::SpendData, public platform::AdAudience {
+class AdPartners final : public StandInWith<>,
+                         public platform::AdTargeting,
+                         public platform::SpendData,
+                         public platform::AdAudience {
  public:
-  void SetIdentityEnvelope(const std::string& envelope) override { Record("SetIdentityEnvelope", {{"envelope", envelope}}); }
-  void SetExtendedUserId(const std::string& source, const std::string& id) override { Record("SetExtendedUserId", {{source, id}}); }
-  void SetLastSevenDaysSpend(double usd) override { Record("SetLastSevenDaysSpend", {{"usd", usd}}); }
-  void SetDataProcessingOptions(const std::vector<std::string>& choices, int country, int state) override {
-    Record("SetDataProcessingOptions", {{"options", hx::ToJson(choices)}, {"country", country}, {"state", state}});
+  void SetIdentityEnvelope(const std::string& envelope) override {
+    Record("SetIdentityEnvelope", {{"envelope", envelope}});
+  }
+  void SetExtendedUserId(const std::string& source, const std::string& id) override {
+    Record("SetExtendedUserId", {{source, id}});
+  }
+  void SetLastSevenDaysSpend(double usd) override {
+    Record("SetLastSevenDaysSpend", {{"usd", usd}});
+  }
+  void SetDataProcessingOptions(const std::vector<std::string>& choices, int country,
+                                int state) override {
+    Record("SetDataProcessingOptions",
+           {{"options", hx::ToJson(choices)}, {"country", country}, {"state", state}});
   }
 };
 

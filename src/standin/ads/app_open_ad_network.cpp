@@ -9,7 +9,8 @@ using namespace hx;
 
 class AppOpenAdNetwork::Ad final : public platform::AppOpenAd, public Tracked {
  public:
-  Ad(AppOpenAdNetwork& network, const std::string& unit) : _network(network), _creative(CreativeNumber(network._loads++)) {
+  Ad(AppOpenAdNetwork& network, const std::string& unit)
+      : _network(network), _creative(CreativeNumber(network._loads++)) {
     adUnitId = unit;
     responseId = NewGuid();
     sourceName = "Test network";
@@ -26,7 +27,9 @@ class AppOpenAdNetwork::Ad final : public platform::AppOpenAd, public Tracked {
  private:
   void Open(const platform::Outcome& outcome) {
     if (outcome.error) return failedToOpen.Raise(*outcome.error);
-    ShowFullScreenAd({.creative = _creative, .kind = "App-open ad", .onClosed = {this, [this] { closed.Raise(); }}});
+    ShowFullScreenAd({.creative = _creative, .kind = "App-open ad", .onClosed = {this, [this] {
+                                                                                   closed.Raise();
+                                                                                 }}});
     paid.Raise({_network.options.micros, "Precise"});
   }
 
@@ -40,7 +43,8 @@ void AppOpenAdNetwork::Initialize(Action onDone) {
   Answer(options.initialize, [onDone](const platform::Outcome&) { onDone(); });
 }
 
-void AppOpenAdNetwork::Load(const std::string& adUnitId, platform::OnResult<std::shared_ptr<platform::AppOpenAd>> onDone) {
+void AppOpenAdNetwork::Load(const std::string& adUnitId,
+                            platform::OnResult<std::shared_ptr<platform::AppOpenAd>> onDone) {
   Record("Load", {{"unit", adUnitId}});
   Answer(options.load, [=, this](const platform::Outcome& outcome) {
     onDone({outcome, outcome.Ok() ? std::make_shared<Ad>(*this, adUnitId) : nullptr});

@@ -12,14 +12,18 @@ struct AppOpenOptions {
   Answering show;
   int64_t micros = 12000;
 
-  void Fields(hx::FieldList& field) { field("initialize", initialize)("load", load)("show", show)("micros", micros); }
+  void Fields(hx::FieldList& field) {
+    field("initialize", initialize)("load", load)("show", show)("micros", micros);
+  }
 };
 
 /// Serves drawn app-open test ads.
-class AppOpenAdNetwork final : public StandInWith<AppOpenOptions>, public platform::AppOpenAdNetwork {
+class AppOpenAdNetwork final : public StandInWith<AppOpenOptions>,
+                               public platform::AppOpenAdNetwork {
  public:
   void Initialize(hx::Action onDone) override;
-  void Load(const std::string& adUnitId, platform::OnResult<std::shared_ptr<platform::AppOpenAd>> onDone) override;
+  void Load(const std::string& adUnitId,
+            platform::OnResult<std::shared_ptr<platform::AppOpenAd>> onDone) override;
 
  private:
   class Ad;

@@ -82,15 +82,20 @@ void AudioAdNetwork::Draw(const Placement& placement) {
   const auto place = static_cast<Align>(placement.anchor);
   const Vec2 shares = ToShares(place);
   const Vec2 inwards(shares.x == 1 ? -1 : 1, shares.y == 1 ? -1 : 1);
-  const bool isIcon = placement.kind == AudioAdKind::Icon || placement.kind == AudioAdKind::RewardedIcon;
+  const bool isIcon =
+      placement.kind == AudioAdKind::Icon || placement.kind == AudioAdKind::RewardedIcon;
   const auto side = static_cast<float>(isIcon ? placement.size : 50);
-  UiRect& view = overlay.AddChild("View").Place(place, placement.offset * inwards, {isIcon ? side : 320, side});
+  UiRect& view = overlay.AddChild("View").Place(place, placement.offset * inwards,
+                                                {isIcon ? side : 320, side});
   _view = view.Owner();
 
   UiRect& plate = view.AddChild("Plate").Stretch(Padding::All(side * 0.06f));
   AddRoundedBox(plate, kAccent, side / 5).SetRaycastTarget(false);
-  AddPicture(plate.AddChild("Speaker").Place(Align::Top, {0, -0.08f * side}, Vec2(0.46f * side)), "glyphs/sound");
-  AddTestAdTag(plate.AddChild("Tag").Place(Align::Bottom, {0, 0.08f * side}, Vec2(0.72f, 0.22f) * side), 0.125f * side);
+  AddPicture(plate.AddChild("Speaker").Place(Align::Top, {0, -0.08f * side}, Vec2(0.46f * side)),
+             "glyphs/sound");
+  AddTestAdTag(
+      plate.AddChild("Tag").Place(Align::Bottom, {0, 0.08f * side}, Vec2(0.72f, 0.22f) * side),
+      0.125f * side);
 }
 
 void AudioAdNetwork::SetAppPaused(bool paused) {

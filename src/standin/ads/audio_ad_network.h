@@ -17,7 +17,9 @@ struct AudioAdOptions {
   Answering show;
   double payableAmount = 0.002;
 
-  void Fields(hx::FieldList& field) { field("initialize", initialize)("load", load)("show", show)("payableAmount", payableAmount); }
+  void Fields(hx::FieldList& field) {
+    field("initialize", initialize)("load", load)("show", show)("payableAmount", payableAmount);
+  }
 };
 
 /// Plays a jingle as its ad, under a marked icon or strip ("AudioAd") that takes no input.
@@ -29,7 +31,9 @@ class AudioAdNetwork final : public StandInWith<AudioAdOptions>, public platform
   void SetDoNotSell(bool doNotSell) override { Record("SetDoNotSell", {{"value", doNotSell}}); }
   void SetLogging(bool enabled) override { Record("SetLogging", {{"enabled", enabled}}); }
   void SetPublisherUserId(Text userId) override { Record("SetPublisherUserId", {{"id", userId}}); }
-  void SetExtendedUserId(Text source, Text id) override { Record("SetExtendedUserId", {{source, id}}); }
+  void SetExtendedUserId(Text source, Text id) override {
+    Record("SetExtendedUserId", {{source, id}});
+  }
   void SetAppPaused(bool paused) override;
 
   platform::AudioPlacementEvents& CreatePlacement(platform::AudioAdKind kind, Text id) override;

@@ -45,8 +45,10 @@ void AddPitch(UiRect& page, const FullScreenAd& ad) {
   AddPicture(picture, ad.creative.art);
   page.StartRoutine(Animate(rays.Owner(), picture.Owner()));
 
-  AddAdText(page.AddChild("Title").Place(Align::Center, {0, -230}, {960, 170}), ad.creative.title, Font::Display, 124);
-  AddAdText(page.AddChild("Slogan").Place(Align::Center, {0, -360}, {960, 80}), ad.creative.slogan, Font::Body, 48);
+  AddAdText(page.AddChild("Title").Place(Align::Center, {0, -230}, {960, 170}), ad.creative.title,
+            Font::Display, 124);
+  AddAdText(page.AddChild("Slogan").Place(Align::Center, {0, -360}, {960, 80}), ad.creative.slogan,
+            Font::Body, 48);
   UiRect& click = page.AddChild("AdClick").Place(Align::Center, {0, -540}, {560, 140});
   AddPillButton(click, "Learn more", kWhite, ad.creative.color).onClick.Add([onClick = ad.onClick] {
     ShowToast("This is a test ad: the product does not exist.");
@@ -61,7 +63,8 @@ Playback AddControls(UiRect& page, const FullScreenAd& ad, const Action& close) 
   UiRect& track = page.AddChild("Track").Dock(Align::Bottom, 20);
   track.Add<Image>(kShade);
   parts.progress = track.AddChild("Progress").Add<Image>(kWhite).SetFill(Fill::FromLeft, 0);
-  parts.status = AddAdText(page.AddChild("Status").Place(Align::Bottom, {0, 70}, {960, 70}), ad.kind, Font::BodyBold, 42);
+  parts.status = AddAdText(page.AddChild("Status").Place(Align::Bottom, {0, 70}, {960, 70}),
+                           ad.kind, Font::BodyBold, 42);
 
   UiRect& skip = page.AddChild("AdSkip").Place(Align::TopRight, {-48, -105}, {480, 110});
   AddPillButton(skip, "Skip, no reward", kShade, kWhite).onClick.Add(close);

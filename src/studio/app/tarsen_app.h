@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/app_open/app_open_ads.h"
 #include "sdk/config/remote_config_base.h"
 #include "shared/singleton_behaviour.h"
 #include "studio/app/remote_game_config.h"
 #include "studio/util/cached_settings.h"
 #include "studio/util/tarsen_logger.h"
-#include "ads/app_open/app_open_ads.h"
 
 namespace TarsenSDK::App {
 

@@ -1,13 +1,13 @@
 #include "studio/bridge/game_helper.h"
 
+#include "ads/ad_service.h"
+#include "ads/audio/audio_ads_handler.h"
 #include "backend/api_service.h"
 #include "backend/event_tracker.h"
 #include "backend/score/score_stat_sender_handler.h"
 #include "base/log.h"
 #include "base/static_reset.h"
 #include "sdk/core/brisko_meta.h"
-#include "ads/ad_service.h"
-#include "ads/audio/audio_ads_handler.h"
 
 using namespace hx;
 using BriskoSDK::AdService;
@@ -113,7 +113,8 @@ void GameHelper::OnLevelComplete(int levelIdx, bool isBoss, int score, int stars
        DescribeResult(isBoss, score, stars, difficulty));
   if (const auto tracker = Tracker())
     tracker->LevelComplete(levelIdx, isBoss, score, stars, difficulty);
-  if (const auto audio = FindHandler<BriskoSDK::AudioAdsHandler>()) audio->OnLevelComplete(levelIdx);
+  if (const auto audio = FindHandler<BriskoSDK::AudioAdsHandler>())
+    audio->OnLevelComplete(levelIdx);
   FollowUpWin(onContinue);
 }
 
@@ -170,7 +171,8 @@ void GameHelper::SubmitData(std::optional<int> score, std::optional<int> amount,
 }
 
 void GameHelper::ShowRewarded(const std::string& placement, Callback<void(bool)> callback) {
-  if (const auto ads = BriskoMeta::GetServiceStatic<AdService>()) ads->ShowRewarded(placement, callback);
+  if (const auto ads = BriskoMeta::GetServiceStatic<AdService>())
+    ads->ShowRewarded(placement, callback);
 }
 
 bool GameHelper::IsRewardedLoaded() const {
@@ -186,10 +188,10 @@ void GameHelper::ShowInterEarly(bool isShowFallback, BriskoSDK::InterNames inter
   const auto manager = AdService::FindManager();
   if (!manager) return;
   if (manager->IsCanShowInterstitial(BriskoSDK::InterNames::EARLY)) {
- manager->ShowInterstitialEarly();
-} else if (isShowFallback) {
- manager->ShowInterstitial(interFallback);
-}
+    manager->ShowInterstitialEarly();
+  } else if (isShowFallback) {
+    manager->ShowInterstitial(interFallback);
+  }
 }
 
 void GameHelper::SetPreventCoinBoosterIcon(bool isPrevent) {
