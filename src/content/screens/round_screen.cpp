@@ -112,11 +112,11 @@ void AddPumpkinPopUps(UiRect& screen, mc& ball) {
 
 void AddRoundScreen(UiRect& parent, const Wiring& wiring) {
   UI& ui = wiring.ui;
-  // Outside the screen, since it shows before the round begins.
+  // It shows before the round begins too, and then belongs behind the start screen's popups.
   ui.stageText =
       Banner(parent, "StageTitle", At(Align::Top, {0, -kTopBarHeight - 310}, {660, 100}), "", 72)
           .SetColor(kSun.face);
-  SetShown(ui.stageText, false);
+  ui.stageText->Owner().SetActive(false).SetSiblingIndex(0);
 
   UiRect& screen = HiddenLayer(parent, "RoundScreen");
   ui.gameScence = screen.Owner();
