@@ -26,8 +26,6 @@ class IDebugTools {
 
   /// Lays the debug game variables over those of the status answer.
   virtual void MergeGameVariablesInto(std::vector<RemoteVariable>& variables) = 0;
-  /// The keys of the debug game variables. Also asked with the switch off.
-  virtual std::vector<std::string> GameVariableKeys() = 0;
 
  protected:
   ~IDebugTools() = default;

@@ -18,7 +18,6 @@ class FakeDebugTools final : public Asset, public IDebugTools {
   std::optional<std::string> TryGetPreset(std::string_view) override { return R"({"a":2,"b":2})"; }
   std::optional<std::string> TryGetOverride(std::string_view) override { return R"({"b":3})"; }
   void MergeGameVariablesInto(std::vector<RemoteVariable>&) override {}
-  std::vector<std::string> GameVariableKeys() override { return {}; }
 };
 
 TEST(RemoteConfig, ReadsTypedValuesOnceTheFetchHasEndedOnWhateverThread) {

@@ -1,0 +1,72 @@
+#include <fmt/core.h>
+
+#include "ads/ad_service.h"
+#include "base/numbers.h"
+#include "content/kit/widgets.h"
+#include "content/meta/panels.h"
+#include "content/screens/pieces.h"
+#include "meta/booster/coin_booster_icon.h"
+#include "meta/booster/ui_panel_coin_booster.h"
+
+using namespace hx;
+using namespace BriskoSDK;
+using namespace content::style;
+
+namespace content::meta {
+namespace {
+
+using Panel = UIPanelCoinBooster;
+
+std::string DescribeOffer(const MetaSettings& settings) {
+  const int32_t seconds = RoundToInt(settings.CoinBoosterDurationMinutes * 60);
+  const std::string period = seconds > 60 && seconds % 60 == 0
+                                 ? fmt::format("{} minutes", seconds / 60)
+                                 : fmt::format("{} seconds", seconds);
+  return fmt::format("Watch a video and earn {}× coins for the next {}.",
+                     ToText(settings.CoinBoosterMultiplier), period);
+}
+
+Object& AddPicture(UiRect& card) {
+  Image& rocket = Showpiece(card, "Picture", Sized({330, 330}), "icons/rocket");
+  return Put(rocket.Rectangle(), Sized(Vec2(220 / Panel::kOriginalIconScale))).Owner();
+}
+
+void AddStatus(UiRect& card, MetaService& service) {
+  UiRect& pill = Pill(card, "Status", Sized({520, 104}), kWell);
+  auto& icon = pill.Add<CoinBoosterIcon>();
+  icon._metaService = service;
+  icon._activeObject = Pill(pill, "Running", Inset(), kSun.face).Owner();
+  icon._text = Heading(pill, "Text", Inset(Padding::Sides(90, 0)), CoinBoosterIcon::BOOST_COINS_TEXT);
+  UiRect& lane = Box(pill, "Lane", At(Align::Left, {30, -5}, {64, 64}));
+  icon._activeObjectArrow = lane.Owner();
+  icon._arrow = Icon(lane, "Arrow", Sized({64, 64}), "glyphs/chevron_up", kInk).Owner();
+}
+
+Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
+  UiRect& offer = Column(card, "Offer", Sized({kPopupInnerWidth, 120 + kGap + kButtonSize.y}), kGap);
+  Label& body = Paragraph(offer, "Body", Sized({kPopupInnerWidth - 120, 120}), "");
+  screens::WhenShown(offer, [&body, &service] { body.SetText(DescribeOffer(service.Settings())); });
+  SmartButton(PushButton(offer, "Watch", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
+                         {&panel, &Panel::OnButtonClick}));
+  return offer.Owner();
+}
+
+}  // namespace
+
+void AddCoinBooster(Kit& kit, MetaService& service) {
+  auto& panel = kit.AddPanel<Panel>(MetaPanels::kCoinBooster, kModalPanel);
+  panel._metaService = service;
+  panel._adService = Assets::Find<AdService>();
+  panel._uiEvent = UiEvents();
+
+  // With a veil of its own, since the shared cover goes out whenever a notification comes in on top.
+  const PopupParts popup = Popup(UiRect::Of(panel.Owner()), "Coin booster");
+  popup.veil.Owner().Get<Image>()->SetColor(kVeil.WithAlpha(0.5f));
+  panel._iconObject = AddPicture(popup.card);
+  AddStatus(popup.card, service);
+  panel._inactiveObject = AddOffer(popup.card, panel, service);
+  panel._btnClose = CloseButton(popup.card, {&panel, &Panel::ClosePanel}).Owner();
+  panel._btnClose->Add<Appear>(0.5f);
+}
+
+}  // namespace content::meta
