@@ -5,6 +5,7 @@
 #include "content/kit/core_features.h"
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
+#include "content/meta/meta_features.h"
 #include "content/studio/app_shell.h"
 #include "game/glue/preloader.h"
 
@@ -20,6 +21,7 @@ void BuildKit() {
   AddPrivacyPanel(kit);
   AddBackendClient(kit);
   AddAdvertising(kit);
+  AddMetaFeatures(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
 }

@@ -59,9 +59,7 @@ void AddCoinBooster(Kit& kit, MetaService& service) {
   panel._adService = Assets::Find<AdService>();
   panel._uiEvent = UiEvents();
 
-  // With a veil of its own, since the shared cover goes out whenever a notification comes in on top.
-  const PopupParts popup = Popup(UiRect::Of(panel.Owner()), "Coin booster");
-  popup.veil.Owner().Get<Image>()->SetColor(kVeil.WithAlpha(0.5f));
+  const PopupParts popup = KitPopup(UiRect::Of(panel.Owner()), "Coin booster", kViolet);
   panel._iconObject = AddPicture(popup.card);
   AddStatus(popup.card, service);
   panel._inactiveObject = AddOffer(popup.card, panel, service);

@@ -24,7 +24,7 @@ RemoteConfig::RemoteGameConfig& RemoteGameValues() {
 GSUINumberManager& NumberRegistry() {
   return Assets::Shared<GSUINumberManager>("NumberManager", [](GSUINumberManager& numbers) {
     for (const char* id :
-         {"coin", "widgetCoinBalance", "widgetNewCoinBalance", "topUICoin", "topUINewCoin"}) {
+         {"coin", "widgetCoinBalance", "widgetNewCoinBalance", "widgetCoin", "widgetNewCoin", "topUICoin", "topUINewCoin"}) {
       numbers.resources.emplace_back(id);
     }
   });

@@ -12,8 +12,8 @@ TarsenSDKAddition::EventsHolder& GameEvents();
 /// The game's remote values. Bind variables to it while the boot scene is being wired.
 TarsenSDK::RemoteConfig::RemoteGameConfig& RemoteGameValues();
 
-/// The amounts that the rewards kit's screens show: "coin", "widgetCoinBalance",
-/// "widgetNewCoinBalance", "topUICoin" and "topUINewCoin".
+/// The amounts that the rewards kit's screens show: "coin", and the balance and the coins added of
+/// each widget and of the top bar.
 GameShell::GSUINumberManager& NumberRegistry();
 
 }  // namespace content

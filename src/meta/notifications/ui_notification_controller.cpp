@@ -35,9 +35,8 @@ void UINotificationController::ShowData() {
   const UINotificationPanelData& data = *_notificationData;
   if (_textLabel) _textLabel->SetText(data.text).SetColor(data.textColor);
   if (_iconImage) _iconImage->SetSprite(data.icon ? data.icon : _defaultIcon);
-  if (_backgroundImage) {
-    _backgroundImage->SetColor(data.backgroundColor).Rectangle().RebuildLayoutNow();
-  }
+  if (_backgroundImage) _backgroundImage->SetColor(data.backgroundColor);
+  if (_notificationRect) _notificationRect->RebuildLayoutNow();
 }
 
 void UINotificationController::UpdateTextAndResetTimer(const std::string& text) {

@@ -72,6 +72,7 @@ class CoinCardController : public UIPanelController, public hx::PressHandler, pu
 
   bool IsBKUser() const { return _metaService && _metaService->IsBKUser(); }
   hx::Vec2 Centre() const { return _parentRect->LocalRect().Center(); }
+  hx::Vec2 TargetPosition() const { return _targetPosition; }
   void CancelDrag();
   /// Puts the card at `position` and leaves it there.
   void SettleAt(hx::Vec2 position);

@@ -122,7 +122,6 @@ class PanelWidgetController final : public CoinCardController {
 
   bool _isContainerExtended = false;
   bool _isAnimatingWidgetPosition = false;
-  hx::Vec2 _itemsLayoutAnchoredPositionBeforeExtend{0};
   hx::Vec2 _widgetAnchoredPositionBeforeExtend{0};
   hx::RoutineHandle _maskResize;
   hx::RoutineHandle _itemsMove;

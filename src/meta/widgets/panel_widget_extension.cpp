@@ -38,7 +38,7 @@ void PanelWidgetController::ExtendsContainer(bool extends) {
 
 void PanelWidgetController::Extend() {
   if (_maskInitialHeight <= 0) _maskInitialHeight = _maskRect->Height();
-  // Caught on its way back, or in mid-scroll, the card must still return to a proper place.
+  // Caught on its way back, the card must still return to where it came from.
   if (!_isAnimatingWidgetPosition) _widgetAnchoredPositionBeforeExtend = TargetPosition();
 
   _itemsLayoutRect->RebuildLayoutNow();

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "shared/numbers/number_manager.h"
+#include "shared/screen/safe_area_adjust.h"
 
 using namespace hx;
 
@@ -20,6 +21,9 @@ void UIPanelTopUIController::OnCreate() {
   _latestCoinBalance = _metaService->CurrentBalance().coinBalance;
   UpdateMainCoinBalance();
 }
+
+// The game may have fitted its screens before the meta service had its settings.
+void UIPanelTopUIController::OnStart() { SafeAreaAdjust::TriggerOthers(true); }
 
 void UIPanelTopUIController::OnTopUIClicked() {
   if (_metaService) _metaService->OpenBKAppIf(&MetaSettings::ShouldOpenBkAppFromTopUI);

@@ -34,6 +34,7 @@ class UIPanelTopUIController final : public UIPanelController {
   void UpdateMainCoinBalance() { SetNumber(NUMBER_KEY_COIN, _latestCoinBalance); }
 
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   void OnBalanceUpdated(const BalanceData& balance);
