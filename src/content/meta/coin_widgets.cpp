@@ -2,6 +2,7 @@
 
 #include "content/kit/widgets.h"
 #include "content/meta/panels.h"
+#include "content/screens/pieces.h"
 #include "content/studio/studio_assets.h"
 #include "engine/ui/canvas.h"
 #include "meta/widgets/cashout_widget.h"
@@ -23,7 +24,7 @@ constexpr float kScale = 0.72f;
 constexpr float kWidth = 184;
 constexpr float kRowHeight = Widget::kCollapsedHeight;
 constexpr float kRadius = 40;
-constexpr Tone kCardTone = kViolet;
+constexpr float kFadeSeconds = 0.15f;
 
 /// Hanging from the parent's upper edge, so that it grows downwards.
 Spot Hanging(float height, float width = kWidth) {
@@ -35,6 +36,13 @@ UiRect& AddTrack(UiRect& safeArea) {
   const Vec2 reach(0.5f / kScale);
   UiRect& track = Box(safeArea, "Track", {.anchorMin = 0.5f - reach, .anchorMax = 0.5f + reach});
   track.Owner().SetLocalScale(Vec3(kScale));
+
+  // The shop and the gifts take the whole width, and the card would lie on their buttons.
+  CanvasGroup& group = track.Add<CanvasGroup>();
+  screens::WhileShown(track, [&group] {
+    group.blocksRaycasts = !screens::IsPageOpen();
+    group.alpha = MoveTowards(group.alpha, group.blocksRaycasts, Time::RealDelta() / kFadeSeconds);
+  });
   return track;
 }
 
@@ -46,7 +54,7 @@ Label& AddGainLabel(UiRect& card, const std::string& numberId, float hiddenY) {
   window.Add<RectMask>();
   UiRect& origin =
       Box(window, "Origin", At(Align::Bottom, {0, -kLabelHeight - hiddenY}, {kWidth, kLabelHeight}));
-  Label& label = Banner(origin, "Amount", Sized({kWidth - 12, kLabelHeight}), "", 52);
+  Label& label = Banner(origin, "Amount", Sized({kWidth - 24, kLabelHeight}), "", 52);
   return ShowGain(label.SetColor(kSun.face), numberId);
 }
 
@@ -65,15 +73,15 @@ UiRect& AddCard(Controller& widget, MetaService& service, float height) {
   // Its outer corners lie beyond the edge of the screen, which makes a tab of it.
   widget._imageBackground = Box(card, "Background", Hanging(height));
   UiRect& tab = Box(*widget._imageBackground, "Tab", Inset({.left = -2 * kRadius}));
-  Plate(tab, "Outline", Inset(Padding::All(-5)), kPaper, kRadius + 5);
-  Raise(tab, kCardTone, kRadius);
+  Plate(tab, "Shadow", Inset({-4, -4, -4, -10}), kInk.WithAlpha(0.16f), kRadius + 4);
+  Raise(tab, kSnow, kRadius);
   return card;
 }
 
 /// A picture over a line of text. Returns the text.
 Label& AddFace(UiRect& row, std::string_view art, std::string_view text) {
-  Icon(row, "Icon", At(Align::Top, {0, -12}, {108, 108}), art);
-  UiRect& plate = Pill(row, "Plate", At(Align::Top, {0, -124}, {kWidth - 18, 52}), kCardTone.lip);
+  Icon(row, "Icon", At(Align::Top, {0, -2}, {116, 116}), art);
+  UiRect& plate = Pill(row, "Plate", At(Align::Top, {0, -122}, {kWidth - 18, 54}), kViolet.lip);
   return Heading(plate, "Text", Inset(Padding::Sides(9, 0)), text, 40, kWhite);
 }
 
@@ -123,7 +131,7 @@ void AddExpandControl(Widget& widget, UiRect& card) {
   area.Owner().SetLocalScale({1, -1, 1});
   area.Add<Image>(kClear).raycastPadding = {.top = -16, .bottom = -16};
   area.Add<Button>().onClick.Add(&widget, &Widget::ToggleExtendsContainer);
-  Icon(area, "Arrow", Sized({54, 54}), "glyphs/chevron_up");
+  Icon(area, "Arrow", Sized({54, 54}), "glyphs/chevron_up", kViolet.face);
   widget._extensionArea = area;
 }
 
@@ -138,7 +146,7 @@ void AddMultiRowWidget(Kit& kit, MetaService& service) {
   UiRect& card = AddCard(widget, service, kRowHeight + Widget::kExtensionHeight);
   AddRows(widget, card);
   AddExpandControl(widget, card);
-  widget._notificationIcon = AddBadge(*widget._imageBackground, {16, 12});
+  widget._notificationIcon = AddBadge(*widget._imageBackground, {26, 4});
 
   widget._debugStateText =
       Paragraph(UiRect::Of(widget.Owner()), "FocusDebug", Sized({640, 1200}), "", kSmallText, kWhite)

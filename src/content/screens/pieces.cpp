@@ -1,5 +1,6 @@
 #include "content/screens/pieces.h"
 
+#include "engine/scene/engine.h"
 #include "base/numbers.h"
 #include "shared/localized_text.h"
 
@@ -23,6 +24,17 @@ class FrameHook final : public Component {
  public:
   void OnLateFrame() override { action(); }
   Action action;
+};
+
+/// Counts the pages on screen.
+class PageMark final : public Component {
+ public:
+  struct Tally {
+    int open = 0;
+  };
+
+  void OnEnable() override { ++Engine::Use<Tally>().open; }
+  void OnDisable() override { --Engine::Use<Tally>().open; }
 };
 
 }  // namespace
@@ -72,7 +84,10 @@ Button& MenuButton(UiRect& parent, std::string name, const Spot& spot, std::stri
 
 Label& MenuCaption(Button& button) { return *ChildPart<Label>(button.Owner(), "Caption"); }
 
+bool IsPageOpen() { return Engine::Use<PageMark::Tally>().open > 0; }
+
 PageParts Page(UiRect& root, std::string_view titleKey, const Tone& tone, Action onClose) {
+  root.Add<PageMark>();
   Veil(root, tone.lip);
   root.Add<Appear>();
   Box(root, "Sky", Strip(Align::Top, -400, 1900, -kCanvasSize.x))

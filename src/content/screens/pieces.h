@@ -43,6 +43,8 @@ struct PageParts {
 };
 PageParts Page(hx::UiRect& root, std::string_view titleKey, const style::Tone& tone,
                hx::Action onClose);
+/// Whether any page is on screen.
+bool IsPageOpen();
 
 struct TabParts {
   hx::Object& button;

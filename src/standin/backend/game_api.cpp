@@ -25,9 +25,9 @@ constexpr const char* kSchema = R"(
 
 constexpr const char* kCoinIcon =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">
-<circle cx="64" cy="67" r="58" fill="#d98a0b"/><circle cx="64" cy="61" r="58" fill="#ffc531"/>
-<circle cx="64" cy="61" r="44" fill="#f5a91a"/>
-<path d="M64 30l9 20 22 2-17 15 5 22-19-12-19 12 5-22-17-15 22-2z" fill="#fff3c4"/></svg>)";
+<circle cx="64" cy="67" r="58" fill="#4630c4"/><circle cx="64" cy="61" r="58" fill="#8f76ff"/>
+<circle cx="64" cy="61" r="43" fill="#5b41e0"/>
+<path d="M72 27L41 68h20l-5 28 31-43H67z" fill="#ffdd55"/></svg>)";
 
 std::string_view WithoutPlatform(std::string_view path) {
   for (const std::string_view segment : {"android/", "ios/"}) {
