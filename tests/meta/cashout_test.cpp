@@ -40,12 +40,12 @@ TEST_F(CashoutTest, ADragDismissesOnlyPastTheThresholdAndNeverLifts) {
   TapRow(R"({"waitSeconds": 0})");
   const float threshold = Sheet()._sheetRect->Height() * 0.3f;
   for (const float distance : {100.0f, 2 - threshold}) {
-    Run(fmt::format("drag Sheet/Title 0 {}", distance));
+    Run(fmt::format("drag Sheet 0 {}", distance));
     EXPECT_LE(Sheet()._sheetRect->AnchoredPosition().y, 0);
     app.Wait(0.5);
     EXPECT_EQ(Sheet()._sheetRect->AnchoredPosition().y, 0);
   }
-  Run(fmt::format("drag Sheet/Title 0 {}", -2 - threshold));
+  Run(fmt::format("drag Sheet 0 {}", -2 - threshold));
   Sheet().OnCashoutButtonClicked();
   app.Wait(0.5);
   EXPECT_FALSE(IsOpen("PanelCashoutSheet"));

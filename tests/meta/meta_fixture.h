@@ -8,7 +8,8 @@
 #include "engine/ui/inspection.h"
 #include "meta/meta_service.h"
 #include "sdk/core/brisko_meta.h"
-#include "test_app.h"
+#include "support/test_app.h"
+#include "support/test_engine.h"
 
 namespace BriskoSDK {
 

@@ -57,7 +57,7 @@ TEST_F(NotificationTest, TheTotalIsRewrittenEvenWhileTheIconLoads) {
   first.mutable_icon_image()->set_value(Service().debugMessageIconUrl);
   Poll({first, BalanceMessage("b", 1500, 1400)});
   EXPECT_EQ(ShownAfter(0.5), "");
-  EXPECT_EQ(ShownAfter(1), "1.4K of 1.5K");
+  EXPECT_EQ(ShownAfter(1), "1.40K of 1.50K");
   EXPECT_NE(View()._iconImage->GetSprite(), View()._defaultIcon);
   EXPECT_EQ(ShownAfter(3), "");
 

@@ -101,7 +101,7 @@ TEST_F(MetaServiceTest, TheDebugVariablesAreStoredMergedAndCleared) {
 }
 
 TEST(DecimalValue, IsDecodedWithItsSign) {
-  test::TestEngine engine;
+  hx::test::TestEngine engine;
   const auto decode = [](int64_t number, int scale) {
     brisko::gameapi::DecimalValue value;
     value.set_value(BigInt(number).ToLittleEndian());
@@ -123,7 +123,7 @@ TEST_F(MetaServiceTest, RecordsAreStoredAndShownAgainWhenTheFetchFails) {
   Restart();
 
   for (const char* panel : {"PanelWidget", "PanelWidgetUI", "PanelTopUI"}) {
-    EXPECT_EQ(TextIn(panel), "5B") << panel;
+    EXPECT_EQ(TextIn(panel), "5.00B") << panel;
   }
   EXPECT_EQ(Service().CurrentEarningsData().amountUsd, "5000000.0");
   EXPECT_EQ(Service().CurrentCashoutData().cashoutDeepLink, "brisko://cashout");

@@ -109,7 +109,7 @@ TEST_F(WidgetTest, ExtendedItShowsEveryRowWithItsNewsAndCannotBeDragged) {
   Run("tap Expand");
   EXPECT_EQ(ShownAfter(0.5), "0|BOOST|CASHOUT|!");
   const Rect extended = PlaceOf(Widget());
-  Run("drag BalanceRow 400 0");
+  Run("drag BalanceRow 0 20");
   Poll({BalanceMessage("a", 5, 5)});
   EXPECT_EQ(ShownAfter(0.5), "0|!|BOOST|CASHOUT|!");
   EXPECT_EQ(PlaceOf(Widget()), extended);
@@ -169,7 +169,7 @@ TEST_F(WidgetTest, TheCashoutRowFetchesAtZeroButNeverInAStorm) {
 TEST(WidgetFocusManager, EvaluatesOncePerFrameAndPrefersTheEarlierOfEquals) {
   using enum WidgetTriggerType;
   using enum WidgetType;
-  test::TestEngine engine;
+  hx::test::TestEngine engine;
   auto& manager = Object::Create("Focus").Add<WidgetFocusManager>();
   manager.RegisterWidget(Coinbooster, 1);
   manager.RegisterWidget(Cashout, 2);

@@ -1,5 +1,7 @@
+#include "base/text.h"
 #include "content/kit/widgets.h"
 #include "content/meta/panels.h"
+#include "content/screens/pieces.h"
 #include "meta/cashout/ui_cashout_controller.h"
 
 using namespace hx;
@@ -27,10 +29,16 @@ Label& AddAmount(UiRect& form, std::string_view caption, std::string_view art, C
   return Heading(well, "Amount", At(Align::BottomRight, {-40, 26}, {540, 150}), "", kHugeText, color);
 }
 
-void AddReadyForm(UiRect& sheet, UICashoutController& controller) {
+void AddReadyForm(UiRect& sheet, UICashoutController& controller, MetaService& service) {
   UiRect& form = AddForm(sheet, "Ready", "Ready to cash out!");
   controller._cashoutReadyContent = form.Owner();
-  controller._totalEarningsText = AddAmount(form, "Your earnings", "icons/cash", kGreen.lip);
+  controller._totalEarningsText = AddAmount(form, "", "icons/cash", kGreen.lip);
+  // The amount itself mostly comes without a sign.
+  Label& caption = *form.Owner().FindChild("Well/Caption")->Get<Label>();
+  screens::WhenShown(form, [&caption, &service] {
+    const std::string& code = service.CurrentEarningsData().userCurrencyCode;
+    caption.SetText(code.empty() ? "Your earnings" : "Your earnings in " + ToUpperAscii(code));
+  });
   Paragraph(form, "Body", Sized({kInnerWidth, 130}),
             "Collect them in the Brisko app now, or keep playing and get them later.");
 }
@@ -55,7 +63,7 @@ void AddVeil(UiRect& root, UICashoutController& controller) {
 
 }  // namespace
 
-void AddCashoutSheet(Kit& kit) {
+void AddCashoutSheet(Kit& kit, MetaService& service) {
   auto& controller = kit.AddPanel<UICashoutController>(MetaPanels::kCashoutSheet, kPopupPanel);
   UiRect& root = UiRect::Of(controller.Owner());
   controller._panel = root.Owner().Get<UIPanel>();
@@ -73,7 +81,7 @@ void AddCashoutSheet(Kit& kit) {
   sheet.Add<SizeFitter>(SizeFitter::Height);
 
   Pill(sheet, "Handle", Sized({140, 16}), kPale.lip);
-  AddReadyForm(sheet, controller);
+  AddReadyForm(sheet, controller, service);
   AddPendingForm(sheet, controller);
   controller._cashoutButton =
       SmartButton(PushButton(sheet, "CashOut", Sized(kButtonSize), {"Cash out", "icons/wallet"}));

@@ -49,12 +49,12 @@ UiRect& AddTrack(UiRect& safeArea) {
 /// The label comes up from behind the card's upper edge.
 Label& AddGainLabel(UiRect& card, const std::string& numberId, float hiddenY) {
   constexpr float kWindowHeight = 90;
-  constexpr float kLabelHeight = 60;
+  constexpr float kLabelHeight = 62;
   UiRect& window = Box(card, "Gain", At(Align::Top, {0, kWindowHeight}, {kWidth + 40, kWindowHeight}));
   window.Add<RectMask>();
   UiRect& origin =
       Box(window, "Origin", At(Align::Bottom, {0, -kLabelHeight - hiddenY}, {kWidth, kLabelHeight}));
-  Label& label = Banner(origin, "Amount", Sized({kWidth - 24, kLabelHeight}), "", 52);
+  Label& label = Banner(origin, "Amount", Sized({kWidth - 24, kLabelHeight}), "", 48);
   return ShowGain(label.SetColor(kSun.face), numberId);
 }
 
@@ -73,7 +73,7 @@ UiRect& AddCard(Controller& widget, MetaService& service, float height) {
   // Its outer corners lie beyond the edge of the screen, which makes a tab of it.
   widget._imageBackground = Box(card, "Background", Hanging(height));
   UiRect& tab = Box(*widget._imageBackground, "Tab", Inset({.left = -2 * kRadius}));
-  Plate(tab, "Shadow", Inset({-4, -4, -4, -10}), kInk.WithAlpha(0.16f), kRadius + 4);
+  Plate(tab, "Rim", Inset(Padding::All(-6)), kViolet.face, kRadius + 6);
   Raise(tab, kSnow, kRadius);
   return card;
 }
@@ -122,7 +122,7 @@ void AddRows(Widget& widget, UiRect& card) {
 
   ShowBalance(*AddRow<CoinBalanceWidget>(widget, "BalanceRow", kPlatformCoin, "0")._textContent,
               Widget::kTraits.balanceNumber);
-  AddTimerRow<CoinBoosterWidget>(widget, "BoosterRow", "BOOST", "icons/rocket", "icons/boost");
+  AddTimerRow<CoinBoosterWidget>(widget, "BoosterRow", "BOOST", "icons/rocket", "icons/clock");
   AddTimerRow<CashoutWidget>(widget, "CashoutRow", "CASHOUT", "icons/cash", "icons/wallet");
 }
 

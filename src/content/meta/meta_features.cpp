@@ -67,7 +67,7 @@ void AddMetaFeatures(Kit& kit) {
   meta::AddSingleWidget(kit, service);
   meta::AddMultiRowWidget(kit, service);
   meta::AddNotification(kit);
-  meta::AddCashoutSheet(kit);
+  meta::AddCashoutSheet(kit, service);
   meta::AddCoinBooster(kit, service);
 }
 

@@ -14,7 +14,7 @@ void AddMultiRowWidget(Kit& kit, BriskoSDK::MetaService& service);
 void AddSingleWidget(Kit& kit, BriskoSDK::MetaService& service);
 void AddTopBar(Kit& kit, BriskoSDK::MetaService& service);
 void AddNotification(Kit& kit);
-void AddCashoutSheet(Kit& kit);
+void AddCashoutSheet(Kit& kit, BriskoSDK::MetaService& service);
 void AddCoinBooster(Kit& kit, BriskoSDK::MetaService& service);
 
 inline constexpr const char* kPlatformCoin = "icons/platform_coin";

@@ -70,6 +70,8 @@ void UINotificationController::OnBeginDrag(PointerEvent&) {
   _isDragging = true;
   _startDragPosition = _notificationRect->AnchoredPosition();
   _autoHideRoutine.Stop();
+  // A slide that is still under way would pull against the finger.
+  if (_isSwipeEnabled && _animationTween) _animationTween->StopTween(NotificationInKey);
 }
 
 void UINotificationController::OnDrag(PointerEvent& event) {
