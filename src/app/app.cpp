@@ -38,6 +38,7 @@ App::App(Launch launch) : _launch(std::move(launch)) {
   });
   Publish(_launch.settings.values);
   Engine::Use<LoopbackTraffic>().countHeld = [this] { return _backend->HeldRequests(); };
+  Engine::Use<LoopbackTraffic>().AddClient([this] { return _backend->PushesUnderWay(); });
 }
 
 void App::Start(bool isHeadless, standin::Desktop desktop) {

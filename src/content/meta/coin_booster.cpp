@@ -56,7 +56,7 @@ Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
 void AddCoinBooster(Kit& kit, MetaService& service) {
   auto& panel = kit.AddPanel<Panel>(MetaPanels::kCoinBooster, kModalPanel);
   panel._metaService = service;
-  panel._adService = Ref<AdService>((AdService*)&service, service.GetLifetime());//TMP
+  panel._adService = Assets::Find<AdService>();
   panel._uiEvent = UiEvents();
 
   const PopupParts popup = KitPopup(UiRect::Of(panel.Owner()), "Coin booster", kViolet);

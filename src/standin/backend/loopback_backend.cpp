@@ -127,6 +127,8 @@ Json LoopbackBackend::Requests() const {
   return requests;
 }
 
+int LoopbackBackend::PushesUnderWay() const { return _service->server.PushesUnderWay(); }
+
 int LoopbackBackend::HeldRequests() const { return _service->server.HeldRequests(); }
 
 }  // namespace standin

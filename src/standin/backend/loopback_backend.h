@@ -42,6 +42,8 @@ class LoopbackBackend {
 
   /// How many clients a scripted delay or stall keeps waiting at the wall clock's present time.
   int HeldRequests() const;
+  /// How many pushed frames, and closes of the push channel, have not reached their client yet.
+  int PushesUnderWay() const;
 
  private:
   class Service;

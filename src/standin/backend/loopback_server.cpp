@@ -65,6 +65,7 @@ struct LoopbackServer::State {
   void ReleaseDue();
 
   Handler handler;
+  std::atomic<int> pushesUnderWay = 0;
   asio::io_context io{1};
   tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
   const int port = acceptor.local_endpoint().port();
@@ -79,10 +80,14 @@ struct LoopbackServer::State {
 /// A websocket that only sends. It lives as long as one of its operations is under way.
 class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocket> {
  public:
-  PushSocket(tcp::socket socket, ServerRequest opening)
-      : opening(std::move(opening)), _stream(std::move(socket)) {
+  PushSocket(State& server, tcp::socket socket, ServerRequest opening)
+      : opening(std::move(opening)), _server(server), _stream(std::move(socket)) {
     _stream.read_message_max(kMaxHeaderBytes);
+    _stream.control_callback([this](beast::websocket::frame_type type, beast::string_view) {
+      if (type == beast::websocket::frame_type::pong) CountUnderWay(-1);
+    });
   }
+  ~PushSocket() { CountUnderWay(-_underWay); }
 
   void Accept(const RawRequest& request) {
     _stream.async_accept(request, [self = shared_from_this()](error_code error) {
@@ -93,12 +98,18 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
   }
 
   void Send(std::string bytes, FrameKind kind) {
+    CountUnderWay(1);
     _frames.push_back({std::move(bytes), kind});
     if (!_isBusy) WriteNext();
   }
 
   void Close(bool clean) {
-    if (!clean) return beast::close_socket(_stream.next_layer());
+    CountUnderWay(1);  // until the client has hung up too
+    if (!clean) {
+      error_code ignored;
+      _stream.next_layer().shutdown(tcp::socket::shutdown_send, ignored);
+      return;
+    }
     _isClosing = true;
     if (!_isBusy) WriteNext();
   }
@@ -126,13 +137,28 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
       _stream.async_write(asio::buffer(_frames.front().bytes),
                           [self = shared_from_this()](error_code error, size_t) {
                             self->_frames.pop_front();
-                            if (!error) self->WriteNext();
+                            if (!error) self->AskForReceipt();
                           });
     } else if (_isClosing) {
       _stream.async_close(beast::websocket::normal, [self = shared_from_this()](error_code) {});
     }
   }
 
+  // The pong tells that the client has read the frame before it.
+  void AskForReceipt() {
+    _stream.async_ping({}, [self = shared_from_this()](error_code error) {
+      if (!error) self->WriteNext();
+    });
+  }
+
+  void CountUnderWay(int change) {
+    change = std::max(change, -_underWay);
+    _underWay += change;
+    _server.pushesUnderWay += change;
+  }
+
+  State& _server;
+  int _underWay = 0;
   beast::websocket::stream<tcp::socket, false> _stream;
   beast::flat_buffer _input;
   std::deque<Frame> _frames;
@@ -187,7 +213,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
   }
 
   void Upgrade() {
-    const auto socket = std::make_shared<PushSocket>(std::move(_socket), Describe(_parser.get()));
+    const auto socket = std::make_shared<PushSocket>(_server, std::move(_socket), Describe(_parser.get()));
     std::erase_if(_server.sockets, [](const auto& other) { return other.expired(); });
     _server.sockets.push_back(socket);
     socket->Accept(_parser.get());
@@ -284,6 +310,8 @@ int LoopbackServer::HeldRequests() {
   if (_state->heldCount > 0) Run([this] { _state->ReleaseDue(); });
   return _state->heldCount;
 }
+
+int LoopbackServer::PushesUnderWay() const { return _state->pushesUnderWay; }
 
 int LoopbackServer::Push(const SocketFilter& filter, const std::string& frame, FrameKind kind) {
   int count = 0;

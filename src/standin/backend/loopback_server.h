@@ -28,6 +28,8 @@ class LoopbackServer {
 
   /// Sends the held replies that are due, and counts the clients that are still kept waiting.
   int HeldRequests();
+  /// How many frames and closes the clients have yet to take in. From any thread.
+  int PushesUnderWay() const;
 
   /// Sends a frame on the chosen websockets, and counts them. Only on the server's thread.
   int Push(const SocketFilter& filter, const std::string& frame, FrameKind kind);
