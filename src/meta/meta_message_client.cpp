@@ -22,7 +22,8 @@ void Post(MetaMessageClient* client, Event<Args...>& event, Values... values) {
 MetaMessageClient::MetaMessageClient(const std::string& userId, const std::string& apiBaseUrl,
                                      const PushEndpoints& endpoints)
     : _url((Contains(apiBaseUrl, "dev") ? endpoints.development : endpoints.production) +
-           "?userId=" + UrlEncode(userId) + "&packageName=" + UrlEncode(platform::App().packageId)) {
+           "?userId=" + UrlEncode(userId) +
+           "&packageName=" + UrlEncode(platform::App().packageId)) {
   if (!Engine::Current().HasFocus()) SetSuspended(true);
 }
 
@@ -76,7 +77,8 @@ Task<bool> MetaMessageClient::AttemptConnection() {
   OpenSocket();
 
   const double deadline = Time::Real() + CONNECTION_TIMEOUT_MS / 1000.0;
-  co_await Until([this, deadline] { return _hasConnected.has_value() || Time::Real() >= deadline; });
+  co_await Until(
+      [this, deadline] { return _hasConnected.has_value() || Time::Real() >= deadline; });
   if (!_hasConnected.has_value()) {
     _state = ConnectionState::Idle;
     _webSocket.reset();

@@ -61,10 +61,10 @@ void MetaService::FetchGameData() {
 
 void MetaService::RequestGameData(std::vector<DataType> types) {
   if (!Client()) return;
-  Client()->FetchGameData(std::move(types), {this, &MetaService::OnGameDataReceived},
-                          [](const std::string& error) {
-                            BriskoMeta::LogError("MetaService: Failed to fetch game data: " + error);
-                          });
+  Client()->FetchGameData(
+      std::move(types), {this, &MetaService::OnGameDataReceived}, [](const std::string& error) {
+        BriskoMeta::LogError("MetaService: Failed to fetch game data: " + error);
+      });
 }
 
 Routine MetaService::RetryGameData(std::vector<DataType> types) {

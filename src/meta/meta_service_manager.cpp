@@ -33,7 +33,8 @@ void MetaServiceManager::OpenPanels(const MetaSettings& settings) {
 }
 
 void MetaServiceManager::OnMessagesReceived(const std::vector<InGameMessage>&) {
-  if (!_vibrationEvent || Time::Now() - _lastHapticFeedbackTime < _notificationsHapticsDelay) return;
+  if (!_vibrationEvent || Time::Now() - _lastHapticFeedbackTime < _notificationsHapticsDelay)
+    return;
   _vibrationEvent->Haptic(Vibrations::HapticTypes::Notice);
   _lastHapticFeedbackTime = Time::Now();
 }

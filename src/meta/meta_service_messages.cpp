@@ -20,10 +20,10 @@ namespace messaging = brisko::gameapi::messaging;
 
 void MetaService::FetchNewMessages() {
   if (!Client()) return;
-  Client()->FetchNewMessages({this, &MetaService::OnMessagesReceivedCallback},
-                             [](const std::string& error) {
-                               BriskoMeta::LogError("MetaService: Failed to fetch messages: " + error);
-                             });
+  Client()->FetchNewMessages(
+      {this, &MetaService::OnMessagesReceivedCallback}, [](const std::string& error) {
+        BriskoMeta::LogError("MetaService: Failed to fetch messages: " + error);
+      });
 }
 
 void MetaService::StartMessagePullRoutine() {

@@ -18,7 +18,8 @@ class MetaTest : public testing::Test {
  protected:
   /// Launches with these meta settings, and waits until the widgets have slid in.
   void Start(std::string_view settings = "{}") {
-    Run(fmt::format(R"(set /remoteConfig {{"MetaService": {}}})", hx::Json::Parse(settings).Dump()));
+    Run(fmt::format(R"(set /remoteConfig {{"MetaService": {}}})",
+                    hx::Json::Parse(settings).Dump()));
     AwaitStart();
   }
   void Restart() {

@@ -27,7 +27,8 @@ class PushTest : public MetaTest {
 TEST_F(PushTest, BadAndTextFramesLeaveTheChannelUp) {
   Run(R"(set /backend/status/userId "a b&c")");
   StartPush();
-  EXPECT_EQ(Count("requests", "/websocket?userId=a%20b%26c&packageName=example.tarsen.helixtower"), 1);
+  EXPECT_EQ(Count("requests", "/websocket?userId=a%20b%26c&packageName=example.tarsen.helixtower"),
+            1);
   Run(R"(do backend {"binaryFrame": "////"}
          do backend {"textFrame": "hello"})");
   EXPECT_EQ(BalanceAfterCredit(5), 5);

@@ -109,9 +109,9 @@ TEST(DecimalValue, IsDecodedWithItsSign) {
     return MetaService::DecodeDecimalValue(&value).value_or("nothing");
   };
   const std::tuple<int64_t, int, const char*> cases[] = {
-      {1234, 2, "12.34"}, {1200, 2, "12.0"}, {1050, 2, "10.5"},  {5, 3, "0.005"},
-      {100, 0, "100"},    {-5, 1, "-0.5"},   {-1234, 2, "-12.34"}, {1, -1, "nothing"},
-      {1, INT32_MAX, "nothing"}};
+      {1234, 2, "12.34"},   {1200, 2, "12.0"},  {1050, 2, "10.5"},
+      {5, 3, "0.005"},      {100, 0, "100"},    {-5, 1, "-0.5"},
+      {-1234, 2, "-12.34"}, {1, -1, "nothing"}, {1, INT32_MAX, "nothing"}};
   for (const auto& [number, scale, text] : cases) EXPECT_EQ(decode(number, scale), text);
   EXPECT_EQ(engine.log.Count("MetaService: Failed to decode decimal value: "), 2);
 }
@@ -151,11 +151,11 @@ TEST_F(MetaServiceTest, WhatAnAnswerLeavesOutKeepsItsValueExceptTheBalance) {
                  R"({"status": "SUCCESS", "cashoutData": {"isCashoutEnabled": true}},)"
                  R"({"status": "SUCCESS", "earningsData": {}}])");
   EXPECT_EQ(Stored::GetString("BriskoSDK_CoinBalance"), "0");
-  EXPECT_THAT(Stored::GetString("BriskoSDK_CashoutData"),
-              testing::MatchesRegex(
-                  R"(."hasIsCashoutEnabled":true,"isCashoutEnabled":true,)"
-                  R"("hasNextCashoutInSeconds":false,"nextCashoutInSeconds":10[0-9]{3},)"
-                  R"("cashoutDeepLink":"brisko://cashout".)"));
+  EXPECT_THAT(
+      Stored::GetString("BriskoSDK_CashoutData"),
+      testing::MatchesRegex(R"(."hasIsCashoutEnabled":true,"isCashoutEnabled":true,)"
+                            R"("hasNextCashoutInSeconds":false,"nextCashoutInSeconds":10[0-9]{3},)"
+                            R"("cashoutDeepLink":"brisko://cashout".)"));
   EXPECT_EQ(Stored::GetString("BriskoSDK_EarningsData"),
             R"({"amountUsd":"0.7","userCurrencyCode":"","userCurrencyAmount":"0.7"})");
 }

@@ -7,7 +7,8 @@ namespace {
 
 using namespace hx;
 
-constexpr const char* kAllRows = R"({"WidgetCashOutEnabled": true, "WidgetCoinBoosterEnabled": true})";
+constexpr const char* kAllRows =
+    R"({"WidgetCashOutEnabled": true, "WidgetCoinBoosterEnabled": true})";
 
 class WidgetTest : public MetaTest {
  protected:
@@ -148,8 +149,9 @@ TEST_F(WidgetTest, AnOpenCashoutComesForwardForAMinuteEveryTen) {
 
   SetCashout(R"({"waitSeconds": 0, "enabled": false})");
   app.Wait(2);
-  EXPECT_THAT(Widget().GetWidgetFocusManager()->GetDebugStateText(),
-              testing::HasSubstr("  [025] Cashout\n      Trigger: TimerFinished\n      Remain: 298."));
+  EXPECT_THAT(
+      Widget().GetWidgetFocusManager()->GetDebugStateText(),
+      testing::HasSubstr("  [025] Cashout\n      Trigger: TimerFinished\n      Remain: 298."));
 }
 
 TEST_F(WidgetTest, TheCashoutRowFetchesAtZeroButNeverInAStorm) {

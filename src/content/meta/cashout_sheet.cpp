@@ -26,7 +26,8 @@ Label& AddAmount(UiRect& form, std::string_view caption, std::string_view art, C
   UiRect& well = Plate(form, "Well", Sized({kInnerWidth, 270}));
   Showpiece(well, "Picture", At(Align::Left, {60, 0}, {180, 180}), art);
   Paragraph(well, "Caption", At(Align::TopRight, {-40, -36}, {540, 56}), caption);
-  return Heading(well, "Amount", At(Align::BottomRight, {-40, 26}, {540, 150}), "", kHugeText, color);
+  return Heading(well, "Amount", At(Align::BottomRight, {-40, 26}, {540, 150}), "", kHugeText,
+                 color);
 }
 
 void AddReadyForm(UiRect& sheet, UICashoutController& controller, MetaService& service) {
@@ -51,7 +52,8 @@ void AddPendingForm(UiRect& sheet, UICashoutController& controller) {
   UiRect& row = Row(form, "Wait", Sized({kInnerWidth, 130}), 20);
   Icon(row, "Clock", Sized({84, 84}), "icons/clock");
   Paragraph(row, "Caption", Sized({320, 84}), "Next cashout in");
-  controller._countdownText = Heading(row, "Countdown", Sized({250, 84}), "0s", 60).SetAlign(Align::Left);
+  controller._countdownText =
+      Heading(row, "Countdown", Sized({250, 84}), "0s", 60).SetAlign(Align::Left);
 }
 
 // Its own veil, since the shared cover goes out whenever a notification comes in on top.
@@ -77,7 +79,8 @@ void AddCashoutSheet(Kit& kit, MetaService& service) {
   // Down behind the banner and the system bar.
   Paint(Unmanaged(Box(sheet, "Paper", Inset({.bottom = -600}))), kPaper, kCardRadius + 16)
       .SetRaycastTarget(true);
-  sheet.Add<VerticalLayout>(LineSettings{.spacing = 16, .padding = {.top = kGap, .bottom = kMargin}});
+  sheet.Add<VerticalLayout>(
+      LineSettings{.spacing = 16, .padding = {.top = kGap, .bottom = kMargin}});
   sheet.Add<SizeFitter>(SizeFitter::Height);
 
   Pill(sheet, "Handle", Sized({140, 16}), kPale.lip);

@@ -36,17 +36,20 @@ void AddStatus(UiRect& card, MetaService& service) {
   auto& icon = pill.Add<CoinBoosterIcon>();
   icon._metaService = service;
   icon._activeObject = Pill(pill, "Running", Inset(), kSun.face).Owner();
-  icon._text = Heading(pill, "Text", Inset(Padding::Sides(90, 0)), CoinBoosterIcon::BOOST_COINS_TEXT);
+  icon._text =
+      Heading(pill, "Text", Inset(Padding::Sides(90, 0)), CoinBoosterIcon::BOOST_COINS_TEXT);
   UiRect& lane = Box(pill, "Lane", At(Align::Left, {30, -5}, {64, 64}));
   icon._activeObjectArrow = lane.Owner();
   icon._arrow = Icon(lane, "Arrow", Sized({64, 64}), "glyphs/chevron_up", kInk).Owner();
 }
 
 Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
-  UiRect& offer = Column(card, "Offer", Sized({kPopupInnerWidth, 120 + kGap + kButtonSize.y}), kGap);
+  UiRect& offer =
+      Column(card, "Offer", Sized({kPopupInnerWidth, 120 + kGap + kButtonSize.y}), kGap);
   Label& body = Paragraph(offer, "Body", Sized({kPopupInnerWidth - 120, 120}), "");
   screens::WhenShown(offer, [&body, &service] { body.SetText(DescribeOffer(service.Settings())); });
-  SmartButton(PushButton(offer, "Watch", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
+  SmartButton(PushButton(offer, "Watch", Sized(kButtonSize),
+                         {"Watch video", "glyphs/video", kOrange},
                          {&panel, &Panel::OnButtonClick}));
   return offer.Owner();
 }

@@ -50,10 +50,11 @@ UiRect& AddTrack(UiRect& safeArea) {
 Label& AddGainLabel(UiRect& card, const std::string& numberId, float hiddenY) {
   constexpr float kWindowHeight = 90;
   constexpr float kLabelHeight = 62;
-  UiRect& window = Box(card, "Gain", At(Align::Top, {0, kWindowHeight}, {kWidth + 40, kWindowHeight}));
+  UiRect& window =
+      Box(card, "Gain", At(Align::Top, {0, kWindowHeight}, {kWidth + 40, kWindowHeight}));
   window.Add<RectMask>();
-  UiRect& origin =
-      Box(window, "Origin", At(Align::Bottom, {0, -kLabelHeight - hiddenY}, {kWidth, kLabelHeight}));
+  UiRect& origin = Box(window, "Origin",
+                       At(Align::Bottom, {0, -kLabelHeight - hiddenY}, {kWidth, kLabelHeight}));
   Label& label = Banner(origin, "Amount", Sized({kWidth - 24, kLabelHeight}), "", 48);
   return ShowGain(label.SetColor(kSun.face), numberId);
 }
@@ -88,8 +89,8 @@ Label& AddFace(UiRect& row, std::string_view art, std::string_view text) {
 NotificationIcon& AddBadge(UiRect& parent, Vec2 offset) {
   UiRect& rim = Pill(parent, "Badge", At(Align::TopRight, offset, {58, 58}), kPaper);
   auto& badge = rim.Add<NotificationIcon>();
-  badge._text =
-      Heading(Pill(rim, "Disc", Inset(Padding::All(4)), kCoral.face), "Count", Inset(), "", 38, kWhite);
+  badge._text = Heading(Pill(rim, "Disc", Inset(Padding::All(4)), kCoral.face), "Count", Inset(),
+                        "", 38, kWhite);
   return badge;
 }
 
@@ -117,8 +118,8 @@ void AddRows(Widget& widget, UiRect& card) {
   UiRect& mask = Box(card, "Mask", Hanging(kRowHeight - Widget::kRimHeight));
   mask.Add<RectMask>();
   widget._maskContainer = mask.Owner();
-  widget._itemsLayout =
-      Box(mask, "Rows", Hanging(3 * kRowHeight)).Add<VerticalLayout>(LineSettings{.align = Align::Top});
+  widget._itemsLayout = Box(mask, "Rows", Hanging(3 * kRowHeight))
+                            .Add<VerticalLayout>(LineSettings{.align = Align::Top});
 
   ShowBalance(*AddRow<CoinBalanceWidget>(widget, "BalanceRow", kPlatformCoin, "0")._textContent,
               Widget::kTraits.balanceNumber);
@@ -148,10 +149,10 @@ void AddMultiRowWidget(Kit& kit, MetaService& service) {
   AddExpandControl(widget, card);
   widget._notificationIcon = AddBadge(*widget._imageBackground, {26, 4});
 
-  widget._debugStateText =
-      Paragraph(UiRect::Of(widget.Owner()), "FocusDebug", Sized({640, 1200}), "", kSmallText, kWhite)
-          .SetAlign(Align::TopLeft)
-          .SetOutline(3, kInk);
+  widget._debugStateText = Paragraph(UiRect::Of(widget.Owner()), "FocusDebug", Sized({640, 1200}),
+                                     "", kSmallText, kWhite)
+                               .SetAlign(Align::TopLeft)
+                               .SetOutline(3, kInk);
 }
 
 void AddSingleWidget(Kit& kit, MetaService& service) {

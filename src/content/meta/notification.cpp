@@ -34,14 +34,15 @@ void AddNotification(Kit& kit) {
   view._backgroundImage =
       Paint(Unmanaged(Box(card, "Background")), kPaper, 44).SetRaycastTarget(true);
 
-  card.Add<HorizontalLayout>(LineSettings{
-      .spacing = kPadding, .padding = Padding::All(kPadding), .controlHeight = true});
+  card.Add<HorizontalLayout>(
+      LineSettings{.spacing = kPadding, .padding = Padding::All(kPadding), .controlHeight = true});
   card.Add<SizeFitter>(SizeFitter::Height);
   view._iconImage = Icon(card, "Icon", Sized(Vec2(kIconSize)), "");
   view._iconImage->Owner().Add<LayoutElement>().SetFixed(Vec2(kIconSize));
-  view._textLabel = Heading(card, "Text", Sized({kWidth - kIconSize - 3 * kPadding, kIconSize}), "", 44)
-                        .SetWrap(true)
-                        .SetAlign(Align::Left);
+  view._textLabel =
+      Heading(card, "Text", Sized({kWidth - kIconSize - 3 * kPadding, kIconSize}), "", 44)
+          .SetWrap(true)
+          .SetAlign(Align::Left);
 }
 
 }  // namespace content::meta

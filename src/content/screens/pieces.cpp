@@ -1,7 +1,7 @@
 #include "content/screens/pieces.h"
 
-#include "engine/scene/engine.h"
 #include "base/numbers.h"
+#include "engine/scene/engine.h"
 #include "shared/localized_text.h"
 
 using namespace hx;

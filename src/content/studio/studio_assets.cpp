@@ -23,8 +23,8 @@ RemoteConfig::RemoteGameConfig& RemoteGameValues() {
 
 GSUINumberManager& NumberRegistry() {
   return Assets::Shared<GSUINumberManager>("NumberManager", [](GSUINumberManager& numbers) {
-    for (const char* id :
-         {"coin", "widgetCoinBalance", "widgetNewCoinBalance", "widgetCoin", "widgetNewCoin", "topUICoin", "topUINewCoin"}) {
+    for (const char* id : {"coin", "widgetCoinBalance", "widgetNewCoinBalance", "widgetCoin",
+                           "widgetNewCoin", "topUICoin", "topUINewCoin"}) {
       numbers.resources.emplace_back(id);
     }
   });

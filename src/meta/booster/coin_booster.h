@@ -11,7 +11,8 @@ class APIService;
 class MetaService;
 
 /// A period in which the player's platform coins count more. It ticks in game time and survives a
-/// restart. The platform applies the multiplier, having learnt of the period from the event tracker.
+/// restart. The platform applies the multiplier, having learnt of the period from the event
+/// tracker.
 class CoinBooster final : public hx::Tracked {
  public:
   enum class BoostState { Active, Inactive };

@@ -80,7 +80,8 @@ void CoinBoosterIcon::SetTextAlpha(float alpha) {
 
 Routine CoinBoosterIcon::Blink() {
   while (true) {
-    co_await AnimateLinear(2 * kFadeSeconds, [this](float t) { SetTextAlpha(1 - ThereAndBack(t)); });
+    co_await AnimateLinear(2 * kFadeSeconds,
+                           [this](float t) { SetTextAlpha(1 - ThereAndBack(t)); });
     co_await Seconds{kBlinkPause};
   }
 }
@@ -88,7 +89,8 @@ Routine CoinBoosterIcon::Blink() {
 Routine CoinBoosterIcon::MoveArrow() {
   while (true) {
     co_await AnimateLinear(2 / ARROW_MOVE_SPEED, [this](float t) {
-      _arrow->SetLocalPosition(*_arrowOriginalPosition + kUp * ARROW_MOVE_DISTANCE * ThereAndBack(t));
+      _arrow->SetLocalPosition(*_arrowOriginalPosition +
+                               kUp * ARROW_MOVE_DISTANCE * ThereAndBack(t));
     });
     co_await Seconds{kArrowPause};
   }

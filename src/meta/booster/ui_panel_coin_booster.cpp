@@ -43,7 +43,8 @@ void UIPanelCoinBooster::UpdateDisplay() {
   const bool isBoosting = IsBoosting();
   if (_inactiveObject) _inactiveObject->SetActive(!isBoosting);
   if (_iconObject) {
-    _iconObject->SetLocalScale(Vec3(kOriginalIconScale * (isBoosting ? ACTIVE_SCALE : INACTIVE_SCALE)));
+    _iconObject->SetLocalScale(
+        Vec3(kOriginalIconScale * (isBoosting ? ACTIVE_SCALE : INACTIVE_SCALE)));
   }
   _autoClose.Stop();
   if (!Owner().IsActive()) return;

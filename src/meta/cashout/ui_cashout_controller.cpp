@@ -137,7 +137,7 @@ void UICashoutController::OnDrag(PointerEvent& event) {
 void UICashoutController::OnEndDrag(PointerEvent&) {
   if (!std::exchange(_isDragging, false)) return;
   const float lowered = _openPosition.y - _sheetRect->AnchoredPosition().y;
-  lowered > _sheetHeight * _dismissThreshold ? Dismiss() : SnapToOpen();
+  lowered > _sheetHeight* _dismissThreshold ? Dismiss() : SnapToOpen();
 }
 
 // Buttons

@@ -7,7 +7,8 @@ using namespace hx;
 
 namespace BriskoSDK {
 
-void BalanceUpdateHandler::HandleBalanceUpdateMessage(const InGameMessage& message, Action onClicked,
+void BalanceUpdateHandler::HandleBalanceUpdateMessage(const InGameMessage& message,
+                                                      Action onClicked,
                                                       NotificationQueue::Listener onDismissed) {
   using namespace NotificationFactory;
   if (!message.has_balance_update_payload()) return;

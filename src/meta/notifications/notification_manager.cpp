@@ -27,13 +27,14 @@ void NotificationManager::Initialize(MetaService& metaService, bool isEnabled) {
 
 void NotificationManager::OnMessagesReceived(const std::vector<InGameMessage>& messages) {
   const Action onClicked{this, &NotificationManager::OnNotificationClicked};
-  const NotificationQueue::Listener onDismissed{this, &NotificationManager::OnNotificationDismissed};
+  const NotificationQueue::Listener onDismissed{this,
+                                                &NotificationManager::OnNotificationDismissed};
   for (const InGameMessage& message : messages) {
     if (message.type() == brisko::gameapi::messaging::BALANCE_UPDATE) {
       _balanceUpdateHandler->HandleBalanceUpdateMessage(message, onClicked, onDismissed);
     } else {
-      _notificationQueue->EnqueueNotification(NotificationFactory::CreateDefault(message), onClicked,
-                                              onDismissed);
+      _notificationQueue->EnqueueNotification(NotificationFactory::CreateDefault(message),
+                                              onClicked, onDismissed);
     }
   }
 }

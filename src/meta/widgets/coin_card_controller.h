@@ -14,7 +14,9 @@ class UISafeArea;
 /// What the two floating coin cards share. A card slides in at the left or right edge, can be
 /// dragged, and remembers its place; new coins rise above it on a label, and count into its balance
 /// when that has gone down again. Positions are those of the card in its parent.
-class CoinCardController : public UIPanelController, public hx::PressHandler, public hx::DragHandler {
+class CoinCardController : public UIPanelController,
+                           public hx::PressHandler,
+                           public hx::DragHandler {
  public:
   enum class CoinLabelState { Hidden, Showing, Visible, Hiding };
 

@@ -81,7 +81,8 @@ Routine CoinCardController::CoinLabelHideRoutine() {
 
 Routine CoinCardController::PunchScaleRoutine() {
   return AnimateLinear(_punchAnimationTime, [this](float t) {
-    _newCoinAmountLabel->Owner().SetLocalScale(Vec3(Lerp(1.0f, _punchScaleAmount, ThereAndBack(t))));
+    _newCoinAmountLabel->Owner().SetLocalScale(
+        Vec3(Lerp(1.0f, _punchScaleAmount, ThereAndBack(t))));
   });
 }
 

@@ -67,7 +67,8 @@ Vec2 CoinCardController::LoadSavedPosition() const {
 void CoinCardController::SavePosition(Vec2 position) const {
   Stored::SetFloat(Key(_traits.WIDGET_POSITION_KEY, "_x"), position.x);
   Stored::SetFloat(Key(_traits.WIDGET_POSITION_KEY, "_y"), position.y);
-  Stored::SetFloat(Key(_traits.WIDGET_POSITION_RELATIVE_KEY, "_fromBottom"), position.y - Range().y);
+  Stored::SetFloat(Key(_traits.WIDGET_POSITION_RELATIVE_KEY, "_fromBottom"),
+                   position.y - Range().y);
   Stored::Flush();
 }
 
@@ -87,7 +88,8 @@ Routine CoinCardController::SlideInAnimation() {
   _isSlidingIn = true;
   _widgetObject->SetActive(true);
   const Vec2 end = _targetPosition;
-  const Vec2 start = end + Vec2(end.x < Centre().x ? -_widgetRect->Width() : _widgetRect->Width(), 0);
+  const Vec2 start =
+      end + Vec2(end.x < Centre().x ? -_widgetRect->Width() : _widgetRect->Width(), 0);
   co_await Animate(SLIDE_ANIMATION_TIME, [this, start, end](float share) {
     _widgetRect->SetAnchoredPosition(Lerp(start, end, share));
   });
@@ -110,7 +112,8 @@ void CoinCardController::OnFrame() {
   if (!_isInitialized || _isSlidingIn || !_widgetRect || IsHeldInPlace()) return;
   const Vec2 position = _widgetRect->AnchoredPosition();
   if (position == _targetPosition) return;
-  if (glm::distance(position, _targetPosition) <= kArrivalDistance) return SettleAt(_targetPosition);
+  if (glm::distance(position, _targetPosition) <= kArrivalDistance)
+    return SettleAt(_targetPosition);
   const Vec2 reachable = MoveTowards(position, _targetPosition, _maxSpeed * _smoothTime);
   _widgetRect->SetAnchoredPosition(
       SmoothDamp(position, reachable, _velocity, _smoothTime, Time::Delta()));

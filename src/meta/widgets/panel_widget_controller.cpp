@@ -68,7 +68,8 @@ void PanelWidgetController::ApplyWidgetItemToggles() {
   if (_items.empty()) return;
 
   std::erase(_items, nullptr);
-  for (const Ref<PanelWidgetItem>& item : _items) item->Owner().SetActive(IsRowEnabled(TypeOf(*item)));
+  for (const Ref<PanelWidgetItem>& item : _items)
+    item->Owner().SetActive(IsRowEnabled(TypeOf(*item)));
   std::erase_if(_items, [](const auto& item) { return !item->Owner().IsActiveSelf(); });
   if (!_itemsLayout) return;
 
@@ -97,7 +98,8 @@ void PanelWidgetController::UpdateImageBackgroundPosition(Vec2 position) {
   if (_imageBackground) SetScale(_imageBackground->Owner(), kHorizontal, side);
   if (_notificationIcon) SetScale(_notificationIcon->Owner(), kHorizontal, side);
   for (const Ref<PanelWidgetItem>& item : _items) {
-    if (item && item->_notificationIcon) SetScale(item->_notificationIcon->Owner(), kHorizontal, side);
+    if (item && item->_notificationIcon)
+      SetScale(item->_notificationIcon->Owner(), kHorizontal, side);
   }
 }
 

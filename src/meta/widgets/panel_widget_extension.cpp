@@ -13,7 +13,8 @@ void PanelWidgetController::TakeStackRectangles() {
   _currentFocusIndex = 0;
   if (_itemsLayout) _itemsLayoutRect = _itemsLayout->Rectangle();
   if (_itemsLayoutRect && _itemHeight > 0.0001f) {
-    _currentFocusIndex = ClampToRows(RoundToInt(_itemsLayoutRect->AnchoredPosition().y / _itemHeight));
+    _currentFocusIndex =
+        ClampToRows(RoundToInt(_itemsLayoutRect->AnchoredPosition().y / _itemHeight));
   }
   if (_maskContainer) _maskRect = _maskContainer->Get<UiRect>();
   if (_maskRect) _maskInitialHeight = _maskRect->Height();

@@ -15,12 +15,9 @@ using enum WidgetType;
 
 constexpr float kForEver = -1;
 constexpr WidgetFocusRule kRules[] = {
-    {CoinBalance, CoinEarned, 5, 0},
-    {CoinBalance, AllTime, kForEver, 100},
-    {Coinbooster, Activated, kForEver, 10},
-    {Coinbooster, NotActivatedFor30Sec, 60, 15},
-    {Cashout, CashoutAvailable, 60, 20},
-    {Cashout, TimerFinished, 300, 25},
+    {CoinBalance, CoinEarned, 5, 0},        {CoinBalance, AllTime, kForEver, 100},
+    {Coinbooster, Activated, kForEver, 10}, {Coinbooster, NotActivatedFor30Sec, 60, 15},
+    {Cashout, CashoutAvailable, 60, 20},    {Cashout, TimerFinished, 300, 25},
 };
 
 }  // namespace

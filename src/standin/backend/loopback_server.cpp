@@ -213,7 +213,8 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
   }
 
   void Upgrade() {
-    const auto socket = std::make_shared<PushSocket>(_server, std::move(_socket), Describe(_parser.get()));
+    const auto socket =
+        std::make_shared<PushSocket>(_server, std::move(_socket), Describe(_parser.get()));
     std::erase_if(_server.sockets, [](const auto& other) { return other.expired(); });
     _server.sockets.push_back(socket);
     socket->Accept(_parser.get());

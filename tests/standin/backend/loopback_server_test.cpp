@@ -91,9 +91,10 @@ TEST_F(LoopbackServerTest, PushesToTheUsersSocketsWhatWaitedAndWhatFollows) {
   EXPECT_EQ(ada->ReadThrough("waited")[0], '\x82');
 
   backend->Perform(Json::Parse(R"({"textFrame": "hi", "binaryFrame": "QUI="})"));
-  EXPECT_TRUE(
-      ada->ReadThrough("AB").ends_with("\x81\x02hi\x82\x02"
-                                       "AB"));
+  const std::string ping("\x89\0", 2);
+  EXPECT_TRUE(ada->ReadThrough("AB").find("\x81\x02hi" + ping + "\x82\x02" + "AB") !=
+              std::string::npos);
+  EXPECT_EQ(backend->PushesUnderWay(), 3);  // this client answers no ping
 
   backend->Perform(Json::Parse(R"({"closeSockets": "drop"})"));
   EXPECT_EQ(other->ReadThrough(), "");
