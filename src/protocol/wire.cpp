@@ -3,7 +3,8 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/util/json_util.h>
-#include <nlohmann/json.hpp>
+
+#include "base/json.h"
 
 namespace protocol {
 namespace {
@@ -19,6 +20,16 @@ std::string Write(const pb::Message& message, bool withDefaults) {
   return text;
 }
 
+/// The library's reader cannot be given a peer's text as it comes: it takes unquoted keys and
+/// trailing commas, refuses a byte-order mark or a repeated key, and spends minutes on deep nesting.
+std::string Normalised(std::string_view text) {
+  try {
+    return hx::Json::Parse(text).Dump();
+  } catch (const hx::JsonError& error) {
+    throw ParseError(error.what());
+  }
+}
+
 }  // namespace
 
 std::string ToJson(const pb::Message& message) { return Write(message, false); }
@@ -26,15 +37,9 @@ std::string ToJson(const pb::Message& message) { return Write(message, false); }
 std::string ToJsonWithDefaults(const pb::Message& message) { return Write(message, true); }
 
 void detail::ReadJson(std::string_view text, pb::Message& message) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-
-  // The library's own reader also takes unquoted keys, single quotes and trailing commas.
-  if (!nlohmann::json::accept(text)) throw ParseError("The text is not JSON");
-
   pb::util::JsonParseOptions options;
   options.ignore_unknown_fields = true;
-  const auto status = pb::util::JsonStringToMessage({text.data(), text.size()}, &message, options);
+  const auto status = pb::util::JsonStringToMessage(Normalised(text), &message, options);
   if (status.ok()) return;
   // Further lines only quote the input.
   const std::string reason = status.message().ToString();

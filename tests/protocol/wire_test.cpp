@@ -54,6 +54,15 @@ TEST(Wire, RefusesTextThatIsNotTheMessage) {
   }
 }
 
+TEST(Wire, TakesTheLastOfARepeatedVariableAndRefusesBottomlessNesting) {
+  const auto read = [](const std::string& variables) {
+    return FromJson<api::status::GameStatusResponse>(R"({"gameVariables":)" + variables + "}");
+  };
+  EXPECT_EQ(ToJson(read(R"({"a":1,"a":2})")), R"({"gameVariables":{"a":2}})");
+  EXPECT_THROW(read(R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"),
+               ParseError);
+}
+
 TEST(Wire, ReadsWholeFramesOnly) {
   using api::messaging::InGameMessage;
   // id = "m", an unknown field 40, countdown_timer = 5, balance_update_payload = {750, 25}
