@@ -22,6 +22,14 @@ std::string DatabasePathIn(const std::filesystem::path& folder) {
   return folder / "backend.sqlite";
 }
 
+void CheckScript(const OrderedMap<ScriptRule>& script) {
+  for (const auto& [name, rule] : script) {
+    if (rule.status && (*rule.status < 200 || *rule.status > 599)) {
+      throw JsonError(fmt::format("script/{}/status: expected 200 to 599", name));
+    }
+  }
+}
+
 Json RecordOf(const ServerRequest& request, const ServerReply& reply) {
   JsonObject headers;
   for (const auto& [name, value] : request.headers) {
@@ -110,6 +118,7 @@ LoopbackBackend::~LoopbackBackend() = default;
 
 void LoopbackBackend::Configure(const Json& settings) {
   auto read = FromJson<BackendSettings>(settings, Strictness::Strict);
+  CheckScript(read.script);
   _service->server.Run([&] { _service->Configure(std::move(read)); });
 }
 

@@ -109,5 +109,10 @@ TEST_F(LoopbackServerTest, NamesTheMemberOfBadSettings) {
               testing::ThrowsMessage<JsonError>(HasSubstr("coins/perScore")));
 }
 
+TEST_F(LoopbackServerTest, RefusesToScriptAStatusThatHttpLacks) {
+  EXPECT_THAT([&] { Set("/script", R"({"score": {"status": 1000}})"); },
+              testing::ThrowsMessage<JsonError>(HasSubstr("script/score/status")));
+}
+
 }  // namespace
 }  // namespace standin
