@@ -1,7 +1,10 @@
 // The calls behind the coin balance, the in-game messages and the bonus offers.
 
+#include <fmt/core.h>
+
 #include "backend/bk_api.h"
 #include "backend/new_request.h"
+#include "base/call_stack.h"
 #include "brisko/gameapi/game-data.pb.h"
 #include "brisko/gameapi/game-messaging.pb.h"
 #include "brisko/gameapi/game-offer.pb.h"
@@ -67,12 +70,15 @@ void BKAPI::FetchGameData(std::vector<data::DesiredDataInResponse> desired,
     try {
       onSuccess(answer);
     } catch (const std::exception& failure) {
-      LogError(std::string("[FetchGameData] Error in success callback: ") + failure.what());
+      LogError(fmt::format("[FetchGameData] Error in success callback: {}\nStack trace: {}", failure.what(), CurrentCallStack()));
       throw;
     }
   };
-  const OnError fail = Logged("[FetchGameData] ", onFail);
-  const OnError unreadable = Prefixed("Failed to parse response: ", fail);
+  const OnError unreadable = [=](const std::string& reason) {
+    const std::string error = "Failed to parse response: " + reason;
+    LogError(fmt::format("[FetchGameData] {}\nStack trace: {}\nInner exception: ", error, CurrentCallStack()));
+    onFail(error);
+  };
   const OnAnswer<std::string> read = [=](const std::string& text) {
     if (text.empty()) return unreadable("Response JSON is null or empty");
     Parsing(deliver, unreadable)(text);
@@ -83,7 +89,7 @@ void BKAPI::FetchGameData(std::vector<data::DesiredDataInResponse> desired,
     request.set_platform(Platform());
     for (const auto kind : desired) request.add_desired_data_in_response(kind);
     StartRoutine(Post(PlatformPath() + "/data/v2/fetch-game-data", protocol::ToJson(request),
-                      kFetchAttempts, read, fail));
+                      kFetchAttempts, read, Logged("[FetchGameData] ", onFail)));
   };
   ExecuteWithUserId(send, onFail);
 }
