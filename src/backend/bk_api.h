@@ -179,6 +179,18 @@ class BKAPI : public hx::Component {
                             OnError onError);
   void RefreshUnifiedIdToken(OnAnswer<Requests::UnifiedId::UnifiedIdRefreshResponse> onSuccess,
                              OnError onError);
+  /// Ask whether a token is wanted, and if so get a new one or refresh the old.
+  void CheckUnifiedIdStatus();
+  void CheckUnifiedIdStatusRefresh();
+  /// Refused until the platform has been asked, and while either is under way.
+  void UpdateToken();
+  void RefreshToken();
+  /// Hands the token to the ad SDKs. Its times count from now.
+  void SetupToken(const Requests::UnifiedId::UnifiedIdTokenResponse& token);
+  /// Renews a token that has expired.
+  void ValidateState();
+  bool IsTokenExpired() const;
+  bool CanRefresh() const;
   bool IsUnifiedIdInitialized() const { return isUnifiedIdInitialized; }
 
   void OnFrame() override;
@@ -222,17 +234,9 @@ class BKAPI : public hx::Component {
 
   hx::Routine LogEventRoutine(hx::JsonObject eventData, hx::Action onSuccess, OnError onError);
 
-  void CheckUnifiedIdStatus();
-  void CheckUnifiedIdStatusRefresh();
   void RenewTokenIfWanted(void (BKAPI::*renew)());
-  void UpdateToken();
-  void RefreshToken();
   bool BeginTokenUpdate(std::string_view caller);
   OnError TokenFailure(std::string tag);
-  void SetupToken(const Requests::UnifiedId::UnifiedIdTokenResponse& token);
-  void ValidateState();
-  bool IsTokenExpired() const;
-  bool CanRefresh() const;
   std::optional<hx::TimeSpan> SpanUntil(const std::string& end, std::string_view caller) const;
 
   BriskoSDK::APISettings settings;

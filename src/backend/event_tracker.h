@@ -28,6 +28,10 @@ class EventTracker : public hx::Tracked {
   void Update();
   /// Begins a new session if the last keep-alive is older than the interval.
   void ResetSession();
+  /// Sends nothing in the first session of an installation.
+  void TryTrackPreviosSessionEnd();
+  void TrackSessionStart();
+  void TrackFirstLaunch();
   void TrackSessionKeepAlive();
   const std::string& SessionId() const { return sessionId; }
 
@@ -45,6 +49,8 @@ class EventTracker : public hx::Tracked {
   /// Sends the score at once when asked to or when it first reaches the challenge limit; otherwise
   /// the latest one goes out when the cooldown is over. A score of 0 is never sent.
   void ReportScore(int score, bool sendImmediately);
+  /// Sends the latest score now.
+  void TrackScore();
   /// 0 or less means none.
   void SetChallengeScoreLimit(int limit) { challengeLimit = limit; }
   void ResetScoreSendTimer();
@@ -57,10 +63,6 @@ class EventTracker : public hx::Tracked {
  private:
   using GameEvent = brisko::gameapi::events::GameEvent;
 
-  void TryTrackPreviosSessionEnd();
-  void TrackSessionStart();
-  void TrackFirstLaunch();
-  void TrackScore();
   GameEvent NewEvent() const;
   void Report(const GameEvent& event, const std::string& name, hx::JsonObject parameters);
 

@@ -37,10 +37,13 @@ void SetupRequestHeaders(const WebRequest& request, HttpRequest& http) {
   for (const auto& [name, value] : request.customHeaders) http.headers.Set(name, value);
 }
 
+/// No connection, a status of 400 or above, or a body that could not be received.
+bool IsRequestError(const HttpResponse& response) { return !response.IsSuccess(); }
+
 /// Hands a good answer to the caller, or says what was wrong with it.
 std::optional<Failure> Deliver(const WebRequest& request, const std::string& url,
                                const HttpResponse& response, int attempt) {
-  if (!response.IsSuccess()) {
+  if (IsRequestError(response)) {
     return Failure{response.error,
                    fmt::format("WebRequest Error: {}. url: {}", response.error, url),
                    !request.abortRetryWhen(response.error, attempt)};
