@@ -70,13 +70,15 @@ void BKAPI::FetchGameData(std::vector<data::DesiredDataInResponse> desired,
     try {
       onSuccess(answer);
     } catch (const std::exception& failure) {
-      LogError(fmt::format("[FetchGameData] Error in success callback: {}\nStack trace: {}", failure.what(), CurrentCallStack()));
+      LogError(fmt::format("[FetchGameData] Error in success callback: {}\nStack trace: {}",
+                           failure.what(), CurrentCallStack()));
       throw;
     }
   };
   const OnError unreadable = [=](const std::string& reason) {
     const std::string error = "Failed to parse response: " + reason;
-    LogError(fmt::format("[FetchGameData] {}\nStack trace: {}\nInner exception: ", error, CurrentCallStack()));
+    LogError(fmt::format("[FetchGameData] {}\nStack trace: {}\nInner exception: ", error,
+                         CurrentCallStack()));
     onFail(error);
   };
   const OnAnswer<std::string> read = [=](const std::string& text) {

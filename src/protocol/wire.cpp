@@ -21,7 +21,8 @@ std::string Write(const pb::Message& message, bool withDefaults) {
 }
 
 /// The library's reader cannot be given a peer's text as it comes: it takes unquoted keys and
-/// trailing commas, refuses a byte-order mark or a repeated key, and spends minutes on deep nesting.
+/// trailing commas, refuses a byte-order mark or a repeated key, and spends minutes on deep
+/// nesting.
 std::string Normalised(std::string_view text) {
   try {
     return hx::Json::Parse(text).Dump();

@@ -81,6 +81,51 @@ TEST_F(EndpointsTest, ReportsAnUnreadableAnswerOnceWithoutRetrying) {
   EXPECT_EQ(log.Count("[BriskoApi] [FetchNewMessages] Failed to parse response: "), 1);
 }
 
+TEST_F(EndpointsTest, CountsWhatAGameDataCallbackThrowsAsAnUnreadableAnswer) {
+  Outcome<int> got;
+  Client().FetchGameData(
+      {}, [](const auto&) { throw std::runtime_error("mine"); }, got.onError);
+  Wait(0.1);
+  EXPECT_THAT(got.errors, ElementsAre("Failed to parse response: mine"));
+  EXPECT_TRUE(log.Has("[FetchGameData] Error in success callback: mine\nStack trace: "));
+  EXPECT_TRUE(log.Has("[FetchGameData] Failed to parse response: mine\nStack trace: "));
+}
+
+// A call that pays or makes something must never be repeated by the runner.
+TEST_F(EndpointsTest, GivesEachCallItsOwnNumberOfAttempts) {
+  Script(R"({"": {"status": 503}})");
+  Outcome<int> got;
+  Client().FetchNewMessages(nullptr, got.onError);
+  Client().FetchGameData({}, nullptr, got.onError);
+  Client().GetAdUnitIds(nullptr, got.onError);
+  Client().GetAvailableOfferTypes(nullptr, got.onError);
+  Client().GetAvailableUserOffers(nullptr, got.onError);
+  Client().CreateNewUserOffer(1, nullptr, got.onError);
+  Client().UpdateUserOfferState(1, offers::CONSUME, nullptr, got.onError);
+  Client().UpdateLiveRampHashedEmail(nullptr, got.onError);
+  Client().PostAdMobRevenue({}, "");
+  Wait(15);
+
+  const std::pair<const char*, size_t> cases[] = {{"fetch-in-game-messages", 3},
+                                                  {"fetch-game-data", 3},
+                                                  {"adUnitIds", 5},
+                                                  {"get-offers", 2},
+                                                  {"get-user-offers", 1},
+                                                  {"create-user-offer", 1},
+                                                  {"update-user-offer-state", 1},
+                                                  {"emailHash", 1},
+                                                  {"revenues/admob", 1}};
+  for (const auto& [path, attempts] : cases) EXPECT_EQ(Sent(path).size(), attempts) << path;
+  EXPECT_EQ(got.errors, std::vector<std::string>(8, "HTTP/1.1 503 Service Unavailable"));
+}
+
+TEST_F(EndpointsTest, ReportsAVpnOnlyWhenItsCheckIsNotSkipped) {
+  for (const bool isSkipped : {false, true}) {
+    Service().CheckVPN(Client(), {}, {}, nullptr, nullptr, isSkipped, /*isVpnDetected=*/true);
+    EXPECT_EQ(Sent("sanityCheck").back()["headers"]["vd"], isSkipped ? "false" : "true");
+  }
+}
+
 TEST_F(EndpointsTest, DescribesTheUserInTheAdCalls) {
   Client().GetAdUnitIds(nullptr, nullptr);
   Client().PostAdMobRevenue({.eventId = "a", .amount = "0.01"}, "bc");

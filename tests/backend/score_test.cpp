@@ -61,6 +61,29 @@ TEST_F(ScoreTest, FollowsAnAsynchronousScoreToItsBalance) {
   EXPECT_THAT(results, ElementsAre(true, false));
 }
 
+TEST_F(ScoreTest, FailsAnAsynchronousScoreWithoutACommandAndGoesOnToTheNext) {
+  Set("/remoteConfig/ScoreStatSender", R"({"IsSendScoreAsync": true})");
+  Script(R"({"game-score": {"body": {"commandId": ".."}, "times": 1}})");
+  StartUp();
+  Submit();
+  Wait(0.1);
+  Submit();
+  Wait(15);
+  EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(ScoreTest, HoldsAScoreUntilTheStatusCallNamesTheUser) {
+  Script(R"({"status/v2": {"stall": true}})");
+  Wait(3);
+  Submit();
+  Wait(10);
+  EXPECT_THAT(Sent("game-key"), SizeIs(1));
+  EXPECT_THAT(results, IsEmpty());
+  Script("{}");
+  Wait(1);
+  EXPECT_THAT(results, ElementsAre(true));
+}
+
 TEST_F(ScoreTest, WaitsThreeSecondsForTheHandshake) {
   Script(R"({"game-key": {"stall": true}})");
   StartUp();
