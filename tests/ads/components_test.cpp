@@ -1,7 +1,7 @@
-#include "ads_fixture.h"
 #include "ads/ad_sdks.h"
 #include "ads/audio/audio_ads_handler.h"
 #include "ads/partners/vungle_fpd_integration.h"
+#include "ads_fixture.h"
 #include "base/culture.h"
 
 namespace BriskoSDK {
@@ -34,11 +34,14 @@ TEST_F(ComponentsTest, AnAudioAdGivesWayToAFullScreenAdAndGoesOnAfterIt) {
   Ads().ShowInterstitialStandard();
   EXPECT_FALSE(Audio().ShowAd("825366823"));
   CloseAd();
-  app.Run("wait 1\nexpect-count calls 2 audioAds.ShowAd\nexpect calls ad_impression*Odeeo*INTERSTITIAL*USD");
+  app.Run(
+      "wait 1\nexpect-count calls 2 audioAds.ShowAd\nexpect calls "
+      "ad_impression*Odeeo*INTERSTITIAL*USD");
 }
 
 TEST_F(ComponentsTest, EachAudioTriggerCountsForItself) {
-  app.Run(R"(set /remoteConfig/AudioAds {"levelCompletionToShowBetweenAds": 2, "interstitialToShowForFirstSession": 2, "midInterCount": 2, "midInterDelay": 1})");
+  app.Run(
+      R"(set /remoteConfig/AudioAds {"levelCompletionToShowBetweenAds": 2, "interstitialToShowForFirstSession": 2, "midInterCount": 2, "midInterDelay": 1})");
   Start();
   const auto expectShows = [&](int count) {
     app.Run("wait 8\nexpect-count calls " + std::to_string(count) + " audioAds.ShowAd");
@@ -62,7 +65,8 @@ TEST_F(ComponentsTest, EachAudioTriggerCountsForItself) {
 }
 
 TEST_F(ComponentsTest, TheAudioTimerRunsOnlyOnceTheFirstSessionsAreOver) {
-  app.Run(R"(set /remoteConfig/AudioAds {"sessionsToApplyAudioAds": 1, "isAutoShowAdsTimerEnabled": true, "autoShowAdsTimerMinDelay": 5, "autoShowAdsTimerInterval": 10}
+  app.Run(
+      R"(set /remoteConfig/AudioAds {"sessionsToApplyAudioAds": 1, "isAutoShowAdsTimerEnabled": true, "autoShowAdsTimerMinDelay": 5, "autoShowAdsTimerInterval": 10}
              wait 20
              expect-none calls audioAds.Initialize
              restart
@@ -87,10 +91,19 @@ TEST_F(ComponentsTest, NumbersCrossTheSdksWithAPointInEveryCulture) {
 TEST_F(ComponentsTest, EventsWithoutAdInformationAreSurvived) {
   Start();
   platform::AdFormatEvents& events = Mediation().Events(platform::AdFormat::Interstitial);
-  for (auto* event : {&events.loaded, &events.displayed, &events.revenuePaid, &events.clicked, &events.hidden}) {
+  for (auto* event :
+       {&events.loaded, &events.displayed, &events.revenuePaid, &events.clicked, &events.hidden}) {
     event->Raise("test-interstitial-high", nullptr);
   }
   app.Run("wait 6\nexpect-none errors\nexpect-stored c__inter_click 1");
+}
+
+TEST_F(ComponentsTest, TheMediationDebuggerListsTheUnits) {
+  Start();
+  AdNetworksManager::_CheckMediationDebuggerShow(4);
+  app.Run("expect-none panels MediationDebugger");
+  AdNetworksManager::_CheckMediationDebuggerShow(5);
+  app.Run("wait 0.1\nuntil test-rewarded-high\nexpect-fit\ntap MediationDebugger/Close");
 }
 
 }  // namespace BriskoSDK

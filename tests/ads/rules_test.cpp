@@ -1,5 +1,5 @@
-#include "ads_fixture.h"
 #include "ads/counters/ads_utils.h"
+#include "ads_fixture.h"
 #include "base/clock.h"
 #include "engine/storage/stored.h"
 
@@ -22,7 +22,8 @@ std::string Refusal(InterNames placement) {
 }  // namespace
 
 TEST_F(RulesTest, EachRuleRefusesInItsTurn) {
-  Start(R"({"interStandardDelayFirst": 30, "interStandardDelay": 60, "interMidgameDelayFirst": 0})");
+  Start(
+      R"({"interStandardDelayFirst": 30, "interStandardDelay": 60, "interMidgameDelayFirst": 0})");
   Ads().OnAdsWatch();
   EXPECT_EQ(Refusal(MIDGAME), "[x] Not allowed: Just after ads.");
   app.Run("clock +45");
@@ -99,7 +100,9 @@ TEST_F(RulesTest, CountersResetOnANewDayAndAfterThreeMinutesAway) {
   AdsCounter counter("c");
   counter.Add();
   const auto returnAfter = [&](int seconds) {
-    Stored::SetString("adnetwSessionEndTime", (WallClock::UtcNow() - TimeSpan::FromSeconds(seconds)).Format("yyyyMMddHHmmss"));
+    Stored::SetString(
+        "adnetwSessionEndTime",
+        (WallClock::UtcNow() - TimeSpan::FromSeconds(seconds)).Format("yyyyMMddHHmmss"));
     counter.CheckResets();
   };
   returnAfter(149);

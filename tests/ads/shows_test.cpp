@@ -1,6 +1,6 @@
-#include "ads_fixture.h"
 #include "ads/ui/ui_ad_wait.h"
 #include "ads/ui/ui_panel_pre_ad_loading_controller.h"
+#include "ads_fixture.h"
 #include "content/kit/kit.h"
 #include "engine/scene/find.h"
 
@@ -105,7 +105,8 @@ TEST_F(ShowsTest, AForcedShowReloadsOnceAndOtherwiseGivesUp) {
 }
 
 TEST_F(ShowsTest, TheTimedEarlyAdAndTheResumeAdComeByThemselves) {
-  Start(R"({"interEarlyIsShowByTimer": true, "isShowInterOnResume": true, "interStandardDelayFirst": 0})");
+  Start(
+      R"({"interEarlyIsShowByTimer": true, "isShowInterOnResume": true, "interStandardDelayFirst": 0})");
   app.Run("expect calls mediation.Show*earlyInter 6");
   CloseAd();
   app.Run("wait 5\nexpect-none calls mediation.Show*standardInter");

@@ -16,7 +16,8 @@ class WaterfallTest : public testing::Test {
  protected:
   void Begin() {
     loader.emplace(std::vector<std::string>{"A", "B", "C"}, settings, runner, false);
-    loader->SetActions([this](const std::string& id) { loads += id; }, [](const std::string&) { return true; }, nullptr, nullptr);
+    loader->SetActions([this](const std::string& id) { loads += id; },
+                       [](const std::string&) { return true; }, nullptr, nullptr);
     loader->StartDynamicLoading([this](bool isLoaded) { successes += isLoaded; });
   }
   void FailLoads(int count) {
@@ -26,7 +27,8 @@ class WaterfallTest : public testing::Test {
     }
   }
   void AwaitTimeout() {
-    ASSERT_TRUE(engine.WaitUntil([this] { return loader->GetDebugInfo().StatusMap["A"] == AdUnitLoadStatus::Failed; }));
+    ASSERT_TRUE(engine.WaitUntil(
+        [this] { return loader->GetDebugInfo().StatusMap["A"] == AdUnitLoadStatus::Failed; }));
   }
 
   test::TestEngine engine;
@@ -92,7 +94,8 @@ TEST_F(WaterfallTest, ATestersSwitchFailsALoadedUnit) {
 
 TEST(ImpressionBookTest, OneCreativeOnOneUnitHasOneIdOfBoundedLength) {
   const auto ad = [](std::string unit, std::string creative) {
-    return std::make_shared<platform::AdRecord>(platform::AdRecord{.adUnitId = unit, .creativeId = creative});
+    return std::make_shared<platform::AdRecord>(
+        platform::AdRecord{.adUnitId = unit, .creativeId = creative});
   };
   ImpressionBook book;
   EXPECT_THAT(book.IdOf(ad("u", "c")), testing::MatchesRegex("u_c_[0-9a-f]{32}"));

@@ -52,7 +52,8 @@ class AudioAdNetwork final : public StandInWith<AudioAdOptions>, public platform
     platform::AudioAdKind kind{};
     platform::AudioPlacementEvents events;
     platform::IconAnchor anchor = platform::IconAnchor::BottomCenter;
-    hx::Vec2 offset{0};
+    /// Clear of the mediation's banner until it is set.
+    hx::Vec2 offset{0, 50};
     int size = 80;
     bool isAvailable = false;
   };
