@@ -1,6 +1,8 @@
 #include "messages.h"
+#include "meta/meta_service_manager.h"
 #include "meta/widgets/panel_widget_controller.h"
 #include "meta/widgets/ui_panel_widget_controller.h"
+#include "shared/numbers/number_manager.h"
 
 namespace BriskoSDK {
 namespace {
@@ -69,6 +71,40 @@ TEST_F(WidgetTest, NewCoinsGatherOnTheLabelsBeforeTheyAreCountedIn) {
   EXPECT_EQ(TextIn("PanelWidget"), "9");
   EXPECT_EQ(TextIn("PanelWidgetUI"), "-3|12");
   EXPECT_EQ(TextIn("PanelTopUI"), "12|-3");
+}
+
+TEST_F(WidgetTest, MissingNumbersAndAMissingNotificationManagerAreSkipped) {
+  Start(R"({"IsTopUIEnabled": true, "IsWidgetEnabled": true})");
+  Service()._numberManager->resources.clear();
+  The<MetaServiceManager>()._notificationManager = nullptr;
+  The<MetaServiceManager>().Initialize();
+  Poll({BalanceMessage("a", 5, 5)});
+  app.Wait(3);
+  EXPECT_EQ(Stored::GetString("BriskoSDK_CoinBalance"), "5");
+}
+
+TEST_F(WidgetTest, EachViewHasItsOwnSwitchForOpeningTheApp) {
+  Start(R"({"IsTopUIEnabled": true, "IsNotificationsEnabled": true,
+            "ShouldOpenBkAppFromWidget": false, "ShouldOpenBkAppFromMessages": false})");
+  Poll({PlainMessage("news")});
+  Run(R"(tap Notification
+         tap BalanceRow
+         tap PanelTopUI/Bar)");
+  EXPECT_EQ(Count("calls", "StartActivity"), 1);
+}
+
+TEST_F(WidgetTest, NothingLiesOnTheGamesOwnControls) {
+  Run("size 540x1200");
+  Start(R"({"IsNotificationsEnabled": true})");
+  Poll({PlainMessage("news")});
+  app.Wait(0.5);
+  EXPECT_LT(VisibleBounds(*FindByName("Notification")).Max().y,
+            VisibleBounds(*FindByName("SettingsButton")).y);
+
+  Run("tap GiftsButton");
+  EXPECT_EQ(ShownAfter(0.5), "");
+  Run("tap Close");
+  EXPECT_EQ(ShownAfter(0.5), "0");
 }
 
 TEST_F(WidgetTest, CardsSnapToAnEdgeAndEachRemembersItsOwnPlace) {

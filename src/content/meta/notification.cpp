@@ -1,8 +1,8 @@
-#include "content/kit/widgets.h"
 #include "content/meta/panels.h"
-#include "content/screens/wiring.h"
+#include "content/screens/pieces.h"
 #include "meta/notifications/ui_notification_controller.h"
 #include "meta/panel_names.h"
+#include "shared/screen/safe_area_adjust.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -23,7 +23,10 @@ void AddNotification(Kit& kit) {
   view._animationTween = view.Owner().Add<AnimationTween>();
   view._defaultIcon = Sprite::Load("icons/bell");
 
-  UiRect& safeArea = UiRect::Of(KitSafeArea(UiRect::Of(view.Owner()), true).Owner());
+  // Fitted as the game's own screens are, in order to stay clear of their counters.
+  UiRect& safeArea = Box(UiRect::Of(view.Owner()), "SafeArea");
+  screens::WhenShown(safeArea,
+                     [&fit = safeArea.Add<SafeAreaAdjust>()] { fit.ApplySafeArea(true); });
   UiRect& belowCounters = Box(safeArea, "Place", Inset({.top = screens::kTopBarHeight + 8}));
   const Vec2 top(0.5f, 1);
   UiRect& card = Box(belowCounters, "Notification", {top, top, top, {0, 0}, {kWidth, 0}});
