@@ -9,6 +9,10 @@
 #include "support/test_engine.h"
 
 using namespace hx;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 using namespace TarsenSDK;
 using RemoteConfig::RemoteGameConfig;
 
@@ -85,6 +89,8 @@ TEST_F(RemoteGameValues, BoundVariablesStartAsRememberedAndResolveOnTheFirstInit
   EXPECT_EQ(speed.Value(), 4.0f);
   EXPECT_FALSE(afterFailure.Value());
   EXPECT_EQ(engine.log.Count("[RemoteGameConfig] [Init] "), 1);
+  EXPECT_THAT(engine.log.Errors(),
+              ElementsAre(AllOf(StartsWith("[RemoteGameConfig] [Init] "), HasSubstr("\n "))));
   EXPECT_EQ(changes, 1);
   config.AddListener([&] { ++changes; });
   EXPECT_EQ(changes, 2);

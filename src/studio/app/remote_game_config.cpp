@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/call_stack.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -111,7 +112,7 @@ void RemoteGameConfig::ReadValues(std::string_view step) {
     ReadInto(*this, intVariables);
     ReadInto(*this, booleanVariables);
   } catch (const std::exception& failure) {
-    Log::Error("[RemoteGameConfig] [{}] {}", step, failure.what());
+    Log::Error("[RemoteGameConfig] [{}] {}\n {}", step, failure.what(), CurrentCallStack());
   }
 }
 
