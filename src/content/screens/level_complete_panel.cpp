@@ -8,6 +8,10 @@ using namespace content::style;
 namespace content::screens {
 namespace {
 
+/// The win pays coins, and their notification drops in under the counters: the card sits low
+/// enough for its ribbon to stay clear of it on the shortest screens.
+constexpr float kClearOfNotification = 80;
+
 void AddResults(UiRect& card, GameOverPanel& panel) {
   UiRect& row = Row(card, "Results", Sized({kPopupInnerWidth, 104}), kGap);
   const auto addChip = [&](std::string name, float width, std::string_view icon) -> Label& {
@@ -38,6 +42,7 @@ void AddLevelCompletePanel(UiRect& parent, const Wiring& wiring) {
   wiring.world.ball.finishMenu = panel;
 
   UiRect& card = Popup(root, Localized("WELL_DONE"), kGreen).card;
+  card.SetAnchoredPosition({0, -kClearOfNotification});
   Showpiece(card, "Trophy", Sized({300, 300}), "icons/trophy");
   panel._finishLevelText = Heading(card, "Level", Sized({kPopupInnerWidth, 90}), "", kTitleText);
   AddResults(card, panel);

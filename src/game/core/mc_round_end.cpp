@@ -112,6 +112,7 @@ void mc::Win() {
   State = UserState::EVENT;
   OnPlaySkinEffect(kWinBurst);
   isActive = false;
+  nextRewards = -1;
   _rigidBody->SetKinematic(true);
   if (IsHellStage()) return Next();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "drive/auto_player.h"
 #include "game/core/config.h"
 #include "game/meta/message_box_panel.h"
@@ -35,12 +36,25 @@ class Winnable : public RoundFixture {
   }
 };
 
+// The seed changes the layouts that a level draws, and where the Boosts and pumpkins go.
+constexpr uint64_t kSeeds[] = {1, 7, 42};
+
 TEST_F(Winnable, TheFirstFiftyLevels) {
-  for (int level = 0; level < 50; ++level) EXPECT_EQ(Play(level), UserState::EVENT) << level;
+  for (const uint64_t seed : kSeeds) {
+    Random::Seed(seed);
+    for (int level = 0; level < 50; ++level) {
+      EXPECT_EQ(Play(level), UserState::EVENT) << "level " << level << ", seed " << seed;
+    }
+  }
 }
 
 TEST_F(Winnable, ASampleOfLaterLevels) {
-  for (int level = 59; level <= 700; level += 64) EXPECT_EQ(Play(level), UserState::EVENT) << level;
+  for (const uint64_t seed : kSeeds) {
+    Random::Seed(seed);
+    for (int level = 50 + static_cast<int>(seed); level <= 700; level += 37) {
+      EXPECT_EQ(Play(level), UserState::EVENT) << "level " << level << ", seed " << seed;
+    }
+  }
 }
 
 TEST_F(Winnable, EveryHellStage) {

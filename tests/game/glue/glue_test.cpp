@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/glue/firebase_remote_cached_value.h"
 #include "game/glue/preloader.h"
+#include "game/glue/reward_bonus_helper.h"
 #include "game/glue/variable_setters.h"
 #include "support/test_app.h"
 #include "support/test_engine.h"
@@ -41,6 +42,29 @@ TEST(ToggleGameVariableOnActive, ReversedIsTrueWhileTheObjectIsOff) {
   EXPECT_TRUE(flag.Value());
   object.SetActive(true);
   EXPECT_FALSE(flag.Value());
+}
+
+TEST(RewardBonusHelper, WithoutTheKitTheGameGoesOnAtOnce) {
+  test::TestEngine engine;
+  int continued = 0;
+  RewardBonusHelper::TryShowEndGameRewardOffer([&] { ++continued; });
+  RewardBonusHelper::TryShowMidGameBonusOffer();
+  EXPECT_EQ(continued, 1);
+}
+
+TEST(RewardBonusHelper, AnEndedRoundShowsTheInterstitialThatIsDueAndThenGoesOn) {
+  test::TestApp app;
+  app.Run(R"(set /ads/service/earlyInterEnabled false
+             set /ads/service/interStandardDelayFirst 0
+             until 'TAP TO PLAY'
+             play fail
+             expect calls 'mediation.Show*standardInter')");
+
+  // Just after that ad no other may show, and the continuation does not wait for one.
+  int continued = 0;
+  RewardBonusHelper::TryShowEndGameRewardOffer([&] { ++continued; });
+  EXPECT_EQ(continued, 1);
+  app.Run("expect-count calls 1 'mediation.Show*Inter'");
 }
 
 }  // namespace
