@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "ads/ad_service.h"
+#include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/storage/stored.h"
 #include "engine/ui/button.h"
 #include "fraud/fraud_detector_ads_manager.h"
@@ -130,6 +132,30 @@ TEST_F(FraudTest, WaitingCallbacksAreCalledOnceWhenMotionEndsTheCheck) {
   EXPECT_THAT(heard, testing::ElementsAre("first passed", "again passed", "second passed"));
   EXPECT_FALSE(Detector().GetDebugInfo().IsCheckingBlocked);
   app.Run("expect-none panels PanelFraudChecker");
+}
+
+TEST_F(FraudTest, TheButtonsKeepOutOfTheRowAndColumnOfTheLastPresses) {
+  Start(R"({"automationDetectionTimeSeconds": 5, "isAutomaticCheckEnabled": true})");
+  app.Wait(5);
+  for (int i = 0; i < 6; ++i) app.Run("tap-at 0.3 0.45\nwait 1");
+  ASSERT_TRUE(Detector().GetDebugInfo().IsCheckingBlocked);
+  app.Run("until \"I'm here\" 5");
+
+  const Vec2 screen = Screen::Current().Size();
+  const Vec2 pressed = Detector().Inputs().back();
+  EXPECT_NEAR(pressed.y / screen.y, 0.45, 0.01);
+  const Ref<UIPanelFraudCheckerController> popup = Find<UIPanelFraudCheckerController>();
+  ASSERT_TRUE(popup);
+  for (int placing = 0; placing < 10; ++placing) {
+    for (const Ref<Button>& button : {popup->_correctButton, popup->_wrongButton}) {
+      Object& area = *button->Owner().Parent();  // each placement draws anew
+      area.SetActive(false);
+      area.SetActive(true);
+      const Vec2 apart = glm::abs(button->Rectangle().LocalToScreen(Vec2(0)) - pressed) / screen;
+      EXPECT_GE(apart.x, 0.05f) << area.Name();
+      EXPECT_GE(apart.y, 0.05f) << area.Name();
+    }
+  }
 }
 
 TEST_F(FraudTest, TheEventCapSendsOneFalseAnswerFewer) {

@@ -20,7 +20,7 @@ namespace {
 const Vec2 kCheckButtonSize{400, 150};
 
 /// A part of the screen where one button lands at random. The two parts do not overlap, so that
-/// neither button can cover the other.
+/// neither button can cover the other, and both stay clear of the card and of the banner.
 Button& SpawnArea(UiRect& root, std::string name, Vec2 bottom, Vec2 top, const ButtonLook& look) {
   UiRect& area = Box(root, std::move(name), Spot{.anchorMin = bottom, .anchorMax = top});
   Button& button = PushButton(area, "Button", Sized(kCheckButtonSize), look).button;
@@ -42,10 +42,10 @@ void AddCheckPanel(Kit& kit) {
   panel._countdownText = Banner(root, "Countdown", At(Align::Center, {0, -60}, {400, 300}), "",
                                 2 * kHugeText, kSky.lip);
 
-  panel._correctButton = SpawnArea(root, "CorrectArea", {0.06f, 0.36f}, {0.94f, 0.58f},
+  panel._correctButton = SpawnArea(root, "CorrectArea", {0.06f, 0.36f}, {0.94f, 0.56f},
                                    {"I'm here", "glyphs/check", kGreen});
   panel._wrongButton =
-      SpawnArea(root, "WrongArea", {0.06f, 0.06f}, {0.94f, 0.3f}, {"Skip", "", kCoral});
+      SpawnArea(root, "WrongArea", {0.06f, 0.1f}, {0.94f, 0.32f}, {"Skip", "", kCoral});
 }
 
 void WireDetector(FraudDetectorHandler& handler) { handler._uiEvents = UiEvents(); }
