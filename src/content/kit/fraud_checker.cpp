@@ -45,7 +45,7 @@ void AddCheckPanel(Kit& kit) {
   panel._correctButton = SpawnArea(root, "CorrectArea", {0.06f, 0.36f}, {0.94f, 0.56f},
                                    {"I'm here", "glyphs/check", kGreen});
   panel._wrongButton =
-      SpawnArea(root, "WrongArea", {0.06f, 0.1f}, {0.94f, 0.32f}, {"Skip", "", kCoral});
+      SpawnArea(root, "WrongArea", {0.06f, 0.1f}, {0.94f, 0.32f}, {"Don't tap", "", kCoral});
 }
 
 void WireDetector(FraudDetectorHandler& handler) { handler._uiEvents = UiEvents(); }
