@@ -3,6 +3,7 @@
 #include "content/ads/advertising.h"
 #include "content/backend/backend_client.h"
 #include "content/kit/core_features.h"
+#include "content/kit/fraud_checker.h"
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
 #include "content/meta/meta_features.h"
@@ -21,6 +22,7 @@ void BuildKit() {
   AddPrivacyPanel(kit);
   AddBackendClient(kit);
   AddAdvertising(kit);
+  AddFraudDetection(kit);
   AddMetaFeatures(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);

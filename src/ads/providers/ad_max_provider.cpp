@@ -104,7 +104,8 @@ Ids AdMaxProvider::UnitsWithoutDirectDemand() const {
     AppendAllBut(ids, s.multiInterIdentifiers, s.interIdentifier);
   }
   if (s.isInterDynamicAdUnitsV2Enabled) ids.push_back(s.interIdentifier);
-  if (s.isRewardedDynamicAdUnitsV2Enabled) {
+  // Without a rewarded waterfall the single unit keeps the mediation's own demand.
+  if (s.isRewardedDynamicAdUnitsV2Enabled && !s.multiRewardedIdentifiers.empty()) {
     AppendAllBut(ids, s.multiRewardedIdentifiers, s.rewardedIdentifier);
     ids.push_back(s.rewardedIdentifier);
   }
