@@ -1,3 +1,5 @@
+#include "content/style/palette.h"
+#include "engine/ui/canvas.h"
 #include "messages.h"
 #include "meta/meta_service_manager.h"
 #include "meta/widgets/panel_widget_controller.h"
@@ -105,6 +107,17 @@ TEST_F(WidgetTest, NothingLiesOnTheGamesOwnControls) {
   EXPECT_EQ(ShownAfter(0.5), "");
   Run("tap Close");
   EXPECT_EQ(ShownAfter(0.5), "0");
+
+  // A popup of the game dims the card with everything else, and its veil takes the taps.
+  const auto& track = *Widget()._widgetObject->Parent()->Get<CanvasGroup>();
+  Run("tap SettingsButton");
+  app.Wait(0.5);
+  EXPECT_NEAR(track.alpha, 1 - content::style::kVeil.a, 0.01);
+  EXPECT_FALSE(track.blocksRaycasts);
+  Run("tap SettingsBox/Close");
+  app.Wait(0.5);
+  EXPECT_EQ(track.alpha, 1);
+  Run("tap BalanceRow");
 }
 
 TEST_F(WidgetTest, CardsSnapToAnEdgeAndEachRemembersItsOwnPlace) {

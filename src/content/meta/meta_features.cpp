@@ -2,7 +2,10 @@
 
 #include "backend/api_service.h"
 #include "content/meta/panels.h"
+#include "content/screens/pieces.h"
 #include "content/studio/studio_assets.h"
+#include "content/style/shade.h"
+#include "engine/ui/canvas.h"
 #include "meta/meta_service_manager.h"
 #include "meta/notifications/notification_manager.h"
 #include "platform/settings.h"
@@ -17,6 +20,7 @@ namespace content {
 namespace {
 
 constexpr const char* kServiceName = "MetaService";
+constexpr float kFadeSeconds = 0.15f;
 
 void BuildServiceObject(Object& object) {
   auto& manager = object.Add<MetaServiceManager>();
@@ -52,6 +56,16 @@ Label& meta::ShowGain(Label& label, std::string numberId) {
     label.SetText(amount.starts_with('-') ? amount : "+" + amount);
   });
   return label;
+}
+
+void meta::FollowGameShade(UiRect& branch, bool overPages) {
+  CanvasGroup& group = branch.Add<CanvasGroup>();
+  const Ref<Canvas> canvas = branch.Owner().GetInParents<Canvas>();
+  screens::WhileShown(branch, [&group, canvas, overPages] {
+    const float shade = overPages && screens::IsPageOpen() ? 1 : style::ShadeBelow(*canvas);
+    group.blocksRaycasts = shade == 0;
+    group.alpha = MoveTowards(group.alpha, 1 - shade, Time::RealDelta() / kFadeSeconds);
+  });
 }
 
 void AddMetaFeatures(Kit& kit) {
