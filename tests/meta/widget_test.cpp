@@ -1,4 +1,3 @@
-#include "content/style/palette.h"
 #include "engine/ui/canvas.h"
 #include "messages.h"
 #include "meta/meta_service_manager.h"
@@ -108,15 +107,17 @@ TEST_F(WidgetTest, NothingLiesOnTheGamesOwnControls) {
   Run("tap Close");
   EXPECT_EQ(ShownAfter(0.5), "0");
 
-  // A popup of the game dims the card with everything else, and its veil takes the taps.
-  const auto& track = *Widget()._widgetObject->Parent()->Get<CanvasGroup>();
+  // A popup of the game dims and covers the card as it does the game, and its veil takes the taps.
+  const Object& track = *Widget()._widgetObject->Parent();
   Run("tap SettingsButton");
   app.Wait(0.5);
-  EXPECT_NEAR(track.alpha, 1 - content::style::kVeil.a, 0.01);
-  EXPECT_FALSE(track.blocksRaycasts);
+  const Canvas& game = FindByName("SettingsBox")->GetInParents<Canvas>()->Root();
+  EXPECT_TRUE(track.Get<Canvas>()->OverridesSorting());
+  EXPECT_LT(track.Get<Canvas>()->SortOrder(), game.SortOrder());
+  EXPECT_FALSE(track.Get<CanvasGroup>()->blocksRaycasts);
   Run("tap SettingsBox/Close");
   app.Wait(0.5);
-  EXPECT_EQ(track.alpha, 1);
+  EXPECT_FALSE(track.Get<Canvas>()->OverridesSorting());
   Run("tap BalanceRow");
 }
 

@@ -60,11 +60,21 @@ Label& meta::ShowGain(Label& label, std::string numberId) {
 
 void meta::FollowGameShade(UiRect& branch, bool overPages) {
   CanvasGroup& group = branch.Add<CanvasGroup>();
-  const Ref<Canvas> canvas = branch.Owner().GetInParents<Canvas>();
-  screens::WhileShown(branch, [&group, canvas, overPages] {
-    const float shade = overPages && screens::IsPageOpen() ? 1 : style::ShadeBelow(*canvas);
-    group.blocksRaycasts = shade == 0;
-    group.alpha = MoveTowards(group.alpha, 1 - shade, Time::RealDelta() / kFadeSeconds);
+  const Ref<Canvas> home = branch.Owner().GetInParents<Canvas>();
+  Canvas& own = branch.Add<Canvas>();
+  screens::WhileShown(branch, [&group, &own, home, overPages] {
+    // Drawn just before the popup's canvas, the branch is dimmed and covered as the game is.
+    const Ref<Canvas> shading = style::ShadingCanvasBelow(*home);
+    if (shading && !own.OverridesSorting()) {
+      own.SetSortingLayer(shading->Root().SortingLayer())
+          .SetSortOrder(shading->Root().SortOrder() - 1)
+          .SetOverrideSorting(true);
+    } else if (!shading && own.OverridesSorting()) {
+      own.SetOverrideSorting(false);
+    }
+    const bool isHidden = overPages && screens::IsPageOpen();
+    group.blocksRaycasts = !shading && !isHidden;
+    group.alpha = MoveTowards(group.alpha, isHidden ? 0 : 1, Time::RealDelta() / kFadeSeconds);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "content/style/shade.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/scene/engine.h"
@@ -32,14 +31,16 @@ bool DrawnBefore(const Canvas& lower, const Canvas& upper) {
 
 void MarkAsVeil(Image& veil) { veil.Owner().Add<VeilMark>(); }
 
-float ShadeBelow(const Canvas& canvas) {
-  float shade = 0;
+// The lowest of them, so that whatever slips under it is beneath every veil.
+Ref<Canvas> ShadingCanvasBelow(const Canvas& canvas) {
+  Ref<Canvas> lowest;
   for (const Ref<Image>& veil : Engine::Use<ShownVeils>().images) {
-    if (!veil) continue;
+    if (!veil || veil->GetColor().a <= 0) continue;
     const Ref<Canvas> own = veil->Owner().GetInParents<Canvas>();
-    if (own && DrawnBefore(own->Root(), canvas.Root())) shade = std::max(shade, veil->GetColor().a);
+    if (!own || !DrawnBefore(own->Root(), canvas.Root())) continue;
+    if (!lowest || DrawnBefore(own->Root(), lowest->Root())) lowest = own;
   }
-  return shade;
+  return lowest;
 }
 
 }  // namespace content::style
