@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "messages.h"
 #include "meta/meta_service_manager.h"
 #include "meta/widgets/panel_widget_controller.h"
@@ -105,6 +106,19 @@ TEST_F(WidgetTest, NothingLiesOnTheGamesOwnControls) {
   EXPECT_EQ(ShownAfter(0.5), "");
   Run("tap Close");
   EXPECT_EQ(ShownAfter(0.5), "0");
+
+  // A popup of the game dims and covers the card as it does the game, and its veil takes the taps.
+  const Object& track = *Widget()._widgetObject->Parent();
+  Run("tap SettingsButton");
+  app.Wait(0.5);
+  const Canvas& game = FindByName("SettingsBox")->GetInParents<Canvas>()->Root();
+  EXPECT_TRUE(track.Get<Canvas>()->OverridesSorting());
+  EXPECT_LT(track.Get<Canvas>()->SortOrder(), game.SortOrder());
+  EXPECT_FALSE(track.Get<CanvasGroup>()->blocksRaycasts);
+  Run("tap SettingsBox/Close");
+  app.Wait(0.5);
+  EXPECT_FALSE(track.Get<Canvas>()->OverridesSorting());
+  Run("tap BalanceRow");
 }
 
 TEST_F(WidgetTest, CardsSnapToAnEdgeAndEachRemembersItsOwnPlace) {

@@ -24,7 +24,6 @@ constexpr float kScale = 0.72f;
 constexpr float kWidth = 184;
 constexpr float kRowHeight = Widget::kCollapsedHeight;
 constexpr float kRadius = 40;
-constexpr float kFadeSeconds = 0.15f;
 
 /// Hanging from the parent's upper edge, so that it grows downwards.
 Spot Hanging(float height, float width = kWidth) {
@@ -38,11 +37,7 @@ UiRect& AddTrack(UiRect& safeArea) {
   track.Owner().SetLocalScale(Vec3(kScale));
 
   // The shop and the gifts take the whole width, and the card would lie on their buttons.
-  CanvasGroup& group = track.Add<CanvasGroup>();
-  screens::WhileShown(track, [&group] {
-    group.blocksRaycasts = !screens::IsPageOpen();
-    group.alpha = MoveTowards(group.alpha, group.blocksRaycasts, Time::RealDelta() / kFadeSeconds);
-  });
+  FollowGameShade(track, true);
   return track;
 }
 

@@ -2,7 +2,10 @@
 
 #include "backend/api_service.h"
 #include "content/meta/panels.h"
+#include "content/screens/pieces.h"
 #include "content/studio/studio_assets.h"
+#include "content/style/shade.h"
+#include "engine/ui/canvas.h"
 #include "meta/meta_service_manager.h"
 #include "meta/notifications/notification_manager.h"
 #include "platform/settings.h"
@@ -17,6 +20,7 @@ namespace content {
 namespace {
 
 constexpr const char* kServiceName = "MetaService";
+constexpr float kFadeSeconds = 0.15f;
 
 void BuildServiceObject(Object& object) {
   auto& manager = object.Add<MetaServiceManager>();
@@ -52,6 +56,26 @@ Label& meta::ShowGain(Label& label, std::string numberId) {
     label.SetText(amount.starts_with('-') ? amount : "+" + amount);
   });
   return label;
+}
+
+void meta::FollowGameShade(UiRect& branch, bool overPages) {
+  CanvasGroup& group = branch.Add<CanvasGroup>();
+  const Ref<Canvas> home = branch.Owner().GetInParents<Canvas>();
+  Canvas& own = branch.Add<Canvas>();
+  screens::WhileShown(branch, [&group, &own, home, overPages] {
+    // Drawn just before the popup's canvas, the branch is dimmed and covered as the game is.
+    const Ref<Canvas> shading = style::ShadingCanvasBelow(*home);
+    if (shading && !own.OverridesSorting()) {
+      own.SetSortingLayer(shading->Root().SortingLayer())
+          .SetSortOrder(shading->Root().SortOrder() - 1)
+          .SetOverrideSorting(true);
+    } else if (!shading && own.OverridesSorting()) {
+      own.SetOverrideSorting(false);
+    }
+    const bool isHidden = overPages && screens::IsPageOpen();
+    group.blocksRaycasts = !shading && !isHidden;
+    group.alpha = MoveTowards(group.alpha, isHidden ? 0 : 1, Time::RealDelta() / kFadeSeconds);
+  });
 }
 
 void AddMetaFeatures(Kit& kit) {

@@ -24,4 +24,8 @@ hx::Label& ShowBalance(hx::Label& label, std::string numberId);
 /// Makes a label show one of them with its sign.
 hx::Label& ShowGain(hx::Label& label, std::string numberId);
 
+/// Puts a floating branch under the veil of any popup of the game, out of reach, for as long as
+/// one is open; `overPages` also hides it over the game's full-width pages.
+void FollowGameShade(hx::UiRect& branch, bool overPages);
+
 }  // namespace content::meta

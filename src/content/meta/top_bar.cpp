@@ -59,6 +59,7 @@ void AddTopBar(Kit& kit, MetaService& service) {
   // Up behind any cut-out.
   Raise(Box(strip, "Background", Inset({-200, -200, -400, 0})), kViolet, kLip);
   strip.Add<Button>().onClick.Add(&bar, &Bar::OnTopUIClicked);
+  FollowGameShade(strip, false);
 
   UiRect& contents = Box(strip, "Contents", At(Align::Center, {0, kLip / 2}, {900, kHeight}));
   bar._coinContainer = AddCoins(contents, bar).Owner();

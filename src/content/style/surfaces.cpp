@@ -1,6 +1,7 @@
 #include "content/style/surfaces.h"
 
 #include "content/style/motion.h"
+#include "content/style/shade.h"
 
 using namespace hx;
 
@@ -91,7 +92,7 @@ UiRect& Card(UiRect& parent, std::string name, const Spot& spot, const Tone& ton
 
 UiRect& Veil(UiRect& parent, Color color) {
   UiRect& veil = Unmanaged(Box(parent, "Veil", Inset(Padding::All(-kCanvasSize.x))));
-  veil.Add<Image>(color);
+  MarkAsVeil(veil.Add<Image>(color));
   veil.Add<Appear>();
   return veil;
 }
