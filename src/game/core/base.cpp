@@ -17,6 +17,7 @@
 #include "game/meta/ui.h"
 #include "game/view/change_themes.h"
 #include "game/view/main_camera.h"
+#include "game/view/now_skin_index.h"
 #include "shared/language_localization_manager.h"
 
 using namespace hx;
@@ -121,7 +122,13 @@ void Base::Revive(int /*layerIndex*/) { currentAngle = 0; }
 int Base::LastLayerIndex() const { return std::max(static_cast<int>(platforms.size()) - 1, 0); }
 
 void Base::UISetSkin(int skinId) {
-  if (!UITestSkin(skinId)) return;
+  if (SkinsListInfo::InScene()) {
+    if (!UITestSkin(skinId)) return;
+  } else {
+    // Without a skin display here the choice is still kept, for the next game scene to show.
+    if (skinId < 0 || skinId >= kSlots) return;
+    NowSkinIndex::FindOrCreate().NowIndex = skinId;
+  }
   currentSkin = skinId;
   Stored::SetInt("currentSkin", skinId);
 }

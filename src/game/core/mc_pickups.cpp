@@ -71,8 +71,9 @@ void mc::HandlePickup(Object& trigger) {
   } else if (tag == TAG_COIN) {
     collect(Base::currentCoin, &SoundManager::gold, kCoinEffect);
   } else if (tag == TAG_PUMPIN) {
+    SetShown(trigger.Parent(), false);
     pumpin();
-    PlaySound(&SoundManager::diamond);
+    return PlaySound(&SoundManager::diamond);
   } else {
     return;
   }

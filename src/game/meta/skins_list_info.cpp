@@ -9,8 +9,12 @@
 
 using namespace hx;
 
+Ref<SkinsListInfo> SkinsListInfo::InScene() {
+  return PartOf<SkinsListInfo>(FindByName("SkinsList"));
+}
+
 bool SkinsListInfo::ShowSkin(int id) {
-  const Ref<SkinsListInfo> list = PartOf<SkinsListInfo>(FindByName("SkinsList"));
+  const Ref<SkinsListInfo> list = InScene();
   NowSkinIndex& shown = NowSkinIndex::FindOrCreate();
   if (!list || !list->Has(id)) return false;
   if (list->Has(shown.NowIndex)) list->Skins[shown.NowIndex]->SetActive(false);

@@ -9,6 +9,8 @@ class SkinsListInfo : public hx::Component {
  public:
   /// Swaps the model that is shown for that of a skin, storing nothing. False for an unknown id.
   static bool ShowSkin(int id);
+  /// The scene's skin display, or none in a scene without one.
+  static hx::Ref<SkinsListInfo> InScene();
 
   void OnStart() override;
 

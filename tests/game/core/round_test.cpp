@@ -109,6 +109,29 @@ TEST_F(Round, ADigLevelIsWonOnADeadlySegmentAndDoesNotAdvance) {
   EXPECT_EQ(Stored::GetInt("currentDepth"), 2);
 }
 
+TEST_F(Round, ALandingOnTheSameSegmentAgainBouncesOnlyWhileTheBallKeepsItsSpring) {
+  Assets::ProvideFile("tables/GradeSet.csv", "level,type,degree1\nnormal,0,8\ndig,2,8\n");
+  const struct {
+    int level;
+    int scoreNow;
+    float bounciness;
+    UserState after;
+  } cases[] = {
+      {0, 3, 0.9f, UserState::PLAYING}, {0, 0, 0, UserState::DEAD}, {1, 0, 0, UserState::EVENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", scoreNow " << c.scoreNow);
+    Start(c.level);
+    Ball().scoreNow = c.scoreNow;
+    engine.Frames();
+    EXPECT_EQ(Ball().mat->bounciness, c.bounciness);
+    Object& segment = Land();
+    EXPECT_EQ(mc::State, UserState::PLAYING);
+    Ball().HandleLanding(segment);
+    EXPECT_EQ(mc::State, c.after);
+    EXPECT_TRUE(Ball().setUpvelocity);
+  }
+}
+
 TEST_F(Round, AnUnlockedSkinHoldsTheLevelEndUntilItIsAnswered) {
   Start(2);
   Land(TAG_FINISH);

@@ -1,5 +1,6 @@
 #include "engine/scene/assets.h"
 #include "engine/ui/scroll_view.h"
+#include "game/meta/iap_handler.h"
 #include "game/meta/skin_cell.h"
 #include "game/meta/skin_setting.h"
 #include "game/meta/skins_list_info.h"
@@ -86,4 +87,16 @@ TEST_F(Skins, TheStoredSkinIsWornUnlessThereIsNoSuchModel) {
     EXPECT_EQ(Ball().skinEffectList.size(), 9u);
     DestroyNow(FindByName("NowSkinIndex"));  // as a new launch would
   }
+}
+
+TEST_F(Skins, ASkinGrantedAwayFromTheSkinDisplayIsWornInTheNextScene) {
+  Open();
+  DestroyNow(FindByName("SkinsList"));
+  IAPHandler::BuyOne(GiftItemType::Skin, 6);
+  IAPHandler::BuyOne(GiftItemType::Skin, 0);
+  EXPECT_TRUE(Base::hasGotSkin(5));
+  EXPECT_EQ(Stored::GetInt("currentSkin"), 5);
+
+  Open();
+  EXPECT_EQ(ShownModel(), 5);
 }
