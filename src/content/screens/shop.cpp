@@ -1,8 +1,10 @@
 #include "game/meta/shop.h"
 
+#include "content/purchases/purchases.h"
 #include "content/screens/pieces.h"
 #include "game/core/mc.h"
 #include "game/meta/iap_handler.h"
+#include "sdk/purchases/brisko_iap_button_handler.h"
 
 using namespace hx;
 using namespace content::style;
@@ -36,7 +38,7 @@ Spot QuarterOf(IapType type) {
 
 IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
   UiRect& cell = Plate(grid, std::string(pack.name), QuarterOf(pack.type));
-  Tappable(cell);
+  Button& button = Tappable(cell);
   Heading(cell, "Caption", Strip(Align::Top, 16, 56, kGap), Localized(pack.captionKey), 40,
           kSoftInk);
   Showpiece(cell, "Picture", At(Align::Center, {0, 56}, {250, 250}), pack.icon,
@@ -46,7 +48,10 @@ IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
   handler.type = pack.type;
   handler.textCount = Banner(cell, "Count", At(Align::Center, {0, -66}, {360, 90}), "", 72);
   UiRect& tag = Card(cell, "PriceTag", Strip(Align::Bottom, 22, 108, 36), kGreen, kWellRadius);
-  Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
+  auto& buy = cell.Add<BriskoSDK::BriskoIAPButtonHandler>();
+  buy._product = PackProduct(pack.type);
+  buy._button = button;
+  buy._priceText = Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
   return handler;
 }
 
