@@ -108,7 +108,7 @@ void StorePurchases::Buy(const std::string& productId, const std::string& price,
   };
   ShowSheet(
       {.name = "StoreSheet",
-       .title = "Google Play",
+       .title = "Confirm your purchase",
        .message = fmt::format("{}\n{}\nPaid with the card on this account.", productId, price),
        .choices = {{"Buy", choose("success")}, {"Cancel", choose("cancel")}},
        .onDismiss = choose("cancel"),
