@@ -143,21 +143,7 @@ void IAPRevenueCatProvider::PurchasePackage(const std::string& packageId, Purcha
     LogError("Package '" + packageId + "' not found.");
     return onFailure(packageId, "Package not found.");
   }
-  // Both answers name the package asked for: that is the id the purchase is pending under.
-  store->PurchasePackage(*package, {this, [=, this](const StorePurchaseResult& result) {
-                                      const std::string& shown = result.productIdentifier.empty()
-                                                                     ? packageId
-                                                                     : result.productIdentifier;
-                                      if (result.errorMessage) {
-                                        LogError("Purchase failed. Product: " + shown +
-                                                 ", Error: " + *result.errorMessage);
-                                        return onFailure(packageId, *result.errorMessage);
-                                      }
-                                      if (result.userCancelled) {
-                                        return onFailure(packageId, "User cancelled");
-                                      }
-                                      onSuccess(packageId);
-                                    }});
+  store->PurchasePackage(*package, Settle(packageId, "Purchase failed", onSuccess, onFailure));
 }
 
 void IAPRevenueCatProvider::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
@@ -165,18 +151,24 @@ void IAPRevenueCatProvider::PurchaseProduct(const std::string& productId, Purcha
   platform::StorePurchases* store = Purchases::Store();
   if (!store) return onFailure(productId, "Offerings not loaded.");
   store->PurchaseProduct(productId, "subs",
-                         {this, [=, this](const StorePurchaseResult& result) {
-                            const std::string& shown = result.productIdentifier.empty()
-                                                           ? productId
-                                                           : result.productIdentifier;
-                            if (result.errorMessage) {
-                              LogError("Direct purchase failed. Product: " + shown +
-                                       ", Error: " + *result.errorMessage);
-                              return onFailure(productId, *result.errorMessage);
-                            }
-                            if (result.userCancelled) return onFailure(productId, "User cancelled");
-                            onSuccess(productId);
-                          }});
+                         Settle(productId, "Direct purchase failed", onSuccess, onFailure));
+}
+
+platform::StorePurchases::OnPurchase IAPRevenueCatProvider::Settle(const std::string& asked,
+                                                                   const std::string& failure,
+                                                                   PurchaseSuccess onSuccess,
+                                                                   PurchaseFailure onFailure) {
+  // Both answers name the id asked for: that is the one the purchase is pending under.
+  return {this, [=, this](const StorePurchaseResult& result) {
+            const std::string& shown =
+                result.productIdentifier.empty() ? asked : result.productIdentifier;
+            if (result.errorMessage) {
+              LogError(failure + ". Product: " + shown + ", Error: " + *result.errorMessage);
+              return onFailure(asked, *result.errorMessage);
+            }
+            if (result.userCancelled) return onFailure(asked, "User cancelled");
+            onSuccess(asked);
+          }};
 }
 
 void IAPRevenueCatProvider::Restore(RestoreComplete onComplete, RestoreFailure onFailure) {

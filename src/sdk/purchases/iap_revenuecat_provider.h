@@ -49,6 +49,9 @@ class IAPRevenueCatProvider final : public IAPProviderBase {
 
  private:
   hx::Routine FetchOfferingsUntilAvailable();
+  /// Hands a purchase's result on under the id that was asked for.
+  platform::StorePurchases::OnPurchase Settle(const std::string& asked, const std::string& failure,
+                                              PurchaseSuccess onSuccess, PurchaseFailure onFailure);
   const platform::StorePackage* FindPackage(const std::string& packageId) const;
   bool HasPackages() const;
 

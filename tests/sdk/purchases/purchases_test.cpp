@@ -127,6 +127,14 @@ TEST_F(TestStore, CountLabelsFollowTheirFormatAndSurviveABadOne) {
 
 class Store : public PurchasesFixture {
  protected:
+  /// Sells a second pack beside the first.
+  void StartSellingAlso(CountingHandler& second) {
+    second.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
+    StartSelling(false);
+    IIAPHandler* handlers[] = {&handler, &second};
+    service.RegisterProductHandlers(handlers);
+  }
+
   void SetUp() override {
     UseStore();
     kit.Set("/standins/store/purchase", "success");
@@ -169,10 +177,7 @@ TEST_F(Store, AnUpdateDuringAPurchaseGrantsItOnlyOnce) {
 
 TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
   CountingHandler other;
-  other.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
-  StartSelling(false);
-  IIAPHandler* handlers[] = {&handler, &other};
-  service.RegisterProductHandlers(handlers);
+  StartSellingAlso(other);
 
   Answer("success", 70);
   const auto late = Buy();
@@ -194,10 +199,7 @@ TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
 
 TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   CountingHandler other;
-  other.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
-  StartSelling(false);
-  IIAPHandler* handlers[] = {&handler, &other};
-  service.RegisterProductHandlers(handlers);
+  StartSellingAlso(other);
 
   Answer("pending");
   Buy();
