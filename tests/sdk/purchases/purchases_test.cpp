@@ -236,5 +236,38 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, ConfiguresWithTheKeyOfItsStoreAndADefaultUserWhileNoIdIsKnown) {
+  kit.Set("/remoteConfig/IAPService",
+          JsonObject{{"useRevenueCat", true}, {"amazonApiKey", "amazon-key"}});
+  kit.Set("/standins/device/manufacturer", "Amazon");
+  StartSelling();
+  const std::vector<Json> configured = kit.Calls("store.Configure");
+  ASSERT_EQ(configured.size(), 1u);
+  EXPECT_EQ(configured[0]["apiKey"], "amazon-key");
+  EXPECT_EQ(configured[0]["useAmazon"], true);
+  // The user's ids come after the store is configured here.
+  EXPECT_EQ(configured[0]["appUserId"], "default_user");
+}
+
+TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
+  kit.Set("/standins/store/customerInfo/fail", "the store is down");
+  StartSelling();
+  Answer("silence");
+  Buy();
+  std::vector<float> intervals;
+  for (int poll = 0; poll < 6; ++poll) {
+    const int failures = Reconciler().ConsecutiveFailures();
+    if (!kit.engine.WaitUntil([&] { return Reconciler().ConsecutiveFailures() > failures; }, 70)) {
+      break;
+    }
+    intervals.push_back(Reconciler().CurrentPollInterval());
+  }
+  EXPECT_THAT(intervals, ElementsAre(10, 20, 40, 60, 60));
+  EXPECT_EQ(kit.engine.log.Count("Reached max consecutive failures (5)"), 1);
+  Buy();
+  EXPECT_EQ(Reconciler().ConsecutiveFailures(), 0);
+  EXPECT_EQ(Reconciler().CurrentPollInterval(), 5);
+}
+
 }  // namespace
 }  // namespace BriskoSDK::test
