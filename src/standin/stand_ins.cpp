@@ -22,6 +22,7 @@
 #include "standin/services/push_messaging.h"
 #include "standin/services/recorders.h"
 #include "standin/services/remote_config_service.h"
+#include "standin/services/store_purchases.h"
 
 namespace standin {
 
@@ -63,6 +64,7 @@ void StandIns::AddAll() {
   Add<InstallationIdentity, platform::InstallationIdentity>("installation");
   Add<SocialAnalytics, platform::SocialAnalytics>("social");
   Add<ConsentPlatform, platform::ConsentPlatform>("consent");
+  Add<StorePurchases, platform::StorePurchases>("store");
 }
 
 StandIns::StandIns(std::string dataFolder, bool isHeadless, Desktop desktop, const Json& settings)

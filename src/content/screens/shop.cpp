@@ -1,8 +1,11 @@
 #include "game/meta/shop.h"
 
+#include "content/purchases/purchase_notice.h"
+#include "content/purchases/purchases.h"
 #include "content/screens/pieces.h"
 #include "game/core/mc.h"
 #include "game/meta/iap_handler.h"
+#include "sdk/purchases/brisko_iap_button_handler.h"
 
 using namespace hx;
 using namespace content::style;
@@ -34,9 +37,27 @@ Spot QuarterOf(IapType type) {
   return spot;
 }
 
-IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
+/// Tells the player that the store is busy, and how the purchase ended.
+PurchaseNotice& AddNotice(UiRect& page) {
+  auto& notice = page.Owner().Add<PurchaseNotice>();
+  UiRect& pill = Pill(page, "PurchaseNotice", At(Align::Center, {0, -110}, {860, 120}));
+  notice.text = Banner(pill, "Text", Inset({30, 30, 0, 0}), "", 44);
+  notice.pill = pill.Owner();
+  pill.Owner().SetActive(false);
+  return notice;
+}
+
+void TellPurchase(BriskoSDK::BriskoIAPButtonHandler& buy, PurchaseNotice& notice) {
+  constexpr float kShown = 2.5f;
+  buy._onPurchaseStarted.Bind({&notice, [&notice] { notice.Show("Waiting for the store..."); }});
+  buy._onPurchaseSuccess.Bind(
+      {&notice, [&notice] { notice.Show("Thank you! The pack is yours", kShown); }});
+  buy._onPurchaseFailed.Bind({&notice, [&notice] { notice.Show("No purchase was made", kShown); }});
+}
+
+IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack, PurchaseNotice& notice) {
   UiRect& cell = Plate(grid, std::string(pack.name), QuarterOf(pack.type));
-  Tappable(cell);
+  Button& button = Tappable(cell);
   Heading(cell, "Caption", Strip(Align::Top, 16, 56, kGap), Localized(pack.captionKey), 40,
           kSoftInk);
   Showpiece(cell, "Picture", At(Align::Center, {0, 56}, {250, 250}), pack.icon,
@@ -46,7 +67,11 @@ IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack) {
   handler.type = pack.type;
   handler.textCount = Banner(cell, "Count", At(Align::Center, {0, -66}, {360, 90}), "", 72);
   UiRect& tag = Card(cell, "PriceTag", Strip(Align::Bottom, 22, 108, 36), kGreen, kWellRadius);
-  Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
+  auto& buy = cell.Add<BriskoSDK::BriskoIAPButtonHandler>();
+  buy._product = PackProduct(pack.type);
+  buy._button = button;
+  buy._priceText = Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
+  TellPurchase(buy, notice);
   return handler;
 }
 
@@ -55,8 +80,9 @@ void AddPacks(UiRect& card, ShopShowControll& shop, const Wiring& wiring) {
   UiRect& page = Box(card, "Packs");
   shop.shopObj = page.Owner();
   UiRect& grid = Box(page, "Grid", Inset({20, 20, 20, 174}));
+  PurchaseNotice& notice = AddNotice(page);
   for (const Pack& pack : kPacks) {
-    IAPButtonHandler& handler = AddPack(grid, pack);
+    IAPButtonHandler& handler = AddPack(grid, pack, notice);
     wiring.result.packs[static_cast<size_t>(pack.type)] = handler;
     const bool isLife = pack.type == IapType::LIFE_SMALL || pack.type == IapType::LIFE_LARGE;
     (isLife ? shop.buttonsLife : shop.buttonsShields).push_back(handler.Owner());

@@ -45,6 +45,9 @@ inline float Scale() { return detail::gClocks.scale; }
 /// Takes effect with the next frame.
 inline void SetScale(float scale) { detail::gClocks.scale = scale > 0 ? scale : 0; }
 
+/// One physics step in real time: longer while game time runs slow.
+inline float UnscaledPhysicsStep() { return Scale() > 0 ? kPhysicsStep / Scale() : kPhysicsStep; }
+
 /// How far game time has gone past the last physics step, as a share of one step.
 inline float PhysicsBlend() { return detail::gClocks.physicsBlend; }
 

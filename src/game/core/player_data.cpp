@@ -82,6 +82,7 @@ const StaticReset kReset{[] {
   P::firstTime = P::lastTime = P::startTime = P::lastrewards = "";
   P::strSkin = kFirstSkinOnly;
   P::vibrateOn = 1;
+  P::isLoaded = false;
 }};
 
 }  // namespace
@@ -92,6 +93,7 @@ std::string PlayerData::strShopData = kEmptySlots;
 std::string PlayerData::strHellData = kEmptySlots;
 
 void PlayerData::Load() {
+  isLoaded = true;
   isNoAds = Stored::GetInt("NoAds") != 0;
   isVIP = Stored::GetInt("vip") != 0;
   isInifiteSpirite = Stored::GetInt("inifiteSpirite") != 0;

@@ -62,6 +62,8 @@ class PlayerData {
   /// 1 from the start of a hell stage until the next scene has reopened the stage list.
   static inline int crazyStat;
   static inline int vibrateOn = 1;
+  /// Set once the stored data has been read in this run.
+  static inline bool isLoaded = false;
 
   /// Adds stamina. A capped addition stops at `SpiritMax`, but never takes away what is above it.
   static void AddUserSprite(int count, bool capped);
@@ -79,6 +81,8 @@ class PlayerData {
   static int getMaterialData(int skinId);
 
   static bool hasGotSkin(int skinId);
+  /// Whether the stored data has been read in this run: before that, adding to it would be lost.
+  static bool IsLoaded() { return isLoaded; }
   static bool HasStamina() { return isInifiteSpirite || currentSpirit > 0; }
 
   static float spendedMoney();

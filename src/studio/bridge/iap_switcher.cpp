@@ -4,6 +4,7 @@
 
 #include "base/static_reset.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/purchases/iap_service.h"
 
 using namespace hx;
 using BriskoSDK::BriskoMeta;
@@ -14,10 +15,12 @@ namespace {
 std::optional<bool> gIapEnabled;
 const StaticReset kReset{[] { gIapEnabled.reset(); }};
 
-/// Nothing until the purchases service is initialised.
+/// Nothing until the purchases service, or the kit without it, is initialised.
 std::optional<bool> AskPurchasesService() {
-  // TODO(sdk/purchases): the `enabled` of the settings of
-  // BriskoMeta::GetServiceStatic<IAPService>()
+  const Ref<BriskoSDK::IAPService> service = BriskoMeta::GetServiceStatic<BriskoSDK::IAPService>();
+  if (service) return service->Settings().enabled;
+  // A kit that is up without the service will not get one.
+  if (BriskoMeta::IsInitialized()) return false;
   return std::nullopt;
 }
 

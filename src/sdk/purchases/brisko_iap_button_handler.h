@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "sdk/purchases/brisko_iap_product.h"
+#include "studio/channels/response_event.h"
+
+namespace TarsenSDK {
+class IntVariable;
+}
+
+namespace BriskoSDK {
+
+class IAPService;
+
+/// A buy button: starts the purchase of its product and shows the product's localized price.
+class BriskoIAPButtonHandler : public hx::Component {
+ public:
+  hx::Ref<BriskoIAPProduct> _product;
+  /// When empty, the button on this object.
+  hx::Ref<hx::Button> _button;
+  hx::Ref<hx::Label> _priceText;
+  hx::Ref<hx::Label> _priceRichText;
+  TarsenSDK::ResponseEvent _onPurchaseStarted;
+  TarsenSDK::ResponseEvent _onPurchaseSuccess;
+  TarsenSDK::ResponseEvent _onPurchaseFailed;
+  TarsenSDK::StringResponseEvent _onPriceUpdated;
+
+  void OnPurchaseButtonClicked();
+  void RefreshPrice();
+  void ForceRefreshPrice();
+  bool IsReady() const;
+  const std::string& GetCurrentPrice() const { return _currentPrice; }
+  /// Empty without a product.
+  std::string GetCurrentProductId() const;
+  void SetProduct(hx::Ref<BriskoIAPProduct> product);
+  hx::Ref<BriskoIAPProduct> GetProduct() const { return _product; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+ protected:
+  void LogError(const std::string& message) const;
+
+ private:
+  void Bind();
+  void Unbind();
+
+  hx::Ref<IAPService> _iapService;
+  std::string _currentPrice;
+  hx::Ref<hx::Button> _boundButton;
+  hx::Ref<IAPService> _boundService;
+};
+
+/// A buy button that also shows how much the pack holds.
+class BriskoIAPButtonSimple final : public BriskoIAPButtonHandler {
+ public:
+  hx::Ref<TarsenSDK::IntVariable> productCountRemoteValue;
+  /// "{0}" takes the count, as in "x{0}"; empty or blank shows the bare number.
+  std::string textFormat;
+  hx::Ref<hx::Label> _countText;
+  hx::Ref<hx::Label> _countRichText;
+
+  void SetCount();
+
+  void OnCreate() override;
+
+ private:
+  hx::Routine CountOnceKitIsUp();
+
+  int _currentCount = 0;
+};
+
+}  // namespace BriskoSDK

@@ -1,0 +1,194 @@
+#include "sdk/purchases/iap_manager.h"
+
+#include "ads/ad_service.h"
+#include "engine/scene/waits.h"
+#include "sdk/core/brisko_meta.h"
+#include "sdk/purchases/iap_editor_provider.h"
+#include "sdk/purchases/iap_revenuecat_provider.h"
+#include "sdk/purchases/iap_transaction_handler.h"
+
+namespace BriskoSDK {
+
+using namespace hx;
+
+namespace {
+void LogError(const std::string& message) { BriskoMeta::LogError("[IAPManager] " + message); }
+}  // namespace
+
+void IAPManager::Initialize(IAPSettings settings, Ref<UserService> userService,
+                            Ref<AdService> adService) {
+  _settings = std::move(settings);
+  _userService = userService;
+  _adService = adService;
+  CreateIAPManagerInstance();
+}
+
+void IAPManager::UpdateSettings(IAPSettings newSettings) {
+  _settings = std::move(newSettings);
+  CreateIAPManagerInstance();
+}
+
+void IAPManager::DropProvider() {
+  if (!activeIAPProvider) return;
+  // Its routines run on this component and must not outlive it.
+  activeIAPProvider->Cleanup();
+  activeIAPProvider.reset();
+}
+
+void IAPManager::CreateIAPManagerInstance() {
+  DropProvider();
+  if (_settings.useRevenueCat) {
+    activeIAPProvider = std::make_unique<IAPRevenueCatProvider>(_settings, _userService, *this);
+  } else {
+    auto testStore = std::make_unique<IAPEditorProvider>();
+    testStore->SetRoutineRunner(this);
+    if (_testStoreSheet) testStore->SetSheet(&*_testStoreSheet);
+    activeIAPProvider = std::move(testStore);
+  }
+  activeIAPProvider->ProductsUpdated.Add(this, [this] { ProductsUpdated.Raise(); });
+  activeIAPProvider->Initialize();
+}
+
+void IAPManager::OnFrame() {
+  if (activeIAPProvider) activeIAPProvider->OnUpdate();
+}
+
+bool IAPManager::TryBeginPurchaseProcess() {
+  if (IsPurchaseInProgress) return false;
+  _endPurchaseProcessDelayedRoutine.Stop();
+  IsPurchaseInProgress = true;
+  IsPurchaseInProgressDelayed = true;
+  ++_process;
+  PurchaseProcessStarted.Raise(true);
+  AddAdsChecker();
+  return true;
+}
+
+void IAPManager::EndPurchaseProcess() {
+  if (!IsPurchaseInProgress) {
+    _endPurchaseProcessDelayedRoutine.Stop();
+    IsPurchaseInProgressDelayed = false;
+    return;
+  }
+  IsPurchaseInProgress = false;
+  PurchaseProcessStarted.Raise(false);
+  RemoveAdsChecker();
+  _purchaseTimeoutRoutine.Stop();
+  _endPurchaseProcessDelayedRoutine.Stop();
+  _endPurchaseProcessDelayedRoutine = StartRoutine([this]() -> Routine {
+    co_await Seconds{kDelayedClear};
+    IsPurchaseInProgressDelayed = false;
+  });
+}
+
+void IAPManager::EndPurchaseProcess(int process) {
+  if (process == _process) EndPurchaseProcess();
+}
+
+void IAPManager::AddAdsChecker() {
+  if (!_adService || !_adService->IsInitialized()) return;
+  try {
+    _adsAllowChecker = Predicate(this, [this] { return !IsPurchaseInProgress; });
+    _adService->AddInterstitialAdsAllowChecker(_adsAllowChecker);
+  } catch (const std::exception& error) {
+    LogError(std::string("Failed to add ads checker: ") + error.what());
+  }
+}
+
+void IAPManager::RemoveAdsChecker() {
+  if (!_adsAllowChecker) return;
+  try {
+    if (_adService && _adService->IsInitialized()) {
+      _adService->RemoveInterstitialAdsAllowChecker(_adsAllowChecker);
+    }
+  } catch (const std::exception& error) {
+    LogError(std::string("Failed to remove ads checker: ") + error.what());
+  }
+  _adsAllowChecker = {};
+}
+
+Routine IAPManager::PurchaseTimeout(int attempt, Action onTimeout) {
+  co_await Seconds{PURCHASE_TIMEOUT};
+  _timeoutAttempt = 0;
+  if (attempt == _attempt && IsPurchaseInProgress) onTimeout();
+}
+
+void IAPManager::StopTimeout(int attempt) {
+  if (attempt != _timeoutAttempt) return;
+  _purchaseTimeoutRoutine.Stop();
+  _timeoutAttempt = 0;
+}
+
+void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+                                 PurchaseFailure onFailure, bool isPackage) {
+  if (!activeIAPProvider) return onFailure(productId, "IAP system not available.");
+  if (_transactionHandler) _transactionHandler->AddPending(productId, false);
+
+  const int attempt = ++_attempt;
+  _purchaseTimeoutRoutine.Stop();
+  _timeoutAttempt = attempt;
+  _purchaseTimeoutRoutine = StartRoutine(
+      PurchaseTimeout(attempt, {this, [this, productId, onFailure] {
+                                  LogError("Purchase timeout reached for " + productId);
+                                  EndPurchaseProcess();
+                                  onFailure(productId, "Purchase timed out");
+                                }}));
+
+  // A late answer is still granted and reported, but leaves a newer purchase's time-out alone.
+  const PurchaseSuccess succeeded{this, [this, attempt, onSuccess](const std::string& id) {
+                                    StopTimeout(attempt);
+                                    if (_transactionHandler)
+                                      _transactionHandler->HandlePurchaseSuccess(id);
+                                    onSuccess(id);
+                                  }};
+  const PurchaseFailure failed{
+      this, [this, attempt, onFailure](const std::string& id, const std::string& reason) {
+        StopTimeout(attempt);
+        if (_transactionHandler) _transactionHandler->HandlePurchaseFailure(id, reason);
+        onFailure(id, reason);
+      }};
+  if (isPackage) {
+    activeIAPProvider->PurchasePackage(productId, succeeded, failed);
+  } else {
+    activeIAPProvider->PurchaseProduct(productId, succeeded, failed);
+  }
+}
+
+void IAPManager::Restore(RestoreComplete onComplete, RestoreFailure onFailure) {
+  if (!activeIAPProvider) return onFailure("IAP system not available.");
+  const int attempt = ++_attempt;
+  _purchaseTimeoutRoutine.Stop();
+  _timeoutAttempt = attempt;
+  _purchaseTimeoutRoutine =
+      StartRoutine(PurchaseTimeout(attempt, {this, [this, onFailure] {
+                                               LogError("Restore timeout reached");
+                                               EndPurchaseProcess();
+                                               onFailure("Restore timed out");
+                                             }}));
+  activeIAPProvider->Restore({this,
+                              [this, attempt, onComplete](const std::any& result) {
+                                StopTimeout(attempt);
+                                onComplete(result);
+                              }},
+                             {this, [this, attempt, onFailure](const std::string& reason) {
+                                StopTimeout(attempt);
+                                onFailure(reason);
+                              }});
+}
+
+std::string IAPManager::GetLocalizedPrice(const std::string& productId) {
+  return activeIAPProvider ? activeIAPProvider->GetLocalizedPrice(productId) : "N/A";
+}
+
+std::string IAPManager::GetActiveManagerType() const {
+  return activeIAPProvider ? activeIAPProvider->TypeName() : "None";
+}
+
+void IAPManager::OnDestroy() {
+  _purchaseTimeoutRoutine.Stop();
+  _endPurchaseProcessDelayedRoutine.Stop();
+  RemoveAdsChecker();
+  DropProvider();
+}
+
+}  // namespace BriskoSDK

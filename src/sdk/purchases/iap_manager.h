@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/event.h"
+#include "engine/scene/component.h"
+#include "sdk/purchases/iap_provider_base.h"
+#include "sdk/purchases/iap_settings.h"
+
+namespace BriskoSDK {
+
+class AdService;
+class IAPTransactionHandler;
+class ITestStoreSheet;
+class UserService;
+
+/// The purchase state machine: one purchase or restore at a time, a time-out, no interstitials
+/// meanwhile, and every answer handed to the reconciliation before the caller hears of it.
+class IAPManager final : public hx::Component {
+ public:
+  static constexpr float PURCHASE_TIMEOUT = 60;
+  /// How long `IsPurchaseInProgressDelayed` outlasts a purchase.
+  static constexpr float kDelayedClear = 0.3f;
+
+  /// Optional: without it nothing is recorded or granted.
+  hx::Ref<IAPTransactionHandler> _transactionHandler;
+  /// Optional: where the test store asks the player to confirm.
+  hx::Ref<ITestStoreSheet> _testStoreSheet;
+
+  bool IsPurchaseInProgress = false;
+  bool IsPurchaseInProgressDelayed = false;
+  hx::Event<bool> PurchaseProcessStarted;
+  hx::Event<> ProductsUpdated;
+
+  void Initialize(IAPSettings settings, hx::Ref<UserService> userService,
+                  hx::Ref<AdService> adService);
+  void UpdateSettings(IAPSettings newSettings);
+
+  bool TryBeginPurchaseProcess();
+  /// Counts the processes begun, so that an answer can tell whether its own is still running.
+  int CurrentProcess() const { return _process; }
+  void EndPurchaseProcess();
+  /// Ends the process only while it is the given one.
+  void EndPurchaseProcess(int process);
+  void ForceEndPurchaseProcess() { EndPurchaseProcess(); }
+
+  void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+                       PurchaseFailure onFailure, bool isPackage);
+  void Restore(RestoreComplete onComplete, RestoreFailure onFailure);
+  std::string GetLocalizedPrice(const std::string& productId);
+  /// "IAPRevenueCatProvider", "IAPEditorProvider" or "None".
+  std::string GetActiveManagerType() const;
+  IAPProviderBase* Provider() const { return activeIAPProvider.get(); }
+
+  void OnFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void CreateIAPManagerInstance();
+  void DropProvider();
+  void AddAdsChecker();
+  void RemoveAdsChecker();
+  /// Fails the caller when no answer came in time, unless a newer purchase has begun.
+  hx::Routine PurchaseTimeout(int attempt, hx::Action onTimeout);
+  void StopTimeout(int attempt);
+
+  IAPSettings _settings;
+  hx::Ref<UserService> _userService;
+  hx::Ref<AdService> _adService;
+  std::unique_ptr<IAPProviderBase> activeIAPProvider;
+  hx::RoutineHandle _purchaseTimeoutRoutine;
+  hx::RoutineHandle _endPurchaseProcessDelayedRoutine;
+  hx::Predicate _adsAllowChecker;
+  int _process = 0;
+  int _attempt = 0;
+  int _timeoutAttempt = 0;
+};
+
+}  // namespace BriskoSDK

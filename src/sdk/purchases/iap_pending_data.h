@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/date_time.h"
+#include "platform/store_purchases.h"
+
+namespace BriskoSDK {
+
+/// A purchase that was started and not yet confirmed.
+struct PendingItem {
+  /// The id given to the provider: a package id or a store product id.
+  std::string id;
+  /// The attempt's time as a file time: 100 ns units since 1601-01-01 UTC.
+  int64_t ticks = 0;
+  /// The store said the purchase was deferred or pending.
+  bool isFromPending = false;
+
+  hx::DateTime Time() const;
+  void SetTime(hx::DateTime utc);
+  bool operator==(const PendingItem&) const = default;
+};
+
+/// Tells whether a store transaction pays for a pending item.
+using PaysFor = hx::Callback<bool(const PendingItem&, const platform::StoreTransaction&)>;
+
+/// Matches transactions to items, newest item first, each to its nearest transaction in time.
+/// Matched items leave `items` and their transactions leave `transactions`; the items whose
+/// transactions are close enough in time to be granted are returned.
+std::vector<PendingItem> MatchTransactions(std::vector<PendingItem>& items,
+                                           std::vector<platform::StoreTransaction>& transactions,
+                                           double matchWindow, double grantWindow,
+                                           bool handleStarted, const PaysFor& paysFor);
+
+/// The purchases started and not confirmed, kept in the stored settings.
+class IAPPendingData {
+ public:
+  static constexpr char PREF_KEY[] = "pending_iap_data";
+
+  /// Reads the stored list. An unreadable one is logged and deleted.
+  void Initialize();
+  int Count() const { return static_cast<int>(list.size()); }
+  /// Replaces any item of the same id. An empty id is ignored.
+  void AddPending(const std::string& id, bool isFromPending);
+  /// Removes the first item of this id.
+  bool RemoveById(const std::string& id);
+  /// Removes the items older than this.
+  void CleanupOld(double thresholdMinutes);
+  /// `MatchTransactions` on the list, which is stored when it changed.
+  std::vector<PendingItem> ProcessAndMatchTransactions(
+      std::vector<platform::StoreTransaction>& newTransactions, double maxTransactionMatchWindow,
+      double maxSecondsDelta, bool handleStartedTransactions, const PaysFor& paysFor);
+  /// Removes this very item, if it is still there, and stores the list.
+  bool RemoveItem(const PendingItem& item);
+  void Save() const;
+
+  std::vector<PendingItem> list;
+};
+
+}  // namespace BriskoSDK

@@ -1,0 +1,242 @@
+#include "sdk/purchases/iap_transaction_handler.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/scene/time.h"
+#include "sdk/core/brisko_meta.h"
+
+namespace BriskoSDK {
+
+using namespace hx;
+using platform::CustomerInfo, platform::StoreTransaction;
+
+namespace {
+
+/// A store's clock may run a little behind the phone's.
+constexpr double kClockSkewSeconds = 5;
+
+constexpr std::string_view kDefinitiveWords[] = {
+    "cancel",     "already owned",   "not found",           "not available",
+    "disabled",   "not initialized", "already in progress", "failed to begin",
+    "no product", "no valid product"};
+
+}  // namespace
+
+void IAPTransactionHandler::LogError(const std::string& message) const {
+  BriskoMeta::LogError("[IAPTransactionHandler] " + message);
+}
+
+bool IAPTransactionHandler::IsInitialized() const { return _listener && !_productHandlers.empty(); }
+
+void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const> handlers,
+                                                    const Tracked* owner) {
+  _transactionList.Initialize();
+  _pendingData.Initialize();
+  for (IIAPHandler* handler : handlers) {
+    const Ref<BriskoIAPProduct> product = handler ? handler->Product() : nullptr;
+    if (!product) {
+      LogError("Product is null");
+      continue;
+    }
+    if (!product->IsValidForCurrentPlatform()) {
+      LogError("No valid product ID found for product '" + product->AssetName() +
+               "' on current platform");
+      continue;
+    }
+    const Action grant = owner ? Action(owner, [handler] { handler->OnPurchaseSuccess(); })
+                               : Action([handler] { handler->OnPurchaseSuccess(); });
+    _productHandlers[product->GetProductIdForCurrentPlatform()] = {grant,
+                                                                   product->GoogleProductId()};
+  }
+  if (!_listener) {
+    _listener = PurchasesListener::CreateInstance(
+        {this, [this](const CustomerInfo& info) { CheckCustomerInfoTransactions(info); }});
+  }
+  if (_pendingData.Count() > 0) RunAfter(INITIAL_CHECK_DELAY, {this, [this] { StartupCheck(); }});
+}
+
+bool IAPTransactionHandler::PaysFor(const PendingItem& item,
+                                    const StoreTransaction& transaction) const {
+  if (transaction.productId == item.id) return true;
+  // A package is pending under its own id, while the store names the product it sold.
+  const auto handler = _productHandlers.find(item.id);
+  return handler != _productHandlers.end() && !handler->second.storeProductId.empty() &&
+         handler->second.storeProductId == transaction.productId;
+}
+
+void IAPTransactionHandler::WhenGrantsAllowed(Action work) {
+  if (!canGrant || canGrant()) return work();
+  _held.push_back(std::move(work));
+}
+
+void IAPTransactionHandler::OnFrame() {
+  if (_held.empty() || (canGrant && !canGrant())) return;
+  for (const Action& work : std::exchange(_held, {})) work();
+}
+
+void IAPTransactionHandler::RequestCustomerInfo(CustomerInfoCallback onInfo) {
+  if (_listener) _listener->RequestCustomerInfo(std::move(onInfo));
+}
+
+void IAPTransactionHandler::StartupCheck() {
+  // Old items go only once the store's answer has been matched, so that a late relaunch still
+  // finds what was paid.
+  const auto cleanUp = [this] { _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES); };
+  if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
+  RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
+                         WhenGrantsAllowed({this, [this, info, cleanUp] {
+                                              CheckCustomerInfoTransactions(info);
+                                              cleanUp();
+                                            }});
+                       }});
+}
+
+void IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
+  if (!IsInitialized()) return LogError("AddPending: Not initialized");
+  const std::vector<PendingItem> before = _pendingData.list;
+  _pendingData.AddPending(id, isFromPending);
+  if (id.empty()) return ResetPollingState();
+  const PendingItem running = _pendingData.list.back();
+  // A purchase that the store reports pending is still the same attempt.
+  if (!isFromPending || !_attempts.contains(id)) _attempts[id] = {running.ticks};
+  RequestCustomerInfo({this, [this, before, running](const CustomerInfo& info) {
+                         WhenGrantsAllowed({this, [this, info, before, running] {
+                                              MatchEarlierThenMarkSeen(info, before, &running);
+                                            }});
+                       }});
+  ResetPollingState();
+}
+
+void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id) {
+  if (!IsInitialized()) return LogError("HandlePurchaseSuccess: Not initialized");
+  WhenGrantsAllowed({this, [this, id] {
+                       _pendingData.RemoveById(id);
+                       const std::vector<PendingItem> before = _pendingData.list;
+                       RequestCustomerInfo({this, [this, before](const CustomerInfo& info) {
+                                              WhenGrantsAllowed({this, [this, info, before] {
+                                                                   MatchEarlierThenMarkSeen(
+                                                                       info, before, nullptr);
+                                                                 }});
+                                            }});
+                       // One grant per attempt: a match may have granted this one already.
+                       const auto attempt = _attempts.find(id);
+                       const bool wasGranted =
+                           attempt != _attempts.end() && attempt->second.granted;
+                       if (attempt != _attempts.end()) _attempts.erase(attempt);
+                       if (!wasGranted) OnPurchased(id);
+                     }});
+}
+
+void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id,
+                                                  const std::string& reason) {
+  if (!IsInitialized()) return LogError("HandlePurchaseFailure: Not initialized");
+  const std::string lower = ToLowerAscii(reason);
+  if (Contains(lower, "deferred") || Contains(lower, "pending")) return AddPending(id, true);
+  const bool isDefinitive = std::ranges::any_of(
+      kDefinitiveWords, [&lower](std::string_view word) { return Contains(lower, word); });
+  if (isDefinitive) _pendingData.RemoveById(id);
+}
+
+void IAPTransactionHandler::OnPurchased(const std::string& id) {
+  const double now = Time::Real();
+  if (const auto last = _rewardedTime.find(id);
+      last != _rewardedTime.end() && now - last->second < REWARD_DUPLICATE_WINDOW) {
+    return;
+  }
+  _rewardedTime[id] = now;
+  if (const auto handler = _productHandlers.find(id); handler != _productHandlers.end()) {
+    handler->second.grant();
+  }
+}
+
+void IAPTransactionHandler::Grant(const std::vector<PendingItem>& items) {
+  for (const PendingItem& item : items) {
+    if (const auto attempt = _attempts.find(item.id);
+        attempt != _attempts.end() && item.ticks >= attempt->second.startTicks) {
+      attempt->second.granted = true;
+    }
+    OnPurchased(item.id);
+  }
+}
+
+void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& info) {
+  WhenGrantsAllowed(
+      {this, [this, info] {
+         _transactionList.CleanUpTransactions(info);
+         std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
+         if (found.empty()) return;
+         const std::vector<PendingItem> granted = _pendingData.ProcessAndMatchTransactions(
+             found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA, IS_HANDLE_STARTED_TRANSACTIONS,
+             {this, [this](const PendingItem& item, const StoreTransaction& paid) {
+                return PaysFor(item, paid);
+              }});
+         _transactionList.SaveTransactions(info);
+         Grant(granted);
+       }});
+}
+
+void IAPTransactionHandler::MatchEarlierThenMarkSeen(const CustomerInfo& info,
+                                                     std::vector<PendingItem> before,
+                                                     const PendingItem* running) {
+  // Items that were settled meanwhile are not matched, but one that this attempt replaced is.
+  std::erase_if(before, [this, running](const PendingItem& item) {
+    const bool replaced = running && item.id == running->id;
+    return !replaced && std::ranges::find(_pendingData.list, item) == _pendingData.list.end();
+  });
+  const auto mayBeRunning = [this, running](const StoreTransaction& paid) {
+    return running && PaysFor(*running, paid) &&
+           (paid.purchaseDate.ToUtc() - running->Time()).TotalSeconds() >= -kClockSkewSeconds;
+  };
+  std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
+  std::erase_if(found, mayBeRunning);
+  const ::BriskoSDK::PaysFor paysFor{this,
+                                     [this](const PendingItem& item, const StoreTransaction& paid) {
+                                       return PaysFor(item, paid);
+                                     }};
+  std::vector<PendingItem> unmatched = before;
+  const std::vector<PendingItem> granted =
+      MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
+                        IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
+  // Whatever matched leaves the stored list, granted or not.
+  for (const PendingItem& item : before) {
+    if (std::ranges::find(unmatched, item) == unmatched.end()) _pendingData.RemoveItem(item);
+  }
+  _transactionList.SaveTransactionsExcept(info, mayBeRunning);
+  Grant(granted);
+}
+
+void IAPTransactionHandler::ResetPollingState() {
+  consecutiveFailures = 0;
+  currentPollInterval = TRANSACTION_POLL_INTERVAL;
+}
+
+void IAPTransactionHandler::OnPhysicsStep() {
+  if (!IS_LISTEN_TRANSACTIONS_ON_PHYSICS_STEP || !IsInitialized()) return;
+  timer += Time::UnscaledPhysicsStep();
+  if (timer < currentPollInterval) return;
+  timer = 0;
+  Poll();
+}
+
+void IAPTransactionHandler::Poll() {
+  if (_pendingData.Count() == 0) return ResetPollingState();
+  if (consecutiveFailures >= MAX_CONSECUTIVE_FAILURES) return;
+  const auto onError = [this](const std::string&) {
+    ++consecutiveFailures;
+    currentPollInterval = std::min(currentPollInterval * BACKOFF_MULTIPLIER, MAX_BACKOFF_INTERVAL);
+    if (consecutiveFailures == MAX_CONSECUTIVE_FAILURES) {
+      LogError("Reached max consecutive failures (5). Polling paused until next purchase.");
+    }
+  };
+  if (!_listener) return;
+  _listener->RequestCustomerInfo({this,
+                                  [this](const CustomerInfo& info) {
+                                    ResetPollingState();
+                                    CheckCustomerInfoTransactions(info);
+                                  }},
+                                 {this, onError});
+}
+
+}  // namespace BriskoSDK

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/store_purchases.h"
+
+namespace BriskoSDK {
+
+/// The ids of the store transactions already looked at, kept in the stored settings.
+class TransactionsList {
+ public:
+  static constexpr char kPrefKey[] = "transactions_log";
+
+  /// Reads the stored ids.
+  void Initialize();
+  int Count() const { return static_cast<int>(_items.size()); }
+  const std::vector<std::string>& Items() const { return _items; }
+  bool Contains(const std::string& transactionId) const;
+
+  /// When the store lists fewer transactions than are kept, keeps only the ids it still lists.
+  void CleanUpTransactions(const platform::CustomerInfo& info);
+  /// The store's transactions whose ids are not kept, in the store's order.
+  std::vector<platform::StoreTransaction> FindNewTransactions(
+      const platform::CustomerInfo& info) const;
+  /// Keeps all of the store's ids, and stores them.
+  void SaveTransactions(const platform::CustomerInfo& info);
+  /// Keeps all of the store's ids but those `skip` refuses.
+  template <class Skip>
+  void SaveTransactionsExcept(const platform::CustomerInfo& info, Skip skip) {
+    _items.clear();
+    for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
+      if (!skip(transaction)) _items.push_back(transaction.transactionId);
+    }
+    Save();
+  }
+  void Save() const;
+
+ private:
+  std::vector<std::string> _items;
+};
+
+}  // namespace BriskoSDK

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
+#include "engine/storage/stored.h"
+#include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/purchase_price.h"
+#include "sdk/purchases/transactions_list.h"
+#include "support/test_engine.h"
+
+using namespace hx;
+
+namespace BriskoSDK {
+namespace {
+
+using platform::StoreTransaction;
+using testing::ElementsAre, testing::Field, testing::IsEmpty;
+
+TEST(PurchasePrice, ReadsTheAmountOfEveryLocalizedForm) {
+  const std::pair<std::string_view, std::optional<double>> cases[] = {
+      {"$1.99", 1.99},       {"1.234,56 €", 1234.56}, {"1,234.56", 1234.56},
+      {"0,99", 0.99},        {"1,234", 1.234},        {"$4.99/month", 4.99},
+      {"N/A", std::nullopt}, {"", std::nullopt},      {"free", std::nullopt},
+  };
+  for (const auto& [text, amount] : cases) EXPECT_EQ(ParsePriceText(text), amount) << text;
+}
+
+class PendingPurchases : public testing::Test {
+ protected:
+  StoreTransaction Paid(std::string id, std::string productId, double secondsAfterStart) const {
+    return {std::move(id), std::move(productId), start + TimeSpan::FromSeconds(secondsAfterStart)};
+  }
+  PendingItem Started(std::string id, double secondsAfterStart, bool isFromPending = false) const {
+    PendingItem item{std::move(id), 0, isFromPending};
+    item.SetTime(start + TimeSpan::FromSeconds(secondsAfterStart));
+    return item;
+  }
+
+  test::TestEngine engine;
+  DateTime start = WallClock::UtcNow();
+  PaysFor sameId = [](const PendingItem& item, const StoreTransaction& paid) {
+    return item.id == paid.productId;
+  };
+};
+
+TEST_F(PendingPurchases, NewestItemTakesItsNearestTransactionAndOnlyRecentOnesAreGranted) {
+  std::vector<PendingItem> items = {Started("a", 0), Started("b", 0), Started("a", 2000),
+                                    Started("c", 0)};
+  std::vector<StoreTransaction> paid = {Paid("t1", "a", 10), Paid("t2", "a", 1990),
+                                        Paid("t3", "b", 600), Paid("t4", "c", 1000)};
+  const std::vector<PendingItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+
+  // The later "a" took the transaction nearest to it, the earlier one the other; "b" was 600 s
+  // off, so it is used up without a grant; "c" was too far off to match at all.
+  EXPECT_THAT(granted, ElementsAre(Started("a", 2000), Started("a", 0)));
+  EXPECT_THAT(items, ElementsAre(Started("c", 0)));
+  EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
+}
+
+TEST_F(PendingPurchases, StoredListSurvivesAndDamagedOnesAreDroppedWithAnError) {
+  IAPPendingData data;
+  data.AddPending("pack", true);
+  data.AddPending("", false);
+  data.AddPending("pack", false);
+  IAPPendingData reread;
+  reread.Initialize();
+  ASSERT_EQ(reread.Count(), 1);
+  EXPECT_EQ(reread.list[0], data.list[0]);
+  EXPECT_GT(reread.list[0].ticks, int64_t{1} << 53);  // exact beyond a double's precision
+
+  for (const char* damaged : {"null", "{}", "[null]", "[{\"id\": 3}]", "not json"}) {
+    Stored::SetString(IAPPendingData::PREF_KEY, damaged);
+    IAPPendingData data;
+    data.Initialize();
+    EXPECT_EQ(data.Count(), 0) << damaged;
+    EXPECT_FALSE(Stored::Has(IAPPendingData::PREF_KEY)) << damaged;
+  }
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 5);
+}
+
+TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
+  IAPPendingData data;
+  data.list = {Started("old", -61 * 60), Started("young", -59 * 60)};
+  data.CleanupOld(60);
+  EXPECT_THAT(data.list, ElementsAre(Field(&PendingItem::id, "young")));
+}
+
+TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreLists) {
+  Stored::SetString(TransactionsList::kPrefKey, "t1,,t2");
+  TransactionsList seen;
+  seen.Initialize();
+  EXPECT_THAT(seen.Items(), ElementsAre("t1", "t2"));
+
+  // As many as are seen, and still one is new.
+  const platform::CustomerInfo info{{Paid("t2", "a", 0), Paid("t3", "a", 0)}};
+  EXPECT_THAT(seen.FindNewTransactions(info),
+              ElementsAre(Field(&StoreTransaction::transactionId, "t3")));
+
+  seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t2", "a", 0)}});
+  EXPECT_THAT(seen.Items(), ElementsAre("t2"));
+  seen.SaveTransactions(info);
+  EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t2,t3");
+}
+
+}  // namespace
+}  // namespace BriskoSDK

@@ -1,0 +1,273 @@
+#include "base/clock.h"
+#include "base/random.h"
+#include "engine/scene/template.h"
+#include "engine/storage/stored.h"
+#include "sdk/purchases/brisko_iap_button_handler.h"
+#include "sdk/purchases/iap_editor_provider.h"
+#include "sdk/purchases/purchases_fixture.h"
+#include "studio/channels/variable.h"
+
+using namespace hx;
+
+namespace BriskoSDK::test {
+namespace {
+
+class TestStore : public PurchasesFixture {
+ protected:
+  void SetUp() override { Random::Seed(7); }
+  void Sell(const std::string& id, const std::string& price) {
+    dynamic_cast<IAPEditorProvider&>(*Manager().Provider()).AddMockProduct(id, price);
+  }
+};
+
+TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
+  StartSelling();
+  Sell("pack_life_small", "$0.99");
+  EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "$0.99");
+  EXPECT_EQ(service.GetActiveManagerType(), "IAPEditorProvider");
+
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    const auto outcome = Buy();
+    EXPECT_TRUE(outcome->started && service.IsPurchaseInProgress());
+    kit.engine.Wait(1.1);
+    EXPECT_EQ(outcome->bought, "pack_life_small");
+    EXPECT_EQ(handler.grants, purchase);
+    EXPECT_FALSE(service.IsPurchaseInProgress());
+    EXPECT_TRUE(service.IsPurchaseInProgressDelayed());
+    kit.engine.Wait(0.35);
+    EXPECT_FALSE(service.IsPurchaseInProgressDelayed());
+  }
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
+TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
+  StartSelling(false);
+  // Before the game's handlers are in, a purchase could never be granted.
+  EXPECT_EQ(Buy()->reason, "IAP system not ready for purchases");
+
+  CountingHandler productless;
+  IIAPHandler* handlers[] = {nullptr, &productless, &handler};
+  service.RegisterProductHandlers(handlers);
+  EXPECT_EQ(kit.engine.log.Count("[IAPTransactionHandler] Product is null"), 2);
+
+  EXPECT_EQ(Buy(nullptr)->reason, "No product assigned");
+  EXPECT_EQ(Buy(MakeProduct("NoId", "package", "", false))->reason, "No valid product ID");
+  const auto first = Buy();
+  EXPECT_EQ(Buy()->reason, "Another purchase is already in progress");
+  kit.engine.Wait(1.1);
+  EXPECT_TRUE(first->bought);
+}
+
+TEST_F(TestStore, SwitchedOffItRefusesAndShowsNoPrice) {
+  kit.Set("/remoteConfig/IAPService", JsonObject{{"enabled", false}});
+  kit.Start();
+  EXPECT_TRUE(service.IsInitialized());
+  EXPECT_EQ(Buy()->reason, "IAP system is disabled");
+  EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "N/A");
+  EXPECT_EQ(service.GetActiveManagerType(), "None");
+}
+
+TEST_F(TestStore, ASilentPurchaseTimesOutKeepsItsRecordAndFreesTheShop) {
+  StartSelling();
+  Sell("pack_life_small", "$0.99");
+  const auto silent = Buy(MakeProduct("Silent", "product_cancel"));
+  kit.engine.Wait(59);
+  EXPECT_EQ(silent->reason, "");
+  kit.engine.Wait(1.5);
+  EXPECT_EQ(silent->reason, "Purchase timed out");
+  EXPECT_FALSE(service.IsPurchaseInProgress());
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+  Buy();
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(TestStore, AButtonFoundOnItsOwnObjectIsBoundAtItsFirstFrame) {
+  StartSelling();
+  Sell("pack_life_small", "$0.99");
+  Ref<BriskoIAPButtonHandler> buy;
+  Ref<Button> button;
+  int started = 0;
+  Build([&] {
+    Object& object = Object::Create("Buy");
+    button = object.Add<Button>();
+    buy = object.Add<BriskoIAPButtonHandler>();
+    buy->_product = pack;
+    buy->_onPurchaseStarted.AddListener([&started] { ++started; });
+  });
+  kit.engine.Frames(2);
+  EXPECT_EQ(buy->GetCurrentPrice(), "$0.99");
+  button->Click();
+  EXPECT_EQ(started, 1);
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(TestStore, CountLabelsFollowTheirFormatAndSurviveABadOne) {
+  kit.Start();
+  auto& count = Assets::Shared<TarsenSDK::IntVariable>("Count");
+  count.SetValue(12);
+  const std::pair<const char*, const char*> cases[] = {
+      {"x{0}", "x12"}, {"", "12"}, {"  ", "12"}, {"{{{0}}}", "{12}"}, {"x{1", "12"}};
+  for (const auto& [format, shown] : cases) {
+    Ref<Label> label;
+    Build([&, format = format] {
+      Object& object = Object::Create("Simple");
+      object.Add<Button>();
+      auto& simple = object.Add<BriskoIAPButtonSimple>();
+      simple.productCountRemoteValue = count;
+      simple.textFormat = format;
+      label = simple._countText = object.AddChild("Count").Add<Label>();
+    });
+    kit.engine.Frames(2);
+    EXPECT_EQ(label->Text(), shown) << format;
+  }
+  EXPECT_EQ(kit.engine.log.Count("malformed"), 1);
+}
+
+class Store : public PurchasesFixture {
+ protected:
+  /// Sells a second pack beside the first.
+  void StartSellingAlso(CountingHandler& second) {
+    second.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
+    StartSelling(false);
+    IIAPHandler* handlers[] = {&handler, &second};
+    service.RegisterProductHandlers(handlers);
+  }
+
+  void SetUp() override {
+    UseStore();
+    kit.Set("/standins/store/purchase", "success");
+  }
+  void Answer(const char* how, double delaySeconds = 0) {
+    kit.Set("/standins/store/purchase", how);
+    kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
+  }
+};
+
+TEST_F(Store, FailuresAreFiledUnderThePackageThatWasAsked) {
+  StartSelling();
+  EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "$0.99");
+  Answer("error");
+  const auto failed = Buy();
+  kit.engine.Wait(0.5);
+  EXPECT_EQ(failed->failedId, "pack_life_small");
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);  // kept: it may still go through
+
+  Answer("cancel");
+  const auto cancelled = Buy();
+  kit.engine.Wait(0.5);
+  EXPECT_EQ(cancelled->reason, "User cancelled");
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_EQ(handler.grants, 0);
+}
+
+TEST_F(Store, AnUpdateDuringAPurchaseGrantsItOnlyOnce) {
+  StartSelling();
+  Answer("success", 3);
+  const auto outcome = Buy();
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 1);
+  kit.engine.Wait(3);
+  EXPECT_EQ(outcome->bought, "pack_life_small");
+  EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
+  CountingHandler other;
+  StartSellingAlso(other);
+
+  Answer("success", 70);
+  const auto late = Buy();
+  kit.engine.Wait(1);
+  Answer("silence");
+  kit.engine.Wait(60);
+  EXPECT_EQ(late->reason, "Purchase timed out");
+  const auto newer = Buy(other.product);
+  kit.engine.Wait(10);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(late->bought, "pack_life_small");
+  EXPECT_TRUE(service.IsPurchaseInProgress());
+  kit.engine.Wait(45);
+  EXPECT_EQ(newer->reason, "");
+  kit.engine.Wait(6);
+  EXPECT_EQ(newer->reason, "Purchase timed out");
+  EXPECT_EQ(other.grants, 0);
+}
+
+TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
+  CountingHandler other;
+  StartSellingAlso(other);
+
+  Answer("pending");
+  Buy();
+  kit.engine.Wait(1);
+  // Paid quietly, with no news pushed.
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  Answer("silence");
+  Buy(other.product);
+  kit.engine.Wait(12);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(other.grants, 0);
+}
+
+TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
+  // Paid 70 minutes ago, in a launch that died before it heard.
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 70}}}});
+  PendingItem started{"pack_life_small"};
+  started.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(70.1));
+  IAPPendingData stored;
+  stored.list = {started};
+  stored.Save();
+
+  isGameLoaded = false;
+  StartSelling();
+  kit.engine.Wait(5);
+  EXPECT_EQ(handler.grants, 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+  isGameLoaded = true;
+  kit.engine.Wait(0.5);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  kit.engine.Wait(10);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, ConfiguresWithTheKeyOfItsStoreAndADefaultUserWhileNoIdIsKnown) {
+  kit.Set("/remoteConfig/IAPService",
+          JsonObject{{"useRevenueCat", true}, {"amazonApiKey", "amazon-key"}});
+  kit.Set("/standins/device/manufacturer", "Amazon");
+  StartSelling();
+  const std::vector<Json> configured = kit.Calls("store.Configure");
+  ASSERT_EQ(configured.size(), 1u);
+  EXPECT_EQ(configured[0]["apiKey"], "amazon-key");
+  EXPECT_EQ(configured[0]["useAmazon"], true);
+  // The user's ids come after the store is configured here.
+  EXPECT_EQ(configured[0]["appUserId"], "default_user");
+}
+
+TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
+  kit.Set("/standins/store/customerInfo/fail", "the store is down");
+  StartSelling();
+  Answer("silence");
+  Buy();
+  std::vector<float> intervals;
+  for (int poll = 0; poll < 6; ++poll) {
+    const int failures = Reconciler().ConsecutiveFailures();
+    if (!kit.engine.WaitUntil([&] { return Reconciler().ConsecutiveFailures() > failures; }, 70)) {
+      break;
+    }
+    intervals.push_back(Reconciler().CurrentPollInterval());
+  }
+  EXPECT_THAT(intervals, ElementsAre(10, 20, 40, 60, 60));
+  EXPECT_EQ(kit.engine.log.Count("Reached max consecutive failures (5)"), 1);
+  Buy();
+  EXPECT_EQ(Reconciler().ConsecutiveFailures(), 0);
+  EXPECT_EQ(Reconciler().CurrentPollInterval(), 5);
+}
+
+}  // namespace
+}  // namespace BriskoSDK::test
