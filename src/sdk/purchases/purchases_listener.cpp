@@ -10,8 +10,9 @@ namespace BriskoSDK {
 using namespace hx;
 
 namespace {
-void LogError(const std::string& message) {
-  BriskoMeta::LogError("[PurchasesListener] " + message);
+// A warning, not an error: the built-in test store, the default, has no store component to hear.
+void LogWarning(const std::string& message) {
+  BriskoMeta::LogWarning("[PurchasesListener] " + message);
 }
 }  // namespace
 
@@ -28,7 +29,7 @@ void PurchasesListener::Initialize(CustomerInfoCallback onCustomerInfo) {
   _store = _purchasesInstance ? Purchases::Store() : nullptr;
   if (!_store) {
     _purchasesInstance = nullptr;
-    return LogError("Purchases instance not available");
+    return LogWarning("Purchases instance not available");
   }
   _store->onCustomerInfoUpdated.Add(this, &PurchasesListener::CustomerInfoReceived);
 }
