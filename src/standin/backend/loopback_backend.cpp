@@ -15,7 +15,10 @@ namespace {
 using namespace hx;
 using FrameKind = LoopbackServer::FrameKind;
 
-constexpr size_t kRememberedRequests = 2000;
+// The record serves scripts and tests, which look at the last few levels. Each entry holds its
+// headers and body, some kilobytes, and the game sends about seven a level, so a longer record
+// would be most of what a long session's memory grows by.
+constexpr size_t kRememberedRequests = 500;
 
 std::string DatabasePathIn(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);

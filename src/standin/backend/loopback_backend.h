@@ -35,7 +35,7 @@ class LoopbackBackend {
 
   int Port() const;
 
-  /// The latest requests, oldest first, each as
+  /// The last 500 requests, oldest first, each as
   /// {"method", "path", "target", "headers", "body", "status"}. Secret headers read "***", and a
   /// dropped request has the status 0.
   hx::Json Requests() const;
