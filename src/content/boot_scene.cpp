@@ -7,6 +7,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
 #include "content/meta/meta_features.h"
+#include "content/offers/bonus_offers.h"
 #include "content/purchases/purchases.h"
 #include "content/studio/app_shell.h"
 #include "game/glue/preloader.h"
@@ -24,6 +25,7 @@ void BuildKit() {
   AddBackendClient(kit);
   AddAdvertising(kit);
   AddFraudDetection(kit);
+  AddBonusOffers(kit);
   AddMetaFeatures(kit);
   AddPurchases(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
