@@ -8,6 +8,7 @@
 #include "content/kit/privacy_panel.h"
 #include "content/meta/meta_features.h"
 #include "content/offers/bonus_offers.h"
+#include "content/offers/rate_us_prompt.h"
 #include "content/purchases/purchases.h"
 #include "content/studio/app_shell.h"
 #include "game/glue/preloader.h"
@@ -26,6 +27,7 @@ void BuildKit() {
   AddAdvertising(kit);
   AddFraudDetection(kit);
   AddBonusOffers(kit);
+  AddRateUs(kit);
   AddMetaFeatures(kit);
   AddPurchases(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
