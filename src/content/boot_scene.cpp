@@ -11,6 +11,7 @@
 #include "content/offers/rate_us_prompt.h"
 #include "content/purchases/purchases.h"
 #include "content/studio/app_shell.h"
+#include "content/studio/coin_booster_kit.h"
 #include "game/glue/preloader.h"
 
 namespace content {
@@ -32,6 +33,7 @@ void BuildKit() {
   AddPurchases(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
+  RegisterBoosterTemplates();
 }
 
 }  // namespace
