@@ -108,7 +108,7 @@ void BuildNotice(Object& root) {
   notice._animator = animator;
 }
 
-void BuildButton(UiRect& area) {
+CoinBoosterButton& BuildButton(UiRect& area) {
   UiRect& holder = Box(area, "CoinBoosterButton", At(Align::TopRight, {-30, -560}, {250, 150}));
   auto& button = holder.Add<CoinBoosterButton>();
   UiRect& view = Box(holder, "MainView", Inset());
@@ -134,6 +134,7 @@ void BuildButton(UiRect& area) {
       .AddState(Clip("Pulse", 0.5f).Scale("MainView", {{0, 1}, {0.5f, 1.15f}, {1, 1}}))
       .AddState(Clip("Explode", 0.4f).Scale("MainView", {{0, 1}, {0.4f, 1.35f}, {1, 1}}));
   button._animator = animator;
+  return button;
 }
 
 }  // namespace
@@ -150,7 +151,13 @@ void RegisterBoosterTemplates() {
 void AddBoosterToGameScene() {
   Object& canvasObject = Object::Create("CoinBoosterCanvas");
   canvasObject.Add<Canvas>().SetReferenceSizeToFit(kCanvasSize).SetSortOrder(kBoosterSortOrder - 1);
-  BuildButton(UiRect::Of(KitSafeArea(UiRect::Of(canvasObject)).Owner()));
+  CoinBoosterButton& button =
+      BuildButton(UiRect::Of(KitSafeArea(UiRect::Of(canvasObject)).Owner()));
+  // The play counters and the game's flags decide whether the icon may show at all.
+  button.RegisterOpenCondition({&button, [] {
+                                  const auto holder = ZolmetaBoosterHolder::instance();
+                                  return !holder || holder->IsIconVisible();
+                                }});
 
   const TarsenSDKAddition::EventsHolder& events = GameEvents();
   auto& holder = Object::Create("ZolmetaBoosterHolder").Add<ZolmetaBoosterHolder>();
