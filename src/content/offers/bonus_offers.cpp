@@ -64,17 +64,23 @@ void BuildOffer(BonusPopupController& popup, UiRect& card, UiRect& root) {
   popup._raycastBlocker = blocker.Owner().SetActive(false);
 }
 
+/// A bonus popup with its title, picture and body over the shared parts; gives its card.
+template <class Popup>
+UiRect& DressBonusPopup(Popup& popup, const Tone& tone, std::string_view art) {
+  UiRect& root = UiRect::Of(popup.Owner());
+  const PopupParts parts = KitPopup(root, "", tone);
+  popup.headerText = parts.title;
+  Showpiece(parts.card, "Picture", Sized({280, 280}), art);
+  popup.bodyText = Paragraph(parts.card, "Body", Sized({kPopupInnerWidth, 90}), "");
+  BuildOffer(popup, parts.card, root);
+  return parts.card;
+}
+
 void AddMidEndPopup(Kit& kit) {
   using Popup = UIPopupMidEndSessionsBonusController;
   auto& popup = kit.AddPanel<Popup>(UIPopupMidEndSessionsBonusPanelData::kPanelName, kModalPanel);
-  UiRect& root = UiRect::Of(popup.Owner());
-  const PopupParts parts = KitPopup(root, "", kOrange);
-  popup.headerText = parts.title;
-  Showpiece(parts.card, "Picture", Sized({280, 280}), "icons/gift");
-  popup.bodyText = Paragraph(parts.card, "Body", Sized({kPopupInnerWidth, 90}), "");
-  BuildOffer(popup, parts.card, root);
-
-  Label& timer = Paragraph(parts.card, "ExpiryTimer", Sized({kPopupInnerWidth, 60}), "");
+  UiRect& card = DressBonusPopup(popup, kOrange, "icons/gift");
+  Label& timer = Paragraph(card, "ExpiryTimer", Sized({kPopupInnerWidth, 60}), "");
   timer.SetColor(kSoftInk);
   popup.expirityTimerText = timer;
   timer.Owner().SetActive(false);
@@ -90,12 +96,7 @@ void AddMidEndPopup(Kit& kit) {
 void AddInactivityPopup(Kit& kit) {
   using Popup = UIPopupInactivityBonusPanelController;
   auto& popup = kit.AddPanel<Popup>(UIPopupInactivityBonusPanelData::kPanelName, kModalPanel);
-  UiRect& root = UiRect::Of(popup.Owner());
-  const PopupParts parts = KitPopup(root, "", kViolet);
-  popup.headerText = parts.title;
-  Showpiece(parts.card, "Picture", Sized({280, 280}), "icons/calendar");
-  popup.bodyText = Paragraph(parts.card, "Body", Sized({kPopupInnerWidth, 90}), "");
-  BuildOffer(popup, parts.card, root);
+  DressBonusPopup(popup, kViolet, "icons/calendar");
 }
 
 }  // namespace
