@@ -49,8 +49,11 @@ void ZolmetaBoosterHolder::OnStart() {
 
 void ZolmetaBoosterHolder::Initialize(bool) {
   if (initialized) return;
-  initialized = true;
   BriskoMeta::OnInitialized().Remove(this, &ZolmetaBoosterHolder::Initialize);
+  // The shell makes the root a little after the kit has started: until then the holder waits,
+  // and its physics step asks again.
+  if (!Zolmeta::instance()) return;
+  initialized = true;
   if (!IsKitOn()) return;
   if (const Ref<BriskoMeta> root = BriskoMeta::Existing()) {
     adService = root->GetService<BriskoSDK::AdService>(false);
@@ -109,6 +112,7 @@ void ZolmetaBoosterHolder::HandleDestroy() {
 }
 
 void ZolmetaBoosterHolder::OnPhysicsStep() {
+  if (!initialized && BriskoMeta::IsInitialized()) Initialize(true);
   if (initialized && IsKitOn()) ValidateState();
 }
 
