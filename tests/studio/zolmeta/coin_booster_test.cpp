@@ -9,6 +9,7 @@
 #include "studio/zolmeta/coin_booster_confirmation_popup.h"
 #include "studio/zolmeta/coin_booster_popup.h"
 #include "studio/zolmeta/draggable.h"
+#include "studio/zolmeta/notifications_popup.h"
 #include "studio/zolmeta/zolmeta.h"
 #include "support/test_app.h"
 
@@ -136,6 +137,26 @@ TEST_F(CoinBoosterTest, AButtonDraggedOffTheSafeAreaSnapsBackAndKeepsItsPlace) {
   app.Run("restart\nuntil 'TAP TO PLAY' 30\nwait 3");
   EXPECT_EQ(Find<Draggable>()->SaveKey(), key);
   EXPECT_NEAR(Find<Draggable>()->rectTransform->AnchoredPosition().x, placed.x, 0.5f);
+}
+
+TEST_F(CoinBoosterTest, TheNoticeClosesOnASwipeUpOnlyAndReopensTheOfferOnATapEachTime) {
+  app.Run("set /remoteConfig/notification_booster_showing_time 0.2");
+  Start();
+  NotificationsPopup& notice = *Root().NotificationsPopup();
+  notice.Open();
+  app.Run("until 'Booster Expired!'\nwait 0.4\ndrag Notice 0 -150\nwait 0.1");
+  EXPECT_TRUE(notice.IsShowing());
+  app.Run("drag Notice 0 150\ngone 'Booster Expired!' 1");
+  EXPECT_FALSE(notice.IsShowing());
+
+  // A second showing still hears its swipe and its tap; a short showing time is a second.
+  notice.Open();
+  app.Run(
+      "until 'Booster Expired!'\nwait 0.4\ntap Notice\nuntil 'for 5 minutes'\nwait 0.5\ntap Close");
+  notice.Open();
+  app.Run("until 'Booster Expired!'\nwait 0.9");
+  EXPECT_TRUE(notice.IsShowing());
+  app.Run("gone 'Booster Expired!' 1");
 }
 
 }  // namespace
