@@ -7,8 +7,11 @@
 #include "content/kit/kit.h"
 #include "content/kit/privacy_panel.h"
 #include "content/meta/meta_features.h"
+#include "content/offers/bonus_offers.h"
+#include "content/offers/rate_us_prompt.h"
 #include "content/purchases/purchases.h"
 #include "content/studio/app_shell.h"
+#include "content/studio/coin_booster_kit.h"
 #include "game/glue/preloader.h"
 
 namespace content {
@@ -24,10 +27,13 @@ void BuildKit() {
   AddBackendClient(kit);
   AddAdvertising(kit);
   AddFraudDetection(kit);
+  AddBonusOffers(kit);
+  AddRateUs(kit);
   AddMetaFeatures(kit);
   AddPurchases(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
+  RegisterBoosterTemplates();
 }
 
 }  // namespace

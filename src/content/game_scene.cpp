@@ -3,6 +3,7 @@
 #include "content/kit/privacy_panel.h"
 #include "content/screens/game_screens.h"
 #include "content/studio/app_shell.h"
+#include "content/studio/coin_booster_kit.h"
 #include "content/studio/language_button.h"
 #include "content/studio/studio_assets.h"
 #include "content/world/world.h"
@@ -82,6 +83,7 @@ void BuildGameScene() {
   ball._soundManager = sounds;
   SetFeel(ball, tower);
   ConnectToCoinBooster(ball, tower);
+  AddBoosterToGameScene();
   BuildGameBridge();
 
   const GameScreens screens =

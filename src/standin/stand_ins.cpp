@@ -11,6 +11,7 @@
 #include "standin/phone/device.h"
 #include "standin/phone/dialogs.h"
 #include "standin/phone/identifier_plugin.h"
+#include "standin/phone/in_app_review.h"
 #include "standin/phone/links.h"
 #include "standin/phone/local_notifications.h"
 #include "standin/phone/motion_sensors.h"
@@ -44,6 +45,7 @@ void StandIns::AddAll() {
   Add<LocalNotifications, platform::LocalNotifications>("notifications");
   Add<IdentifierPlugin, platform::IdentifierPlugin>("identifiers");
   Add<Links, platform::Links>("links");
+  Add<InAppReview, platform::InAppReview>("review");
   Add<Vibrator, platform::Vibrator>("vibrator");
   Add<Clipboard, platform::Clipboard>("clipboard");
   Add<MotionSensors, platform::MotionSensors>("motion");

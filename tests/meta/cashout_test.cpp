@@ -25,8 +25,10 @@ TEST_F(CashoutTest, ThePendingFormCountsDownAndTurnsReadyWithTheCurrencysSign) {
   Run(R"(set /backend/coins/currencyCode "eur")");
   TapRow(R"({"waitSeconds": 97830})");
   EXPECT_THAT(Shown(), HasSubstr("12500|Next cashout in|27h 10m"));
-  Run(R"(tap-at 0.5 0.1
-         clock +97700
+  // A day passing during the start's welcome-back check would bring that bonus over the sheet.
+  Run(R"(wait 5
+         tap-at 0.5 0.1
+         clock +97690
          until "2m 1s"
          clock +120
          until €12.5

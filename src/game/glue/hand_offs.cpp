@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/identity/user_service.h"
+#include "sdk/rateus/rate_us_handler.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -41,7 +42,9 @@ void ReportLevelComplete(int level, int runScore) {
   if (const auto tracker = FindTracker()) tracker->LevelComplete(level, false, 0, 0, {});
   if (const auto sender = FindComponent<ScoreStatSender>()) sender->SubmitData(level, runScore);
   if (const auto ads = FindComponent<AudioAds>()) ads->OnLevelComplete(level);
-  // TODO(sdk/rateus): FindComponent<RateUs>() -> GetHandler() -> ShowReviewCheck(true, 1, nullptr)
+  if (const auto rateUs = FindComponent<RateUs>()) {
+    if (const auto handler = rateUs->GetHandler()) handler->ShowReviewCheck(true, 1, {});
+  }
 }
 
 void ShowEarlyInterstitial() {

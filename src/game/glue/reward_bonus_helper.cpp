@@ -1,7 +1,9 @@
 #include "game/glue/reward_bonus_helper.h"
 
 #include "ads/ad_service.h"
+#include "base/static_reset.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/offers/reward_bonus.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -10,6 +12,16 @@ namespace {
 
 /// Kept for the whole run, since the kit's root outlives every scene.
 Ref<AdService> cachedAdService;
+Ref<RewardBonus> cachedRewardBonus;
+const StaticReset kReset{[] { cachedRewardBonus = nullptr; }};
+
+/// A configuration is kept only once it is the live one: before that a lookup gives a copy.
+Ref<RewardBonus> RewardBonusComponent() {
+  if (cachedRewardBonus && cachedRewardBonus->handler) return cachedRewardBonus;
+  const Ref<BriskoMeta> root = BriskoMeta::Existing();
+  cachedRewardBonus = root ? root->GetMetaComponent<RewardBonus>() : nullptr;
+  return cachedRewardBonus;
+}
 
 InterNames PlacementOf(RewardBonusHelper::RewardOfferType type) {
   return type == RewardBonusHelper::RewardOfferType::MidGame ? InterNames::MIDGAME
@@ -67,12 +79,25 @@ void RewardBonusHelper::TryShowRewardOffer(Action continuation, RewardOfferType 
   const InterNames placement = PlacementOf(type);
   if (!CanShowInterstitial(service, placement)) return Continue(continuation);
 
-  // TODO(sdk/offers): once the reward-bonus component exists, ask it first for the offer of this
-  // type with `OnBonusSuccess` and `OnBonusFailed` as its answers; when it declines, raise its
-  // counter of this type and fail. Without it the interstitial stands.
-  OnBonusFailed(service, placement, continuation);
+  const Action success = [service, placement, continuation] {
+    OnBonusSuccess(service, placement, continuation);
+  };
+  const Action failure = [service, placement, continuation] {
+    OnBonusFailed(service, placement, continuation);
+  };
+  const Ref<RewardBonus> bonus = RewardBonusComponent();
+  if (!bonus) return failure();
+  if (type == RewardOfferType::MidGame) {
+    if (bonus->TryShowMidGameBonusOffer(success, failure)) return;
+    bonus->IncreaseMidGameIntersCounter(1);
+  } else {
+    if (bonus->TryShowEndGameRewardOffer(success, failure)) return;
+    bonus->IncreaseEndGameIntersCounter(1);
+  }
+  failure();
 }
 
 void RewardBonusHelper::ScheduleInactivityNotifications() {
-  // TODO(sdk/offers): RewardBonusComponent()->ScheduleInactivityNotifications(), when there is one.
+  if (const Ref<RewardBonus> bonus = RewardBonusComponent())
+    bonus->ScheduleInactivityNotifications();
 }

@@ -7,6 +7,7 @@
 #include "sdk/core/brisko_meta.h"
 #include "studio/util/collections.h"
 #include "studio/util/wiring.h"
+#include "studio/zolmeta/zolmeta.h"
 
 using namespace hx;
 
@@ -17,7 +18,7 @@ Routine TarsenApp::Initialize() {
   LabelCrashReports();
   InitRemoteGameValues();
   isFirstLaunch.emplace("TarsenApp.is_first_launch", true);
-  // TODO(studio/zolmeta): Zolmeta::Zolmeta::InitializeService();
+  Zolmeta::Zolmeta::InitializeService();
   co_await Load();
 }
 

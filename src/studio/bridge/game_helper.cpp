@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/static_reset.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/rateus/rate_us_handler.h"
 
 using namespace hx;
 using BriskoSDK::AdService;
@@ -205,9 +206,10 @@ void GameHelper::SetPreventAutoOpenPopup(bool isPrevent) {
 void GameHelper::DoWithFraudCheck(const Action& onCheck, bool /*isPassAlways*/) { onCheck(); }
 
 bool GameHelper::RateUs() {
-  // TODO(sdk/rateus): on FindHandler<RateUsHandler>(), ShowReviewCheck(true, 1.5f, {}) and then
-  // return IsReady()
-  return false;
+  const auto handler = FindHandler<BriskoSDK::RateUsHandler>();
+  if (!handler) return false;
+  handler->ShowReviewCheck(true, 1.5f, {});
+  return handler->IsReady();
 }
 
 }  // namespace TarsenSDKAddition

@@ -9,10 +9,14 @@
 #include "sdk/ui/ui_game_event.h"
 #include "sdk/ui/ui_panel.h"
 #include "shared/routines.h"
+#include "studio/zolmeta/coin_booster_confirmation_popup.h"
+#include "studio/zolmeta/coin_booster_popup.h"
 
 using namespace hx;
 using BriskoSDK::UIEventData;
 using BriskoSDK::UIEventType;
+using TarsenSDK::Zolmeta::CoinBoosterConfirmationPopup;
+using TarsenSDK::Zolmeta::CoinBoosterPopup;
 
 namespace TarsenSDKAddition {
 namespace {
@@ -84,13 +88,25 @@ void BriskoUIPopupDetector::RemoveUiEventListener() {
 
 void BriskoUIPopupDetector::SubscribeToCoinBoosterEvents() {
   UnsubscribeFromCoinBoosterEvents();
-  // TODO(studio/zolmeta): add CoinBoosterPopup::OnOpen -> OnCoinBoosterPopupOpened, its
-  // OnBoosterAccepted and OnBoosterRejected -> OnCoinBoosterPopupClosed, and
-  // CoinBoosterConfirmationPopup::OnOpen / OnClose -> OnCoinBoosterConfirmationOpened / Closed
+  CoinBoosterPopup::OnOpen.Add(this, &BriskoUIPopupDetector::OnCoinBoosterPopupOpened);
+  CoinBoosterPopup::OnBoosterAccepted.Add(this, &BriskoUIPopupDetector::OnCoinBoosterPopupClosed);
+  CoinBoosterPopup::OnBoosterRejected.Add(this, &BriskoUIPopupDetector::OnCoinBoosterPopupClosed);
+  CoinBoosterConfirmationPopup::OnOpen.Add(this,
+                                           &BriskoUIPopupDetector::OnCoinBoosterConfirmationOpened);
+  CoinBoosterConfirmationPopup::OnClose.Add(
+      this, &BriskoUIPopupDetector::OnCoinBoosterConfirmationClosed);
 }
 
 void BriskoUIPopupDetector::UnsubscribeFromCoinBoosterEvents() {
-  // TODO(studio/zolmeta): remove the same five
+  CoinBoosterPopup::OnOpen.Remove(this, &BriskoUIPopupDetector::OnCoinBoosterPopupOpened);
+  CoinBoosterPopup::OnBoosterAccepted.Remove(this,
+                                             &BriskoUIPopupDetector::OnCoinBoosterPopupClosed);
+  CoinBoosterPopup::OnBoosterRejected.Remove(this,
+                                             &BriskoUIPopupDetector::OnCoinBoosterPopupClosed);
+  CoinBoosterConfirmationPopup::OnOpen.Remove(
+      this, &BriskoUIPopupDetector::OnCoinBoosterConfirmationOpened);
+  CoinBoosterConfirmationPopup::OnClose.Remove(
+      this, &BriskoUIPopupDetector::OnCoinBoosterConfirmationClosed);
 }
 
 void BriskoUIPopupDetector::HandleUiEvent(const UIEventData& request) {
@@ -124,9 +140,14 @@ void BriskoUIPopupDetector::CheckAfterFrame() {
 }
 
 bool BriskoUIPopupDetector::AnyBriskoPopupActive(std::string_view excludePanel) {
-  // TODO(studio/zolmeta): when CoinBoosterPopup::IsActive, return true after
-  // Note("AnyBriskoPopupActive: CoinBoosterPopup.IsActive = true"); then the same for
-  // CoinBoosterConfirmationPopup
+  if (CoinBoosterPopup::IsActive) {
+    Note("AnyBriskoPopupActive: CoinBoosterPopup.IsActive = true");
+    return true;
+  }
+  if (CoinBoosterConfirmationPopup::IsActive) {
+    Note("AnyBriskoPopupActive: CoinBoosterConfirmationPopup.IsActive = true");
+    return true;
+  }
   FindMissingPanels();
   for (const WatchedPanel& panel : _panels) {
     if (!panel.object || !panel.object->IsActive() || panel.panelName == excludePanel) continue;

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "ads/ad_service.h"
+#include "engine/scene/find.h"
+#include "engine/scene/time.h"
+#include "sdk/core/brisko_meta.h"
+#include "studio/bridge/game_helper.h"
+#include "studio/zolmeta/coin_booster_button.h"
+#include "studio/zolmeta/coin_booster_confirmation_popup.h"
+#include "studio/zolmeta/coin_booster_popup.h"
+#include "studio/zolmeta/draggable.h"
+#include "studio/zolmeta/notifications_popup.h"
+#include "studio/zolmeta/zolmeta.h"
+#include "support/test_app.h"
+
+namespace TarsenSDK::Zolmeta {
+namespace {
+
+using namespace hx;
+using BriskoSDK::AdType;
+
+class CoinBoosterTest : public testing::Test {
+ protected:
+  void Start() {
+    app.Run("until 'TAP TO PLAY' 30\nwait 3");
+    ASSERT_TRUE(Handler().IsOn());
+  }
+  static Zolmeta& Root() { return *Zolmeta::instance(); }
+  static CoinBoosterHandler& Handler() { return *Root().CoinBoosterHandler(); }
+  static BriskoSDK::AdService& Ads() {
+    return *BriskoSDK::BriskoMeta::GetServiceStatic<BriskoSDK::AdService>();
+  }
+
+  test::TestApp app;
+};
+
+TEST(CoinBoosterParameters, ArePopupTimeThenDurationAndBothMustBeAboveZero) {
+  struct Case {
+    const char* text;
+    int popUpTime, duration;
+  };
+  for (const Case& expected : {Case{"5,300", 5, 300}, Case{"", -1, -1}, Case{"0,300", 0, 300},
+                               Case{"5,0", 5, 0}, Case{" 7 , 90 ,1", 7, 90}}) {
+    CoinBoosterHandler handler;
+    handler.ApplyParameters(expected.text);
+    EXPECT_EQ(handler.BoosterPopUpTime, expected.popUpTime) << expected.text;
+    EXPECT_EQ(handler.BoosterDuration, expected.duration) << expected.text;
+  }
+  for (const char* broken : {"5", "a,300", "5,3.5", "5,,300"}) {
+    CoinBoosterHandler handler;
+    EXPECT_THROW(handler.ApplyParameters(broken), std::invalid_argument) << broken;
+  }
+}
+
+TEST(CoinBoosterTimes, ReadAsTheButtonAndThePopupsShowThem) {
+  EXPECT_EQ(CoinBoosterButton::FormatTimeLeft(75.4f), "1:15");
+  EXPECT_EQ(CoinBoosterButton::FormatTimeLeft(9.9f), "0:09");
+  EXPECT_EQ(CoinBoosterConfirmationPopup::FormatTimeLeft(300), "5:00");
+  EXPECT_EQ(CoinBoosterPopup::DescribeDuration(300), "5 minutes");
+  EXPECT_EQ(CoinBoosterPopup::DescribeDuration(90), "1 minutes");
+  EXPECT_EQ(CoinBoosterPopup::DescribeDuration(45), "45 seconds");
+  EXPECT_EQ(CoinBoosterPopup::DescribeDuration(5), "05 seconds");
+
+  CoinBoosterData booster{._startTime = 0, ._duration = 300};
+  EXPECT_FALSE(booster.IsExpiring(289));
+  EXPECT_TRUE(booster.IsExpiring(290));
+  booster.Compensate(30);
+  EXPECT_FALSE(booster.IsExpired(329));
+  EXPECT_TRUE(booster.IsExpired(330));
+  EXPECT_EQ(booster.TimeToExpire(400), 0);
+}
+
+TEST_F(CoinBoosterTest, UnreadableParametersKeepTheBoosterOffForTheRun) {
+  app.Run(R"(set /backend/boosterParameters "5")");
+  app.Run("until 'TAP TO PLAY' 30\nwait 3");
+  EXPECT_FALSE(Handler().IsReady());
+  EXPECT_TRUE(app.log.Has("The booster's parameters \"5\" cannot be read"));
+  app.Run("gone 'Boost coins'");
+}
+
+TEST_F(CoinBoosterTest, AVideoThatPaysNothingClosesTheOfferAndFreesTheGame) {
+  Start();
+  std::vector<bool> activeWhenRejected;
+  CoinBoosterPopup::OnBoosterRejected.Add(
+      [&] { activeWhenRejected.push_back(CoinBoosterPopup::IsActive); });
+  app.Run(R"(set /standins/mediation/otherUnits/show "fail")");
+  Root().ShowBoosterPopup();
+  app.Run("until 'for 5 minutes'");
+  EXPECT_TRUE(TarsenSDKAddition::GameHelper::IsBriskoPopupActive());
+  app.Run("tap Accept\ngone 'for 5 minutes' 3");
+  EXPECT_THAT(activeWhenRejected, testing::ElementsAre(false));
+  EXPECT_FALSE(TarsenSDKAddition::GameHelper::IsBriskoPopupActive());
+  EXPECT_FALSE(Handler().BoosterData());
+}
+
+TEST_F(CoinBoosterTest, OpenPopupsKeepInterstitialsAndAudioAdsAway) {
+  Start();
+  Root().ShowBoosterPopup();
+  EXPECT_FALSE(Ads().IsAdsAllowed(AdType::Interstitial));
+  EXPECT_FALSE(Ads().IsAdsAllowed(AdType::Audio));
+  EXPECT_TRUE(Root().IsIntersGranted(AdType::Rewarded));
+  EXPECT_TRUE(Root().IsIntersGranted(AdType::Banner));
+  EXPECT_FALSE(Root().IsEarlyIntersGranted());
+  app.Run("wait 0.5\ntap Close\nwait 0.5");
+  EXPECT_TRUE(Root().IsEarlyIntersGranted());
+  EXPECT_TRUE(Root().IsIntersGranted(AdType::Interstitial));
+}
+
+TEST_F(CoinBoosterTest, AFullScreenAdLengthensTheBoosterByItsTime) {
+  Start();
+  CoinBoosterPopup::GrantReward();
+  app.Run("wait 3.5\nclock +1000");
+  const float start = Handler().BoosterData()->_startTime;
+  BriskoSDK::AdService::FindManager()->ShowInterstitialCustom({}, "", -1, -1, 0, 0, true);
+  app.Run("expect panels FullScreenAd\nwait 30");
+  EXPECT_TRUE(Handler().IsPausedForAds());
+  app.Run("tap AdClose\nwait 0.5");
+  EXPECT_FALSE(Handler().IsPausedForAds());
+  const CoinBoosterData& booster = *Handler().BoosterData();
+  EXPECT_NEAR(booster._compensationOffset, 30, 1.5);
+  EXPECT_NEAR(booster.TimeToExpire(static_cast<float>(Time::Real())),
+              300 - (Time::Real() - start - booster._compensationOffset), 0.01);
+}
+
+TEST_F(CoinBoosterTest, AButtonDraggedOffTheSafeAreaSnapsBackAndKeepsItsPlace) {
+  app.Run("size 540x960");
+  Start();
+  app.Run("drag CoinBoosterButton 600 -100");
+  const auto view = Find<Draggable>()->rectTransform;
+  const auto area = Find<Draggable>()->safeAreaRectTransform;
+  const Rect inside = area->ScreenRect();
+  const Rect button = view->ScreenRect();
+  EXPECT_LE(button.Max().x, inside.Max().x + 0.5f);
+  EXPECT_GE(button.Min().x, inside.Min().x - 0.5f);
+  const Vec2 placed = view->AnchoredPosition();
+  const std::string key = Find<Draggable>()->SaveKey();
+  app.Run("restart\nuntil 'TAP TO PLAY' 30\nwait 3");
+  EXPECT_EQ(Find<Draggable>()->SaveKey(), key);
+  EXPECT_NEAR(Find<Draggable>()->rectTransform->AnchoredPosition().x, placed.x, 0.5f);
+}
+
+TEST_F(CoinBoosterTest, TheNoticeClosesOnASwipeUpOnlyAndReopensTheOfferOnATapEachTime) {
+  app.Run("set /remoteConfig/notification_booster_showing_time 0.2");
+  Start();
+  NotificationsPopup& notice = *Root().NotificationsPopup();
+  notice.Open();
+  app.Run("until 'Booster Expired!'\nwait 0.4\ndrag Notice 0 -150\nwait 0.1");
+  EXPECT_TRUE(notice.IsShowing());
+  app.Run("drag Notice 0 150\ngone 'Booster Expired!' 1");
+  EXPECT_FALSE(notice.IsShowing());
+
+  // A second showing still hears its swipe and its tap; a short showing time is a second.
+  notice.Open();
+  app.Run(
+      "until 'Booster Expired!'\nwait 0.4\ntap Notice\nuntil 'for 5 minutes'\nwait 0.5\ntap Close");
+  notice.Open();
+  app.Run("until 'Booster Expired!'\nwait 0.9");
+  EXPECT_TRUE(notice.IsShowing());
+  app.Run("gone 'Booster Expired!' 1");
+}
+
+}  // namespace
+}  // namespace TarsenSDK::Zolmeta
