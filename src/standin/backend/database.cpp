@@ -40,7 +40,12 @@ Database::Database(const std::string& path, const char* schema) {
     Log::Warning("{} was damaged and has been set aside as {}", path, aside);
     result = Open(path, schema);
   }
-  if (result != SQLITE_OK) throw std::runtime_error(path + ": " + sqlite3_errstr(result));
+  if (result == SQLITE_OK) return;
+  // A full disk or a folder that cannot be written must not keep the game from starting.
+  const std::string reason = sqlite3_errstr(result);
+  if (Open(":memory:", schema) != SQLITE_OK) throw std::runtime_error(path + ": " + reason);
+  Log::Warning("{} cannot be used ({}); this launch's backend data is kept in memory only", path,
+               reason);
 }
 
 int Database::Open(const std::string& path, const char* schema) {
