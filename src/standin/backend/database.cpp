@@ -1,10 +1,9 @@
 #include "standin/backend/database.h"
 
-#include <filesystem>
-
 #include <sqlite3.h>
 
 #include "base/log.h"
+#include "standin/common/set_aside.h"
 
 namespace standin {
 namespace {
@@ -34,11 +33,10 @@ Database::Database(const std::string& path, const char* schema) {
   int result = Open(path, schema);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
     _handle.reset();
-    std::string aside = path + ".damaged";
-    while (std::filesystem::exists(aside)) aside += "~";
-    std::filesystem::rename(path, aside);
-    Log::Warning("{} was damaged and has been set aside as {}", path, aside);
-    result = Open(path, schema);
+    if (const std::string aside = SetAside(path); !aside.empty()) {
+      Log::Warning("{} was damaged and has been set aside as {}", path, aside);
+      result = Open(path, schema);
+    }
   }
   if (result == SQLITE_OK) return;
   // A full disk or a folder that cannot be written must not keep the game from starting.
