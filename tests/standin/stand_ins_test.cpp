@@ -1,5 +1,6 @@
 #include "standin/stand_ins.h"
 
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -87,6 +88,18 @@ TEST_F(StandInTest, RemoteValuesAreReadOnlyOnceActivatedAndThenOutliveTheLaunch)
   EXPECT_EQ(relaunched.GetInt64("n"), 3);
   EXPECT_EQ(relaunched.GetText("unit"), R"({"a":true})");
   EXPECT_ANY_THROW(relaunched.GetBool("unit"));
+}
+
+TEST_F(StandInTest, ADamagedStateIsForgottenAndKeptBesideEarlierDamagedOnes) {
+  std::filesystem::create_directory(folder.Path() + "/standins");
+  for (const char* damage : {R"({"n": )", "\x01"}) {
+    folder.Write("standins/remoteConfig.json", damage);
+    Launch();
+    EXPECT_THAT(platform::Get<platform::RemoteConfigService>().Keys(), IsEmpty());
+  }
+  const std::string aside = folder.Path() + "/standins/remoteConfig.json.damaged";
+  EXPECT_EQ(std::filesystem::file_size(aside), 6u);
+  EXPECT_EQ(std::filesystem::file_size(aside + "~"), 1u);
 }
 
 TEST_F(StandInTest, OnlyWebAndMailAddressesReachTheDesktop) {

@@ -1,10 +1,9 @@
 #include "standin/backend/database.h"
 
-#include <filesystem>
-
 #include <sqlite3.h>
 
 #include "base/log.h"
+#include "standin/common/set_aside.h"
 
 namespace standin {
 namespace {
@@ -34,13 +33,17 @@ Database::Database(const std::string& path, const char* schema) {
   int result = Open(path, schema);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
     _handle.reset();
-    std::string aside = path + ".damaged";
-    while (std::filesystem::exists(aside)) aside += "~";
-    std::filesystem::rename(path, aside);
-    Log::Warning("{} was damaged and has been set aside as {}", path, aside);
-    result = Open(path, schema);
+    if (const std::string aside = SetAside(path); !aside.empty()) {
+      Log::Warning("{} was damaged and has been set aside as {}", path, aside);
+      result = Open(path, schema);
+    }
   }
-  if (result != SQLITE_OK) throw std::runtime_error(path + ": " + sqlite3_errstr(result));
+  if (result == SQLITE_OK) return;
+  // A full disk or a folder that cannot be written must not keep the game from starting.
+  const std::string reason = sqlite3_errstr(result);
+  if (Open(":memory:", schema) != SQLITE_OK) throw std::runtime_error(path + ": " + reason);
+  Log::Warning("{} cannot be used ({}); this launch's backend data is kept in memory only", path,
+               reason);
 }
 
 int Database::Open(const std::string& path, const char* schema) {

@@ -17,7 +17,8 @@ class Database {
  public:
   using Row = std::vector<hx::Json>;
 
-  /// Opens the file and runs `schema` on it. A damaged file is set aside and a new one begun.
+  /// Opens the file and runs `schema` on it. A damaged file is set aside and a new one begun; one
+  /// that cannot be written gives way to a database in memory.
   Database(const std::string& path, const char* schema);
 
   /// Runs one statement with its "?" bound to `values`.

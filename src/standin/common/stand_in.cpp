@@ -11,6 +11,7 @@
 #include "base/guard.h"
 #include "base/log.h"
 #include "engine/scene/routine.h"
+#include "standin/common/set_aside.h"
 
 namespace standin {
 namespace {
@@ -66,9 +67,8 @@ Json StandIn::LoadState() const {
   text << stream.rdbuf();
   if (std::optional<Json> state = Json::TryParse(text.str())) return *state;
 
-  std::error_code ignored;
-  fs::rename(file, file + ".damaged", ignored);
-  Log::Warning("{} is damaged and was set aside", file);
+  const std::string aside = SetAside(file);
+  Log::Warning("{} is damaged{}", file, aside.empty() ? "" : " and was set aside as " + aside);
   return {};
 }
 

@@ -107,6 +107,15 @@ TEST_F(GameApiTest, KeepsTheAccountAcrossARestartAndSetsADamagedFileAside) {
   EXPECT_EQ(std::filesystem::file_size(folder + "/backend.sqlite.damaged"), 500u);
 }
 
+TEST_F(GameApiTest, KeepsServingFromMemoryWhenItsFileCannotBeWritten) {
+  backend.reset();
+  std::filesystem::remove(folder + "/backend.sqlite");
+  std::filesystem::create_directory(folder + "/backend.sqlite");  // as unusable as a full disk
+  backend.emplace(folder, settings);
+  backend->Perform(JsonObject{{"credit", 30}});
+  EXPECT_EQ(Balance(), "30");
+}
+
 TEST_F(GameApiTest, NamesTheKindOfDataThatTimedOut) {
   Set("/gameDataStatus/CASHOUT_DATA", "\"TIMEOUT\"");
   EXPECT_EQ(GameData("CASHOUT_DATA"), Json::Parse(R"({"status":"TIMEOUT","cashoutData":{}})"));
