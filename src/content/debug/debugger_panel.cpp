@@ -49,13 +49,13 @@ DebuggerScreenData& ScreenData() {
 // The console lists the latest lines of the log over the debugger.
 void AddLogWindow(UiRect& surface) {
   UiRect& window = Box(surface, "LogWindow", Inset());
-  Paint(window, kInk.WithAlpha(0.96f), 0);
+  window.Add<Image>(kInk).SetRaycastTarget(true);
   Heading(window, "Title", Strip(Align::Top, 40, 80), "Log", kHeadingText, kPaper);
-  UiRect& list = ScrollList(window, "Lines", Inset({28, 28, 140, 180}), 4);
+  UiRect& list = ScrollList(window, "Lines", Inset({28, 28, 150, 40}), 4);
   Label& lines = Paragraph(list, "Text", Sized({1000, 1600}), "", 24, kPale.face);
   lines.SetAlign(Align::TopLeft).SetRichText(false);
-  PushButton(window, "CloseLog", At(Align::Bottom, {0, 40}, {kButtonSize.x, 120}),
-             {"Close", "glyphs/close", kPale}, [&window] { window.Owner().SetActive(false); });
+  RoundButton(window, "CloseLog", At(Align::TopRight, {-36, -30}, {96, 96 + kLip}), "glyphs/close",
+              kCoral, [&window] { window.Owner().SetActive(false); });
   window.Owner().SetActive(false);
   LogConsoleBridge::StartListening();
   LogConsoleBridge::SetWindow([&window, &lines] {
@@ -72,9 +72,9 @@ void AddPanel(Kit& kit) {
   Object& panel = controller.Owner();
   panel.Add<UIPanelDebugger>();
   UiRect& surface = Box(UiRect::Of(panel), "Surface", Inset());
-  Paint(surface, kPaper, 0).SetRaycastTarget(true);
+  surface.Add<Image>(kPaper).SetRaycastTarget(true);
   UiRect& header = Box(surface, "Header", Strip(Align::Top, 0, kHeaderHeight));
-  Paint(header, kViolet.face, 0);
+  header.Add<Image>(kViolet.face);
   controller._backButton = RoundButton(header, "Back", At(Align::Left, {36, 0}, {96, 96 + kLip}),
                                        "glyphs/chevron_left", kViolet);
   controller._screenNameText =
