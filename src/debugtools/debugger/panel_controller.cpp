@@ -32,6 +32,8 @@ void UIPanelDebuggerController::OnCreate() {
 
 void UIPanelDebuggerController::Init(const PanelData& data) {
   UIPanelController::Init(data);
+  // Without the debugger the panel is on its way out from the moment it was first shown.
+  if (!DebuggerUtilities::IsDebuggerEnabled()) return;
   InitializeDebugScreens();
   Open();
 }
