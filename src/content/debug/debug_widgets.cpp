@@ -158,14 +158,16 @@ WidgetCollectionData& DebugWidgetTemplates() {
                             [](Object& root) {
                               auto& widget = root.Add<HideableArea>();
                               UiRect& row = RowRect(root, kRowHeight);
-                              Paint(row, kViolet.face);
+                              // Light, so that the red of a unit that remote
+                              // configuration lacks stands out.
+                              Paint(row, kPale.face);
                               widget.titleText = Title(row, 0.85f);
-                              widget.titleText->SetColor(kPaper);
+                              widget.titleText->SetColor(kViolet.lip);
                               widget.titleText->SetFontSize(34);
                               widget.foldButton = Tappable(row);
                               widget.foldIcon =
                                   Icon(row, "Fold", At(Align::Right, {-24, 0}, {44, 44}),
-                                       "glyphs/chevron_down", kPaper)
+                                       "glyphs/chevron_down", kViolet.face)
                                       .Owner();
                               widget.foldIcon->SetLocalEuler({0, 0, 90});
                             }),
