@@ -3,6 +3,7 @@
 #include "debugtools/debugger/override_manager.h"
 #include "debugtools/debugger/pref_value.h"
 #include "debugtools/debugger/preset_manager.h"
+#include "debugtools/debugger/remote_config_override_asset.h"
 #include "engine/storage/stored.h"
 #include "sdk/config/game_variable_debug_preset.h"
 #include "support/test_engine.h"
@@ -93,6 +94,16 @@ TEST(PrefValue, ReadsOnlyOneAsTrueAndWritesAChangeOnce) {
   Stored::SetInt("flag", 5);
   flag.SetValue(true);  // the same value: the store is not written again
   EXPECT_EQ(Stored::GetInt("flag"), 5);
+}
+
+TEST(OverrideAsset, UpdatesTheFirstEntryOfAKey) {
+  DebuggerRemoteConfigOverride asset;
+  asset.AddOrUpdateEntry("a", "1");
+  asset.AddOrUpdateEntry("", "ignored");
+  asset.AddOrUpdateEntry("b", "2");
+  asset.AddOrUpdateEntry("a", "3");
+  ASSERT_EQ(asset.OverrideEntries().size(), 2u);
+  EXPECT_EQ(asset.OverrideEntries()[0].value, "3");
 }
 
 TEST(Presets, StoreEachMemberAsText) {
