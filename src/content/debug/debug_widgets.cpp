@@ -69,8 +69,10 @@ void BuildToggleParts(UiRect& row, ToggleWidget& toggle) {
 
 InputField& TextBox(UiRect& parent, const Spot& spot) {
   UiRect& box = Plate(parent, "Input", spot, kPaper, 20);
-  box.Owner().Get<Image>()->SetRaycastTarget(true);
+  const Ref<Image> plate = box.Owner().Get<Image>();
+  plate->SetRaycastTarget(true);
   InputField& field = box.Add<InputField>();
+  field.targetGraphic = plate;
   field.label = Paragraph(box, "Text", Inset({16, 16, 4, 4}), "", kText, kInk);
   field.label->SetAlign(Align::Left);
   return field;

@@ -51,6 +51,7 @@ void OverrideFieldWidget::Initialize(const InputPtr& data) {
 
 void OverrideFieldWidget::UpdateValueField(bool isOverridden) {
   valueInput->readOnly = !isOverridden;
+  valueInput->SetInteractable(isOverridden);  // which also dims it
   const std::string& shown = isOverridden ? _data->overrideValue : _data->configValue;
   valueInput->SetTextSilently(shown.empty() ? MissingPlaceholder : shown);
 }
