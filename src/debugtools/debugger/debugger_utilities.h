@@ -5,7 +5,7 @@
 
 namespace BriskoSDK::Debugger {
 
-/// The debugger's build switches and small helpers that every screen uses.
+/// The debugger's build switches, and the small utilities that every screen uses.
 class DebuggerUtilities {
  public:
   /// Whether this build carries the debugger. Decided when the program is linked; see
