@@ -32,7 +32,7 @@ UnitClass Component(std::string name) {
 
 const std::vector<UnitClass>& ServiceClasses() {
   static const std::vector<UnitClass> classes{
-      {"UserService"}, {"APIService"}, {"AdService"}, {"MetaService"}};
+      {"UserService"}, {"APIService"}, {"AdService"}, {"MetaService"}, {"IAPService"}};
   return classes;
 }
 
