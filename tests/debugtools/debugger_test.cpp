@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "content/kit/kit.h"
 #include "debugtools/debugger/panel_controller.h"
 #include "debugtools/debugger/secret_mask.h"
 #include "debugtools/screens/remote_config_screen.h"
@@ -54,6 +55,26 @@ TEST(Debugger, WalksItsStackOfScreensAndClosesOnTheHomeScreen) {
   ASSERT_TRUE(panel);
   EXPECT_FALSE(panel->IsOpen());
   EXPECT_EQ(panel->ScreenStack().size(), 1u);  // the back button on the home screen only hides it
+}
+
+TEST(Debugger, TheAccessButtonWaitsForTheKit) {
+  TestApp app;
+  app.Run("wait 0.1");
+  ASSERT_FALSE(BriskoMeta::IsInitialized());
+  Button* button = nullptr;
+  Build([&] {
+    Object& object = Object::Create("Access").KeepAcrossScenes();
+    button = &object.Add<Button>();
+    auto& access = object.Add<DebugPanelAccessButton>();
+    access._button = *button;
+    access._uiGameEvent = content::UiEvents();
+  });
+  button->Click();
+  app.Run(R"(wait 0.5
+             expect-none texts "Remote Config"
+             expect calls sdk_all_services_initialized)");
+  button->Click();
+  app.Run(R"(until "Remote Config")");
 }
 
 TEST(Debugger, OverridesOnePropertyOfAUnitAsItsOwnKind) {
