@@ -3,6 +3,7 @@
 #include "debugtools/screens/ad_screens.h"
 #include "debugtools/screens/feature_screens.h"
 #include "debugtools/screens/fraud_screens.h"
+#include "debugtools/screens/reward_bonus_screen.h"
 #include "debugtools/screens/system_screens.h"
 #include "engine/scene/object.h"
 
@@ -28,6 +29,7 @@ AutoRegisterDebugScreenRegistry::GetRegisteredTypes() {
       Entry<DebugAudioAdsServiceScreen>("DebugAudioAdsServiceScreen"),
       Entry<DebugFlaudTestScreen>("DebugFlaudTestScreen"),
       Entry<DebugNotificationScreen>("DebugNotificationScreen"),
+      Entry<DebugRewardBonusScreen>("DebugRewardBonusScreen"),
       Entry<DebugSystemInfoScreen>("DebugSystemInfoScreen"),
       Entry<UserDebugScreen>("UserDebugScreen"),
   };

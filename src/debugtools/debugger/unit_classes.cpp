@@ -14,6 +14,8 @@
 #include "sdk/identity/facebook_init.h"
 #include "sdk/identity/firebase_installations.h"
 #include "sdk/identity/firebase_messaging.h"
+#include "sdk/offers/reward_bonus.h"
+#include "sdk/rateus/rate_us.h"
 
 using namespace hx;
 
@@ -49,6 +51,8 @@ const std::vector<UnitClass>& ComponentClasses() {
       Component<AudioAds>("AudioAds"),
       Component<LiveRamp>("LiveRamp"),
       Component<Inmobi>("Inmobi"),
+      Component<RewardBonus>("RewardBonus"),
+      Component<RateUs>("RateUs"),
       Component<FraudDetector>("FraudDetector"),
       Component<GyroHeartbeat>("GyroHeartbeat"),
   };
