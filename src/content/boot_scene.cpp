@@ -2,6 +2,8 @@
 
 #include "content/ads/advertising.h"
 #include "content/backend/backend_client.h"
+#include "content/debug/debugger_panel.h"
+#include "content/debug/developer_panel.h"
 #include "content/kit/core_features.h"
 #include "content/kit/fraud_checker.h"
 #include "content/kit/kit.h"
@@ -31,6 +33,8 @@ void BuildKit() {
   AddRateUs(kit);
   AddMetaFeatures(kit);
   AddPurchases(kit);
+  AddDeveloperPanel(kit);
+  AddDebugger(kit);
   hx::Object::Create("Preloader").Add<Preloader>();
   AddAppShell(kit);
   RegisterBoosterTemplates();

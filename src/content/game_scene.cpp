@@ -1,5 +1,7 @@
 #include "content/game_scene.h"
 
+#include "content/debug/debugger_panel.h"
+#include "content/debug/developer_panel.h"
 #include "content/kit/privacy_panel.h"
 #include "content/screens/game_screens.h"
 #include "content/studio/app_shell.h"
@@ -90,6 +92,8 @@ void BuildGameScene() {
       BuildGameScreens({ball, tower, *world.colors, sounds, *world.camera, *world.cameraClips});
   AddLanguageSetting(*screens.settingsCard);
   AddPrivacyButton(*screens.settingsCard);
+  AddDeveloperGesture(*screens.settingsCard);
+  AddDebuggerButton(*screens.safeArea);
 }
 
 }  // namespace content

@@ -76,6 +76,7 @@ GameScreens BuildGameScreens(const GameWorld& world) {
   AddPowerUpBoxes(safeArea, wiring);
   AddSettingsBox(safeArea, wiring);
   AddMessageBox(safeArea, wiring);
+  result.safeArea = safeArea;
   return result;
 }
 

@@ -27,6 +27,8 @@ struct GameWorld {
 /// The places where other features join the game's screens.
 struct GameScreens {
   hx::Ref<UI> ui;
+  /// Holds every screen, clear of cut-outs. What is added to it lies over them all.
+  hx::Ref<hx::UiRect> safeArea;
   /// The card of the settings box. What is added to it is stacked below the two switches.
   hx::Ref<hx::UiRect> settingsCard;
   /// By `IapType`. Each has a `Button` on its own object and a label named "Price" below it.

@@ -13,6 +13,9 @@ namespace hx {
 /// Its host (a window, a script or a test) decides when frames happen and how long they are.
 class Engine {
  public:
+  /// What the engine reports as its version, for the kits' diagnostics.
+  static constexpr const char* kVersion = "1.0.0";
+
   Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

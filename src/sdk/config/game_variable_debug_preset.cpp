@@ -39,8 +39,10 @@ std::vector<RemoteVariable> ToRemoteVariables() {
 std::string GetAppliedPresetName() { return Store().AppliedName(); }
 
 void ApplyPreset(const std::string& name, const std::string& json) {
+  constexpr std::string_view kError = "Failed to apply game variable debug preset: ";
+  if (!PresetStore::Accepts(json, kError)) return;
   RemoveLiveVariables();
-  Store().Apply(name, json, "Failed to apply game variable debug preset: ");
+  Store().Apply(name, json, kError);
 }
 
 void Clear() {

@@ -32,25 +32,35 @@ std::vector<std::string> PresetStore::GetKeys() {
   return keys;
 }
 
-void PresetStore::Apply(const std::string& name, const std::string& json,
+bool PresetStore::Accepts(const std::string& json, std::string_view errorPrefix) {
+  if (IsBlank(json)) return true;
+  try {
+    if (Json::Parse(json).IsObject()) return true;
+    BriskoMeta::LogError(std::string(errorPrefix) + "a preset must be a JSON object");
+  } catch (const JsonError& error) {
+    BriskoMeta::LogError(std::string(errorPrefix) + error.what());
+  }
+  return false;
+}
+
+bool PresetStore::Apply(const std::string& name, const std::string& json,
                         std::string_view errorPrefix) {
+  // A text that cannot be read must not cost the tester the preset that is in place.
+  if (!Accepts(json, errorPrefix)) return false;
   DeleteEntries();
   if (!IsBlank(json)) {
-    try {
-      const Json preset = Json::Parse(json);
-      for (const auto& [key, value] : preset.AsObject()) {
-        const bool isNested = value.IsObject() || value.IsArray();
-        _values.Set(key, isNested ? value.DumpIndented() : value.ToDisplayText());
-        Stored::SetString(_keys.entryPrefix + key, _values[key]);
-        Stored::SetString(_keys.keyList, ToJson(GetKeys()).Dump());
-      }
-    } catch (const JsonError& error) {
-      return BriskoMeta::LogError(std::string(errorPrefix) + error.what());
+    const Json preset = Json::Parse(json);
+    for (const auto& [key, value] : preset.AsObject()) {
+      const bool isNested = value.IsObject() || value.IsArray();
+      _values.Set(key, isNested ? value.DumpIndented() : value.ToDisplayText());
+      Stored::SetString(_keys.entryPrefix + key, _values[key]);
     }
+    Stored::SetString(_keys.keyList, ToJson(GetKeys()).Dump());
     _appliedName = name;
   }
   Stored::SetString(_keys.appliedName, _appliedName);
   Stored::Flush();
+  return true;
 }
 
 void PresetStore::Clear() {

@@ -27,9 +27,11 @@ class PresetStore {
   std::vector<std::string> GetKeys();
   const std::string& AppliedName() const { return _appliedName; }
 
+  /// Whether `json` is blank or a JSON object; if not, logs why after `errorPrefix`.
+  static bool Accepts(const std::string& json, std::string_view errorPrefix);
   /// Replaces all entries by the members of a JSON object; a blank text leaves none. Any other text
-  /// is logged after `errorPrefix`.
-  void Apply(const std::string& name, const std::string& json, std::string_view errorPrefix);
+  /// is logged after `errorPrefix` and changes nothing. Returns whether it was applied.
+  bool Apply(const std::string& name, const std::string& json, std::string_view errorPrefix);
   void Clear();
 
  private:
