@@ -11,7 +11,12 @@ fi
 data=$(mktemp -d)
 # On a hard level, blind swiping ends the round within seconds.
 echo "store currentLevel 249" | "$1/helix-drive" --data-dir "$data" -
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/helix-tower" --data-dir "$data" --size 360x640 --verbose 2>"$data/log" &
+# On a busy machine the round can outlast the first ads' delays, and blind clicks cannot close an
+# ad: so no interstitial comes during this test.
+echo '{"ads": {"service": {"interEarlyDelay": 86400, "interStandardDelayFirst": 86400,
+  "interMidgameDelayFirst": 86400}}}' >"$data/no-interstitials.json"
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/helix-tower" --data-dir "$data" --size 360x640 \
+  --config "$data/no-interstitials.json" --verbose 2>"$data/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
