@@ -47,7 +47,10 @@ void BuildCell(Object& root, const std::vector<Template>& icons) {
 
   cell.icon = Icon(plate, "Icon", At(Align::Left, {22, 0}, {132, 132}), "");
   UiRect& lines = Column(plate, "Lines", At(Align::Left, {184, 0}, {560, 150}), 6);
-  cell.iname = Heading(lines, "Name", Sized({560, 68}), "", 50).SetAlign(Align::Left);
+  // The name stops short of the price that a gift-shop skin shows on the same line.
+  UiRect& nameRow = Box(lines, "NameRow", Sized({560, 68}));
+  cell.iname =
+      Heading(nameRow, "Name", At(Align::Left, {0, 0}, {350, 68}), "", 50).SetAlign(Align::Left);
   AddProgress(lines, cell);
   cell.desc = Heading(plate, "Condition", At(Align::Left, {544, 22}, {200, 48}), "", 32, kSoftInk)
                   .SetAlign(Align::Right);

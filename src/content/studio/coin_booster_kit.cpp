@@ -1,6 +1,7 @@
 #include "content/studio/coin_booster_kit.h"
 
 #include "content/kit/widgets.h"
+#include "content/meta/panels.h"
 #include "content/studio/studio_assets.h"
 #include "content/style/style.h"
 #include "engine/audio/audio_source.h"
@@ -153,6 +154,8 @@ void AddBoosterToGameScene() {
   canvasObject.Add<Canvas>().SetReferenceSizeToFit(kCanvasSize).SetSortOrder(kBoosterSortOrder - 1);
   CoinBoosterButton& button =
       BuildButton(UiRect::Of(KitSafeArea(UiRect::Of(canvasObject)).Owner()));
+  // Like the kit's coin widget, it keeps out of the way of the game's popups and pages.
+  meta::FollowGameShade(UiRect::Of(button.Owner()), true);
   // The play counters and the game's flags decide whether the icon may show at all.
   button.RegisterOpenCondition({&button, [] {
                                   const auto holder = ZolmetaBoosterHolder::instance();
