@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/text.h"
@@ -94,11 +96,29 @@ void Driver::Hear(Log::Level level, const std::string& text) {
   if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
 }
 
+namespace {
+
+/// Errors that every start logs by design, and that a script would otherwise have to wade through:
+/// the built-in test store has no store-purchase component for its listener to find.
+constexpr std::string_view kExpectedErrors[] = {
+    "[PurchasesListener] Purchases instance not available"};
+
+bool IsExpectedError(const std::string& text) {
+  return std::ranges::any_of(kExpectedErrors, [&text](std::string_view known) {
+    return text.find(known) != std::string::npos;
+  });
+}
+
+}  // namespace
+
 JsonArray Driver::LogLines(bool errorsOnly) const {
   const std::lock_guard lock(_logLock);
   JsonArray lines;
   for (const LogLine& line : _log) {
-    if (!errorsOnly || line.level == Log::Level::Error) lines.emplace_back(line.text);
+    if (!errorsOnly) lines.emplace_back(line.text);
+    if (errorsOnly && line.level == Log::Level::Error && !IsExpectedError(line.text)) {
+      lines.emplace_back(line.text);
+    }
   }
   return lines;
 }

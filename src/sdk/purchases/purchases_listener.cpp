@@ -10,9 +10,8 @@ namespace BriskoSDK {
 using namespace hx;
 
 namespace {
-// A warning, not an error: the built-in test store, the default, has no store component to hear.
-void LogWarning(const std::string& message) {
-  BriskoMeta::LogWarning("[PurchasesListener] " + message);
+void LogError(const std::string& message) {
+  BriskoMeta::LogError("[PurchasesListener] " + message);
 }
 }  // namespace
 
@@ -29,7 +28,7 @@ void PurchasesListener::Initialize(CustomerInfoCallback onCustomerInfo) {
   _store = _purchasesInstance ? Purchases::Store() : nullptr;
   if (!_store) {
     _purchasesInstance = nullptr;
-    return LogWarning("Purchases instance not available");
+    return LogError("Purchases instance not available");
   }
   _store->onCustomerInfoUpdated.Add(this, &PurchasesListener::CustomerInfoReceived);
 }
