@@ -197,6 +197,23 @@ TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, ALateAnswerLeavesANewerPurchaseOfTheSamePackAlone) {
+  StartSelling();
+  // The store takes the money at once, yet answers only after the time-out.
+  Answer("success", 90);
+  const auto late = Buy();
+  kit.engine.Wait(61);
+  EXPECT_EQ(late->reason, "Purchase timed out");
+  EXPECT_EQ(handler.grants, 1);  // a poll found the payment
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(40);
+  EXPECT_EQ(late->bought, "pack_life_small");
+  EXPECT_EQ(handler.grants, 1);
+  // The newer purchase is still waiting for its payment.
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   CountingHandler other;
   StartSellingAlso(other);
