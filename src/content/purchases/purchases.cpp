@@ -21,20 +21,21 @@ struct Pack {
   const char* assetName;
   const char* packageId;
   const char* googleProductId;
-  const char* title;
+  /// The key of its name in the game's text table.
+  const char* titleKey;
   void (IAPHandler::*grant)();
 };
 
 // Package ids differ from the store's product ids, as in the store's own offering.
 constexpr Pack kPacks[] = {
     {IapType::LIFE_SMALL, "ProductLifeSmall", "pack_life_small", "helix.life.small",
-     "Small stamina pack", &IAPHandler::OnPurchasedLifeSmall},
+     "PACK_LIFE_SMALL", &IAPHandler::OnPurchasedLifeSmall},
     {IapType::LIFE_LARGE, "ProductLifeLarge", "pack_life_large", "helix.life.large",
-     "Large stamina pack", &IAPHandler::OnPurchasedLifeLarge},
+     "PACK_LIFE_LARGE", &IAPHandler::OnPurchasedLifeLarge},
     {IapType::REVIVE_SMALL, "ProductReviveSmall", "pack_revive_small", "helix.revive.small",
-     "Small revive pack", &IAPHandler::OnPurchasedShieldSmall},
+     "PACK_REVIVE_SMALL", &IAPHandler::OnPurchasedShieldSmall},
     {IapType::REVIVE_LARGE, "ProductReviveLarge", "pack_revive_large", "helix.revive.large",
-     "Large revive pack", &IAPHandler::OnPurchasedShieldLarge},
+     "PACK_REVIVE_LARGE", &IAPHandler::OnPurchasedShieldLarge},
 };
 
 void BuildServiceObject(Object& object) {
@@ -44,7 +45,7 @@ void BuildServiceObject(Object& object) {
   auto& manager = object.Add<IAPManager>();
   manager._transactionHandler = handler;
   TestStoreSheet& sheet = TestStoreSheet::Create();
-  for (const Pack& pack : kPacks) sheet.titles.Set(pack.packageId, pack.title);
+  for (const Pack& pack : kPacks) sheet.titles.Set(pack.packageId, pack.titleKey);
   manager._testStoreSheet = sheet;
 }
 

@@ -17,7 +17,7 @@ class TestStoreSheet final : public hx::Component, public BriskoSDK::ITestStoreS
             hx::Callback<void(bool confirmed)> onAnswer) override;
   void Hide() override;
 
-  /// What the sheet calls each product; others show their ids.
+  /// The text-table key of what the sheet calls each product; others show their ids.
   hx::OrderedMap<std::string> titles;
 
  private:

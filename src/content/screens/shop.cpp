@@ -5,6 +5,7 @@
 #include "content/screens/pieces.h"
 #include "game/core/mc.h"
 #include "game/meta/iap_handler.h"
+#include "game/meta/support.h"
 #include "sdk/purchases/brisko_iap_button_handler.h"
 
 using namespace hx;
@@ -49,10 +50,11 @@ PurchaseNotice& AddNotice(UiRect& page) {
 
 void TellPurchase(BriskoSDK::BriskoIAPButtonHandler& buy, PurchaseNotice& notice) {
   constexpr float kShown = 2.5f;
-  buy._onPurchaseStarted.Bind({&notice, [&notice] { notice.Show("Waiting for the store..."); }});
+  buy._onPurchaseStarted.Bind({&notice, [&notice] { notice.Show(Localized("PURCHASE_WAITING")); }});
   buy._onPurchaseSuccess.Bind(
-      {&notice, [&notice] { notice.Show("Thank you! The pack is yours", kShown); }});
-  buy._onPurchaseFailed.Bind({&notice, [&notice] { notice.Show("No purchase was made", kShown); }});
+      {&notice, [&notice] { notice.Show(Localized("PURCHASE_DONE"), kShown); }});
+  buy._onPurchaseFailed.Bind(
+      {&notice, [&notice] { notice.Show(Localized("PURCHASE_NONE"), kShown); }});
 }
 
 IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack, PurchaseNotice& notice) {

@@ -122,7 +122,7 @@ void IAPManager::StopTimeout(int attempt) {
 void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
                                  PurchaseFailure onFailure, bool isPackage) {
   if (!activeIAPProvider) return onFailure(productId, "IAP system not available.");
-  if (_transactionHandler) _transactionHandler->AddPending(productId, false);
+  const int record = _transactionHandler ? _transactionHandler->AddPending(productId, false) : 0;
 
   const int attempt = ++_attempt;
   _purchaseTimeoutRoutine.Stop();
@@ -135,16 +135,16 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess o
                                 }}));
 
   // A late answer is still granted and reported, but leaves a newer purchase's time-out alone.
-  const PurchaseSuccess succeeded{this, [this, attempt, onSuccess](const std::string& id) {
+  const PurchaseSuccess succeeded{this, [this, attempt, record, onSuccess](const std::string& id) {
                                     StopTimeout(attempt);
                                     if (_transactionHandler)
-                                      _transactionHandler->HandlePurchaseSuccess(id);
+                                      _transactionHandler->HandlePurchaseSuccess(id, record);
                                     onSuccess(id);
                                   }};
   const PurchaseFailure failed{
-      this, [this, attempt, onFailure](const std::string& id, const std::string& reason) {
+      this, [this, attempt, record, onFailure](const std::string& id, const std::string& reason) {
         StopTimeout(attempt);
-        if (_transactionHandler) _transactionHandler->HandlePurchaseFailure(id, reason);
+        if (_transactionHandler) _transactionHandler->HandlePurchaseFailure(id, reason, record);
         onFailure(id, reason);
       }};
   if (isPackage) {

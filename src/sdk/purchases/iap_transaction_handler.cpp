@@ -93,26 +93,46 @@ void IAPTransactionHandler::StartupCheck() {
                        }});
 }
 
-void IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
-  if (!IsInitialized()) return LogError("AddPending: Not initialized");
+int IAPTransactionHandler::LatestAttempt(const std::string& id) const {
+  const auto latest = _latestAttempt.find(id);
+  return latest == _latestAttempt.end() ? 0 : latest->second;
+}
+
+int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
+  if (!IsInitialized()) {
+    LogError("AddPending: Not initialized");
+    return 0;
+  }
   const std::vector<PendingItem> before = _pendingData.list;
   _pendingData.AddPending(id, isFromPending);
-  if (id.empty()) return ResetPollingState();
+  if (id.empty()) {
+    ResetPollingState();
+    return 0;
+  }
   const PendingItem running = _pendingData.list.back();
   // A purchase that the store reports pending is still the same attempt.
-  if (!isFromPending || !_attempts.contains(id)) _attempts[id] = {running.ticks};
+  int attempt = LatestAttempt(id);
+  if (!isFromPending || !_attempts.contains(attempt)) {
+    attempt = ++_lastAttempt;
+    _attempts[attempt] = {id, running.ticks};
+    _latestAttempt[id] = attempt;
+  }
   RequestCustomerInfo({this, [this, before, running](const CustomerInfo& info) {
                          WhenGrantsAllowed({this, [this, info, before, running] {
                                               MatchEarlierThenMarkSeen(info, before, &running);
                                             }});
                        }});
   ResetPollingState();
+  return attempt;
 }
 
-void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id) {
+void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
   if (!IsInitialized()) return LogError("HandlePurchaseSuccess: Not initialized");
-  WhenGrantsAllowed({this, [this, id] {
-                       _pendingData.RemoveById(id);
+  WhenGrantsAllowed({this, [this, id, attempt] {
+                       const int own = attempt != 0 ? attempt : LatestAttempt(id);
+                       // A late answer's item was replaced by a newer purchase of the same pack,
+                       // which still waits for its own.
+                       if (own == LatestAttempt(id)) _pendingData.RemoveById(id);
                        const std::vector<PendingItem> before = _pendingData.list;
                        RequestCustomerInfo({this, [this, before](const CustomerInfo& info) {
                                               WhenGrantsAllowed({this, [this, info, before] {
@@ -121,19 +141,23 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id) {
                                                                  }});
                                             }});
                        // One grant per attempt: a match may have granted this one already.
-                       const auto attempt = _attempts.find(id);
-                       const bool wasGranted =
-                           attempt != _attempts.end() && attempt->second.granted;
-                       if (attempt != _attempts.end()) _attempts.erase(attempt);
+                       const auto found = _attempts.find(own);
+                       const bool wasGranted = found != _attempts.end() && found->second.granted;
+                       if (found != _attempts.end()) _attempts.erase(found);
                        if (!wasGranted) OnPurchased(id);
                      }});
 }
 
-void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id,
-                                                  const std::string& reason) {
+void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const std::string& reason,
+                                                  int attempt) {
   if (!IsInitialized()) return LogError("HandlePurchaseFailure: Not initialized");
+  // A late answer: the pending item is a newer purchase's now.
+  if (attempt != 0 && attempt != LatestAttempt(id)) return;
   const std::string lower = ToLowerAscii(reason);
-  if (Contains(lower, "deferred") || Contains(lower, "pending")) return AddPending(id, true);
+  if (Contains(lower, "deferred") || Contains(lower, "pending")) {
+    AddPending(id, true);
+    return;
+  }
   const bool isDefinitive = std::ranges::any_of(
       kDefinitiveWords, [&lower](std::string_view word) { return Contains(lower, word); });
   if (isDefinitive) _pendingData.RemoveById(id);
@@ -153,10 +177,12 @@ void IAPTransactionHandler::OnPurchased(const std::string& id) {
 
 void IAPTransactionHandler::Grant(const std::vector<PendingItem>& items) {
   for (const PendingItem& item : items) {
-    if (const auto attempt = _attempts.find(item.id);
-        attempt != _attempts.end() && item.ticks >= attempt->second.startTicks) {
-      attempt->second.granted = true;
+    // The item belongs to the newest attempt of its id that began no later than it.
+    Attempt* owner = nullptr;
+    for (auto& [number, attempt] : _attempts) {
+      if (attempt.id == item.id && attempt.startTicks <= item.ticks) owner = &attempt;
     }
+    if (owner) owner->granted = true;
     OnPurchased(item.id);
   }
 }

@@ -39,9 +39,12 @@ class IAPTransactionHandler final : public hx::Component {
   /// Keys each handler by its product's id. `owner`, when given, guards the handlers' lifetime.
   void RegisterProductHandlers(std::span<IIAPHandler* const> handlers,
                                const hx::Tracked* owner = nullptr);
-  void AddPending(const std::string& id, bool isFromPending);
-  void HandlePurchaseSuccess(const std::string& id);
-  void HandlePurchaseFailure(const std::string& id, const std::string& reason);
+  /// Records a purchase as pending and answers the attempt it belongs to (0: none recorded), for
+  /// its answer to name.
+  int AddPending(const std::string& id, bool isFromPending);
+  /// `attempt` 0 stands for the newest attempt of `id`.
+  void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
+  void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
   /// The grant, at most once a second per id.
   void OnPurchased(const std::string& id);
   /// Matches the store's new transactions against the pending purchases.
@@ -81,13 +84,19 @@ class IAPTransactionHandler final : public hx::Component {
   hx::Ref<PurchasesListener> _listener;
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
+  /// The newest attempt of `id`, or 0.
+  int LatestAttempt(const std::string& id) const;
+
   /// A purchase begun in this run and not yet answered.
   struct Attempt {
+    std::string id;
     int64_t startTicks = 0;
     /// A match granted it before its answer came.
     bool granted = false;
   };
-  std::map<std::string, Attempt> _attempts;
+  std::map<int, Attempt> _attempts;
+  std::map<std::string, int> _latestAttempt;
+  int _lastAttempt = 0;
   std::vector<hx::Action> _held;
   float timer = 0;
   int consecutiveFailures = 0;

@@ -58,6 +58,25 @@ TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
   EXPECT_TRUE(first->bought);
 }
 
+TEST_F(TestStore, RestoreHoldsTheShopUntilItAnswers) {
+  StartSelling();
+  std::optional<std::any> restored;
+  service.RestorePurchases([&restored](const std::any& result) { restored = result; },
+                           [](const std::string&) {});
+  EXPECT_EQ(Buy()->reason, "Another purchase is already in progress");
+  std::string refused;
+  service.RestorePurchases([](const std::any&) {},
+                           [&refused](const std::string& reason) { refused = reason; });
+  EXPECT_EQ(refused, "Another purchase is already in progress");
+  kit.engine.Wait(1.1);
+  ASSERT_TRUE(restored);
+  const auto& answer = std::any_cast<const OrderedMap<Json>&>(*restored);
+  EXPECT_EQ(answer.Find("platform")->AsText(), "Editor");
+  EXPECT_EQ(answer.Find("restored_purchases")->AsArray().size(), 2u);
+  EXPECT_FALSE(service.IsPurchaseInProgress());
+  EXPECT_EQ(handler.grants, 0);  // restoring grants nothing
+}
+
 TEST_F(TestStore, SwitchedOffItRefusesAndShowsNoPrice) {
   kit.Set("/remoteConfig/IAPService", JsonObject{{"enabled", false}});
   kit.Start();
@@ -197,6 +216,23 @@ TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, ALateAnswerLeavesANewerPurchaseOfTheSamePackAlone) {
+  StartSelling();
+  // The store takes the money at once, yet answers only after the time-out.
+  Answer("success", 90);
+  const auto late = Buy();
+  kit.engine.Wait(61);
+  EXPECT_EQ(late->reason, "Purchase timed out");
+  EXPECT_EQ(handler.grants, 1);  // a poll found the payment
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(40);
+  EXPECT_EQ(late->bought, "pack_life_small");
+  EXPECT_EQ(handler.grants, 1);
+  // The newer purchase is still waiting for its payment.
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   CountingHandler other;
   StartSellingAlso(other);
@@ -234,6 +270,19 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
   kit.engine.Wait(10);
   EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
+  StartSelling();
+  kit.Set("/standins/store/restore/fail", "the store is down");
+  std::string reason;
+  service.RestorePurchases([](const std::any&) {},
+                           [&reason](const std::string& failed) { reason = failed; });
+  kit.engine.Wait(0.5);
+  EXPECT_EQ(reason, "the store is down");
+  EXPECT_FALSE(service.IsPurchaseInProgress());
+  EXPECT_EQ(
+      kit.engine.log.Count("[IAPRevenueCatProvider] Restore failed. Error: the store is down"), 1);
 }
 
 TEST_F(Store, ConfiguresWithTheKeyOfItsStoreAndADefaultUserWhileNoIdIsKnown) {
