@@ -77,8 +77,10 @@ void BuildConfirmation(Object& root) {
 void BuildNotice(Object& root) {
   auto& notice = root.Add<NotificationsPopup>();
   UiRect& area = FullScreen(root);
+  // The clips move the card within its slot, which holds it just under the top bar.
+  UiRect& slot = Box(area, "Slot", At(Align::Top, {0, -230}, {900, 230}));
   // Closing switches this child off, which clears the swipe detector for the next showing.
-  UiRect& card = Card(area, "Notice", At(Align::Top, {0, -40}, {900, 230}), kSnow);
+  UiRect& card = Card(slot, "Notice", Inset(), kSnow);
   card.Owner().SetActive(false);
   Icon(card, "Icon", At(Align::Left, {40, 0}, {130, 130}), "icons/rocket");
   notice._notificationTitle =
@@ -94,14 +96,14 @@ void BuildNotice(Object& root) {
   sound.clip = AudioClip::Load("Notification");
   notice._sound = sound;
 
+  constexpr const char* kCard = "Slot/Notice";
   const Vec3 away(0, 400, 0);
   const auto leave = [&](const char* name, Vec3 to) {
-    return Clip(name, 0.25f).Move("Notice", {}, to, Curve::EaseIn()).Activate("Notice", 1, false);
+    return Clip(name, 0.25f).Move(kCard, {}, to, Curve::EaseIn()).Activate(kCard, 1, false);
   };
   Animator& animator = root.Add<Animator>();
-  animator.AddState(Clip("Idle").Activate("Notice", 0, false))
-      .AddState(
-          Clip("Open", 0.3f).Activate("Notice", 0, true).Move("Notice", away, {}, Curve::EaseOut()))
+  animator.AddState(Clip("Idle").Activate(kCard, 0, false))
+      .AddState(Clip("Open", 0.3f).Activate(kCard, 0, true).Move(kCard, away, {}, Curve::EaseOut()))
       .AddState(leave("Close", away))
       .AddState(leave("CloseSwipeUp", away))
       .AddState(leave("CloseSwipeLeft", {-1200, 0, 0}))
@@ -110,7 +112,7 @@ void BuildNotice(Object& root) {
 }
 
 CoinBoosterButton& BuildButton(UiRect& area) {
-  UiRect& holder = Box(area, "CoinBoosterButton", At(Align::TopRight, {-30, -560}, {250, 150}));
+  UiRect& holder = Box(area, "CoinBoosterButton", At(Align::TopRight, {-30, -640}, {250, 150}));
   auto& button = holder.Add<CoinBoosterButton>();
   UiRect& view = Box(holder, "MainView", Inset());
   button._mainView = view;

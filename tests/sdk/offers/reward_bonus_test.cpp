@@ -1,7 +1,10 @@
+#include <optional>
+
 #include "content/kit/kit.h"
 #include "engine/scene/find.h"
 #include "offers_fixture.h"
 #include "sdk/device/push_controller.h"
+#include "sdk/offers/bonus_panel_data.h"
 #include "sdk/offers/ui_popup_mid_end_sessions_bonus_controller.h"
 #include "sdk/ui/ui_game_event.h"
 
@@ -74,6 +77,34 @@ TEST_F(RewardBonusTest, AnOfferWithoutItsVideoEndsTheTryAsAFailure) {
   ASSERT_TRUE(app.WaitUntil([&] { return failures == 1; }));
   EXPECT_TRUE(
       app.log.Has("[RewardBonusHandler] CheckSessionsBonus: the offer has no rewarded video"));
+  app.Run("expect-none panels PanelPopupMidEndSessionsBonus");
+
+  // The welcome-back check answers no as well, so its caller is not left waiting.
+  app.Run(
+      R"(set /backend/script {"get-user-offers": {"body": {"userOffers": [{"id": 6, "offerId": 2, "coinsToEarn": 10}]}}})");
+  std::optional<bool> shown;
+  Bonus().CheckInactivityOffer([&shown](bool answer) { shown = answer; });
+  ASSERT_TRUE(app.WaitUntil([&] { return shown.has_value(); }));
+  EXPECT_FALSE(*shown);
+  EXPECT_TRUE(
+      app.log.Has("[RewardBonusHandler] CheckInactivityOffer: the offer has no inactivity"));
+  app.Run("expect-none panels PanelPopupInactivityBonus");
+}
+
+TEST_F(RewardBonusTest, APopupOpenedWithTheComponentSwitchedOffStillClosesAndVetoesNothing) {
+  Start(R"({"enabled": false})");
+  ASSERT_FALSE(Bonus().GetHandler());
+  UIPopupMidEndSessionsBonusPanelData offer;
+  offer.title = "Nice Play!";
+  offer.coinCounter = "+{0}";
+  offer.closeDelay = 0;
+  offer.OnCancelCallback = Count(failures);
+  offer.coinAmount->SetValue(150);
+  content::UiEvents().OpenPanel(std::move(offer));
+  app.Run("until '+150'\nexpect panels PanelPopupMidEndSessionsBonus");
+  EXPECT_TRUE(Popup().IsCanShowAds());
+  app.Run("wait 0.5\ntap Close\ngone 'Nice Play!'");
+  EXPECT_EQ(failures, 1);
   app.Run("expect-none panels PanelPopupMidEndSessionsBonus");
 }
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "ads/ad_service.h"
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/time.h"
+#include "engine/ui/ui_rect.h"
 #include "sdk/core/brisko_meta.h"
 #include "studio/bridge/game_helper.h"
 #include "studio/zolmeta/coin_booster_button.h"
@@ -10,6 +12,7 @@
 #include "studio/zolmeta/coin_booster_popup.h"
 #include "studio/zolmeta/draggable.h"
 #include "studio/zolmeta/notifications_popup.h"
+#include "studio/zolmeta/swipe_to_close.h"
 #include "studio/zolmeta/zolmeta.h"
 #include "support/test_app.h"
 
@@ -144,9 +147,14 @@ TEST_F(CoinBoosterTest, TheNoticeClosesOnASwipeUpOnlyAndReopensTheOfferOnATapEac
   Start();
   NotificationsPopup& notice = *Root().NotificationsPopup();
   notice.Open();
-  app.Run("until 'Booster Expired!'\nwait 0.4\ndrag Notice 0 -150\nwait 0.1");
+  app.Run("until 'Booster Expired!'\nwait 0.4");
+  // It comes down from the top and stays there, whatever its clips do to its place.
+  const Rect card = UiRect::Of(Find<SwipeToClose>()->Owner()).ScreenRect();
+  EXPECT_GT(card.Max().y, 0.8f * static_cast<float>(Screen::Current().height));
+  app.Run("drag Notice 0 -150\nwait 0.1");
   EXPECT_TRUE(notice.IsShowing());
-  app.Run("drag Notice 0 150\ngone 'Booster Expired!' 1");
+  // Off the top of the screen before its closing clip ends: wait for the card to switch off.
+  app.Run("drag Notice 0 150\ngone 'Booster Expired!' 1\nwait 0.3");
   EXPECT_FALSE(notice.IsShowing());
 
   // A second showing still hears its swipe and its tap; a short showing time is a second.
