@@ -15,23 +15,40 @@ using namespace hx;
 
 namespace {
 
-/// The entries of a section that contain `pattern`, in which "*" stands for anything. Quotes that
-/// are escaped because a body is JSON within JSON count as plain ones.
+/// Whether an entry contains `pattern`, in which "*" stands for anything. Quotes that are escaped
+/// because a body is JSON within JSON count as plain ones.
+bool EntryMatches(const Json& entry, const std::string& pattern) {
+  std::string text = entry.ToDisplayText();
+  while (Contains(text, "\\\"")) text = ReplaceAll(text, "\\\"", "\"");
+  size_t at = 0;
+  for (const std::string& piece : Split(pattern, '*')) {
+    at = text.find(piece, at);
+    if (at == std::string::npos) return false;
+    at += piece.size();
+  }
+  return true;
+}
+
+/// The entries of a section that contain `pattern`.
 JsonArray MatchingEntries(Driver& driver, const std::string& section, const std::string& pattern) {
   const Json entries = DumpSection(driver, section);
-  const std::vector<std::string> pieces = Split(pattern, '*');
   JsonArray matching;
   for (const Json& entry : entries.AsArray()) {
-    std::string text = entry.ToDisplayText();
-    while (Contains(text, "\\\"")) text = ReplaceAll(text, "\\\"", "\"");
-    size_t at = 0;
-    for (auto piece = pieces.begin(); piece != pieces.end() && at != std::string::npos; ++piece) {
-      at = text.find(*piece, at);
-      if (at != std::string::npos) at += piece->size();
-    }
-    if (at != std::string::npos) matching.push_back(entry);
+    if (EntryMatches(entry, pattern)) matching.push_back(entry);
   }
   return matching;
+}
+
+/// How many of `patterns` the section shows one after another, each matched by a later entry than
+/// the one before it.
+size_t PatternsInOrder(Driver& driver, const std::string& section,
+                       const std::vector<std::string>& patterns) {
+  const Json entries = DumpSection(driver, section);
+  size_t found = 0;
+  for (const Json& entry : entries.AsArray()) {
+    if (found < patterns.size() && EntryMatches(entry, patterns[found])) ++found;
+  }
+  return found;
 }
 
 /// Tests only a few times per second, since dumping a section costs more than a frame does.
@@ -88,6 +105,20 @@ void ExpectCount(Driver& driver, Arguments& arguments) {
   const double expected = arguments.Number();
   const size_t found = MatchingEntries(driver, section, arguments.Text()).size();
   if (static_cast<double>(found) != expected) throw Failure(fmt::format("found {}", found));
+}
+
+void ExpectInOrder(Driver& driver, Arguments& arguments) {
+  const std::string section = arguments.Word();
+  std::vector<std::string> patterns;
+  while (!arguments.AtEnd()) patterns.push_back(arguments.Word());
+  if (patterns.empty()) throw Failure("an argument is missing");
+  size_t found = 0;
+  const auto allFound = [&] {
+    return (found = PatternsInOrder(driver, section, patterns)) == patterns.size();
+  };
+  if (!Eventually(driver, kDefaultPatience, allFound)) {
+    throw Failure(fmt::format("\"{}\" did not come after the ones before it", patterns[found]));
+  }
 }
 
 void ExpectStored(Driver& driver, Arguments& arguments) {

@@ -16,6 +16,7 @@ void AwaitTextGone(Driver& driver, Arguments& arguments);
 void ExpectEntry(Driver& driver, Arguments& arguments);
 void ExpectNoEntry(Driver& driver, Arguments& arguments);
 void ExpectCount(Driver& driver, Arguments& arguments);
+void ExpectInOrder(Driver& driver, Arguments& arguments);
 void ExpectStored(Driver& driver, Arguments& arguments);
 void ExpectTextsFit(Driver& driver, Arguments& arguments);
 

@@ -147,6 +147,8 @@ constexpr Command kCommands[] = {
      ExpectEntry},
     {"expect-none SECTION [PATTERN]", "fails if there is such an entry", ExpectNoEntry},
     {"expect-count SECTION N PATTERN", "fails unless there are N now", ExpectCount},
+    {"expect-order SECTION PATTERN...", "waits until entries match the patterns in this order",
+     ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
     {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
 
