@@ -47,7 +47,8 @@ void AddReviveButtons(UiRect& card, RevivePanel& panel, UI& ui) {
                              {Localized("REVIVE_FREE"), "glyphs/video", kOrange})
                       .button;
   video.Owner().Add<ReviveByRewardedVideo>();
-  WhileShown(choices, [&video] { video.SetInteractable(RewardedVideo::IsLoaded()); });
+  // Greyed while a tap would do nothing, as in the moments just after another ad.
+  WhileShown(choices, [&video] { video.SetInteractable(RewardedVideo::CanShowNow()); });
 }
 
 void AddRestartButton(UiRect& card, RevivePanel& panel, const Wiring& wiring) {

@@ -13,6 +13,8 @@ bool IsManagerInitialised() { return HasManager() && AdService::FindManager()->I
 
 bool IsLoaded() { return HasManager() && AdService::FindManager()->RewardedVideoLoaded(); }
 
+bool CanShowNow() { return HasManager() && AdService::FindManager()->IsCanShowRewarded(); }
+
 void ShowNotReadyPopup() { BriskoSDK::AdsUtils::ShowPopupAdsNotReady(); }
 
 void Show(const std::string& placement, hx::Callback<void(bool)> onResult) {
