@@ -99,5 +99,31 @@ TEST(RcOverrideState, WritesToggledPropertiesOverTheWholeObject) {
   EXPECT_FALSE(RemoteConfigOverrideManager::HasLocalOverride("Unit"));
 }
 
+TEST(RcOverrideState, LeavesAnUntouchedSecretOutOfTheStoredCopy) {
+  hx::test::TestApp app;
+  app.Run(R"(set /remoteConfig/Login {"authPassE": "remote-secret", "name": "x"}
+             expect calls sdk_all_services_initialized)");
+  const Ref<BriskoMeta> root = BriskoMeta::Existing();
+  RcOverrideState state;
+  state.BuildIndexFromSdkKeys({"Login"}, *root->remoteConfigService);
+  state.LoadFromManager();
+  state.JsonPropertyToggles["Login.name"] = true;
+  state.JsonPropertyValues["Login.name"] = "y";
+  state.ApplyJsonOverride("Login");
+  std::string text;
+  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Login", text));
+  EXPECT_EQ(text, R"({"name":"y"})");
+  // Laid over the remote value, the patch still leaves the unit its secret.
+  EXPECT_EQ(root->remoteConfigService->GetEffectiveConfigJson("Login", "{}"),
+            R"({"authPassE":"remote-secret","name":"y"})");
+
+  // A secret the tester overrides on purpose is written like any other property.
+  state.JsonPropertyToggles["Login.authPassE"] = true;
+  state.JsonPropertyValues["Login.authPassE"] = "typed";
+  state.ApplyJsonOverride("Login");
+  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Login", text));
+  EXPECT_EQ(text, R"({"authPassE":"typed","name":"y"})");
+}
+
 }  // namespace
 }  // namespace BriskoSDK::Debugger::test
