@@ -15,6 +15,17 @@ namespace {
 
 using Type = RcOverrideState::ValueType;
 
+// Toggles one property on with a value, writes the unit and gives back its stored override.
+std::string OverrideProperty(RcOverrideState& state, const std::string& key,
+                             const std::string& name, const std::string& value) {
+  state.JsonPropertyToggles[key + "." + name] = true;
+  state.JsonPropertyValues[key + "." + name] = value;
+  state.ApplyJsonOverride(key);
+  std::string text;
+  EXPECT_TRUE(RemoteConfigOverrideManager::TryGetOverride(key, text));
+  return text;
+}
+
 std::optional<std::string> Check(const std::string& defaults, const std::string* remote,
                                  const std::set<std::string>& excluded = {}) {
   OrderedMap<std::string> values;
@@ -83,12 +94,7 @@ TEST(RcOverrideState, WritesToggledPropertiesOverTheWholeObject) {
   state.BuildIndexFromSdkKeys({"Unit", "", "Unit"}, *root->remoteConfigService);
   ASSERT_EQ(state.Keys, std::vector<std::string>{"Unit"});
   state.LoadFromManager();
-  state.JsonPropertyToggles["Unit.count"] = true;
-  state.JsonPropertyValues["Unit.count"] = "7";
-  state.ApplyJsonOverride("Unit");
-  std::string text;
-  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Unit", text));
-  EXPECT_EQ(text, R"({"count":7,"name":"x"})");
+  EXPECT_EQ(OverrideProperty(state, "Unit", "count", "7"), R"({"count":7,"name":"x"})");
 
   RcOverrideState reloaded;
   reloaded.BuildIndex(*root->remoteConfigService);
@@ -107,22 +113,14 @@ TEST(RcOverrideState, LeavesAnUntouchedSecretOutOfTheStoredCopy) {
   RcOverrideState state;
   state.BuildIndexFromSdkKeys({"Login"}, *root->remoteConfigService);
   state.LoadFromManager();
-  state.JsonPropertyToggles["Login.name"] = true;
-  state.JsonPropertyValues["Login.name"] = "y";
-  state.ApplyJsonOverride("Login");
-  std::string text;
-  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Login", text));
-  EXPECT_EQ(text, R"({"name":"y"})");
+  EXPECT_EQ(OverrideProperty(state, "Login", "name", "y"), R"({"name":"y"})");
   // Laid over the remote value, the patch still leaves the unit its secret.
   EXPECT_EQ(root->remoteConfigService->GetEffectiveConfigJson("Login", "{}"),
             R"({"authPassE":"remote-secret","name":"y"})");
 
   // A secret the tester overrides on purpose is written like any other property.
-  state.JsonPropertyToggles["Login.authPassE"] = true;
-  state.JsonPropertyValues["Login.authPassE"] = "typed";
-  state.ApplyJsonOverride("Login");
-  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Login", text));
-  EXPECT_EQ(text, R"({"authPassE":"typed","name":"y"})");
+  EXPECT_EQ(OverrideProperty(state, "Login", "authPassE", "typed"),
+            R"({"authPassE":"typed","name":"y"})");
 }
 
 }  // namespace
