@@ -77,6 +77,17 @@ TEST(Debugger, TheAccessButtonWaitsForTheKit) {
   app.Run(R"(until "Remote Config")");
 }
 
+TEST(Debugger, MergesAStoredDebugGameVariableOverTheServers) {
+  TestApp app;
+  app.Run(R"(store GameVariable_DebugPresetKeys "[\"debug_only_variable\"]"
+             store GameVarDebug_debug_only_variable "planted"
+             until "TAP TO PLAY"
+             expect calls sdk_all_services_initialized)");
+  EXPECT_EQ(BriskoMeta::Existing()->remoteConfigService->GetGameValue<std::string>(
+                "debug_only_variable", ""),
+            "planted");
+}
+
 TEST(Debugger, OverridesOnePropertyOfAUnitAsItsOwnKind) {
   TestApp app;
   OpenDebugger(app);
