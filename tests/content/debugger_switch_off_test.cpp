@@ -15,9 +15,13 @@ using namespace BriskoSDK;
 // The shipped build carries the debugger's code but none of its objects or layers.
 TEST(DebuggerSwitchOff, LeavesNoDebugUiAndNoDebugLayer) {
   test::TestApp app;
-  app.Run(R"(until "TAP TO PLAY"
+  // A tester's debug game variable left on the device is never merged.
+  app.Run(R"(store GameVariable_DebugPresetKeys "[\"debug_only_variable\"]"
+             store GameVarDebug_debug_only_variable "planted"
+             until "TAP TO PLAY"
              expect calls sdk_all_services_initialized)");
   EXPECT_FALSE(BriskoMeta::EnabledDebugTools());
+  EXPECT_FALSE(BriskoMeta::Existing()->remoteConfigService->HasGameValue("debug_only_variable"));
   EXPECT_FALSE(FindByName("DebuggerButton"));
 
   // The panel removes itself when it is first shown; the panel manager, which listed it, then

@@ -77,6 +77,17 @@ TEST(Debugger, TheAccessButtonWaitsForTheKit) {
   app.Run(R"(until "Remote Config")");
 }
 
+TEST(Debugger, MergesAStoredDebugGameVariableOverTheServers) {
+  TestApp app;
+  app.Run(R"(store GameVariable_DebugPresetKeys "[\"debug_only_variable\"]"
+             store GameVarDebug_debug_only_variable "planted"
+             until "TAP TO PLAY"
+             expect calls sdk_all_services_initialized)");
+  EXPECT_EQ(BriskoMeta::Existing()->remoteConfigService->GetGameValue<std::string>(
+                "debug_only_variable", ""),
+            "planted");
+}
+
 TEST(Debugger, OverridesOnePropertyOfAUnitAsItsOwnKind) {
   TestApp app;
   OpenDebugger(app);
@@ -153,6 +164,44 @@ TEST(Debugger, ShowsAnAppliedPresetAtOnceAndNeverASecret) {
     EXPECT_THAT(label->Text(),
                 Not(HasSubstr(Json(platform::Setting("/secrets/authPassE")).AsText())));
   }
+}
+
+TEST(Debugger, AnOverriddenSecretStaysMaskedAndOutOfTheStore) {
+  TestApp app;
+  OpenDebugger(app);
+  app.Run(R"(tap "Remote Config"
+             tap "Enable Overrides"
+             tap APIService
+             until apiBaseUrl)");
+  const std::string secret = Json(platform::Setting("/secrets/authPassE")).AsText();
+  ASSERT_FALSE(secret.empty());
+  const auto storedOverride = [] { return Stored::GetString("RemoteConfig_Override_APIService"); };
+  const auto expectNoSecretShownOrStored = [&] {
+    EXPECT_THAT(storedOverride(), Not(HasSubstr(secret)));
+    for (const Ref<OverrideFieldWidget>& field :
+         FindAll<OverrideFieldWidget>(Search::IncludeInactive)) {
+      EXPECT_THAT(field->Value(), Not(HasSubstr(secret))) << field->Key();
+    }
+  };
+  const auto rebuild = [&] {
+    Find<DebugRemoteConfigScreen>()->OnClearPreset();
+    app.Run(R"(wait 0.2
+               until apiBaseUrl)");
+  };
+
+  // A toggled secret is loaded again at a rebuild: masked, and never written in the clear.
+  FieldOf("authPassE")->toggle->Toggle();
+  rebuild();
+  FieldOf("apiBaseUrl")->toggle->Toggle();
+  expectNoSecretShownOrStored();
+
+  // A value the tester typed is kept by a later write of the unit.
+  FieldOf("authPassE")->OnValueChange("typed-by-tester");
+  EXPECT_THAT(storedOverride(), HasSubstr("typed-by-tester"));
+  rebuild();
+  FieldOf("apiBaseUrl")->OnValueChange("http://example.test");
+  EXPECT_THAT(storedOverride(), HasSubstr("typed-by-tester"));
+  expectNoSecretShownOrStored();
 }
 
 }  // namespace

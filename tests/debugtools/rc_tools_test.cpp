@@ -15,6 +15,17 @@ namespace {
 
 using Type = RcOverrideState::ValueType;
 
+// Toggles one property on with a value, writes the unit and gives back its stored override.
+std::string OverrideProperty(RcOverrideState& state, const std::string& key,
+                             const std::string& name, const std::string& value) {
+  state.JsonPropertyToggles[key + "." + name] = true;
+  state.JsonPropertyValues[key + "." + name] = value;
+  state.ApplyJsonOverride(key);
+  std::string text;
+  EXPECT_TRUE(RemoteConfigOverrideManager::TryGetOverride(key, text));
+  return text;
+}
+
 std::optional<std::string> Check(const std::string& defaults, const std::string* remote,
                                  const std::set<std::string>& excluded = {}) {
   OrderedMap<std::string> values;
@@ -83,12 +94,7 @@ TEST(RcOverrideState, WritesToggledPropertiesOverTheWholeObject) {
   state.BuildIndexFromSdkKeys({"Unit", "", "Unit"}, *root->remoteConfigService);
   ASSERT_EQ(state.Keys, std::vector<std::string>{"Unit"});
   state.LoadFromManager();
-  state.JsonPropertyToggles["Unit.count"] = true;
-  state.JsonPropertyValues["Unit.count"] = "7";
-  state.ApplyJsonOverride("Unit");
-  std::string text;
-  ASSERT_TRUE(RemoteConfigOverrideManager::TryGetOverride("Unit", text));
-  EXPECT_EQ(text, R"({"count":7,"name":"x"})");
+  EXPECT_EQ(OverrideProperty(state, "Unit", "count", "7"), R"({"count":7,"name":"x"})");
 
   RcOverrideState reloaded;
   reloaded.BuildIndex(*root->remoteConfigService);
@@ -97,6 +103,24 @@ TEST(RcOverrideState, WritesToggledPropertiesOverTheWholeObject) {
   EXPECT_FALSE(reloaded.JsonPropertyToggles["Unit.name"]);
   reloaded.ClearAll();
   EXPECT_FALSE(RemoteConfigOverrideManager::HasLocalOverride("Unit"));
+}
+
+TEST(RcOverrideState, LeavesAnUntouchedSecretOutOfTheStoredCopy) {
+  hx::test::TestApp app;
+  app.Run(R"(set /remoteConfig/Login {"authPassE": "remote-secret", "name": "x"}
+             expect calls sdk_all_services_initialized)");
+  const Ref<BriskoMeta> root = BriskoMeta::Existing();
+  RcOverrideState state;
+  state.BuildIndexFromSdkKeys({"Login"}, *root->remoteConfigService);
+  state.LoadFromManager();
+  EXPECT_EQ(OverrideProperty(state, "Login", "name", "y"), R"({"name":"y"})");
+  // Laid over the remote value, the patch still leaves the unit its secret.
+  EXPECT_EQ(root->remoteConfigService->GetEffectiveConfigJson("Login", "{}"),
+            R"({"authPassE":"remote-secret","name":"y"})");
+
+  // A secret the tester overrides on purpose is written like any other property.
+  EXPECT_EQ(OverrideProperty(state, "Login", "authPassE", "typed"),
+            R"({"authPassE":"typed","name":"y"})");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "debugtools/debugger/debugger_utilities.h"
 #include "debugtools/debugger/override_manager.h"
+#include "debugtools/debugger/secret_mask.h"
 #include "debugtools/screens/remote_config_screen.h"
 
 using namespace hx;
@@ -138,9 +139,15 @@ void RcOverrideState::ApplyJsonOverride(const std::string& key) {
   for (const auto& [name, value] : object->second.AsObject()) {
     const std::string property = PropertyKey(key, name);
     const auto text = JsonPropertyValues.find(property);
-    if (!JsonPropertyToggles[property] || text == JsonPropertyValues.end()) continue;
-    copy.Set(name, ConvertToJToken(text->second, &value));
-    anySet = true;
+    const bool isSet = JsonPropertyToggles[property] && text != JsonPropertyValues.end();
+    if (isSet) {
+      copy.Set(name, ConvertToJToken(text->second, &value));
+      anySet = true;
+    } else if (IsSecretMember(name)) {
+      // The override is laid over the remote value as a patch, so a secret left out of it keeps
+      // its remote value and is never copied into the store.
+      copy.AsObject().Remove(name);
+    }
   }
   if (anySet) {
     Overrides::SetLocalOverride<std::string>(key, copy.Dump());

@@ -295,7 +295,8 @@ void DebugRemoteConfigScreen::LoadOverrideStateForRcKey(const std::string& key,
     if (!current) current = baseline.Find(name);
     if (!current) current = &value;
     const std::string propertyKey = PropertyKey(key, name);
-    _jsonPropValues[propertyKey] = ValueText(*current);
+    // A secret is never loaded into an editable field, not even a stored override of it.
+    _jsonPropValues[propertyKey] = IsSecretMember(name) ? kMaskedSecret : ValueText(*current);
     _jsonPropToggles[propertyKey] = toggled.contains(name);
   }
 }
@@ -303,13 +304,21 @@ void DebugRemoteConfigScreen::LoadOverrideStateForRcKey(const std::string& key,
 void DebugRemoteConfigScreen::ApplyJsonOverride(const std::string& key) {
   const Json* defaults = _rcKeyToDefaultJson.Find(key);
   if (!defaults) return;
+  std::string storedText;
+  std::optional<Json> stored;
+  if (Overrides::TryGetOverride(key, storedText)) stored = ParseObject(storedText);
   Json patch(JsonObject{});
   for (const auto& [name, value] : defaults->AsObject()) {
     const std::string propertyKey = PropertyKey(key, name);
     if (!_jsonPropToggles[propertyKey]) continue;
     const auto text = _jsonPropValues.find(propertyKey);
-    // The masked stand-in of a secret is never written in its place.
-    if (text == _jsonPropValues.end() || text->second == kMaskedSecret) continue;
+    if (text == _jsonPropValues.end()) continue;
+    if (text->second == kMaskedSecret) {
+      // The masked stand-in means "unchanged": an override typed earlier is kept, and the
+      // real secret is never copied into the store in its place.
+      if (const Json* earlier = Member(stored, name)) patch.Set(name, *earlier);
+      continue;
+    }
     patch.Set(name, ConvertToJToken(text->second, &value));
   }
   if (!patch.AsObject().empty()) {
