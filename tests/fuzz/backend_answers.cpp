@@ -2,6 +2,7 @@
 
 #include <google/protobuf/struct.pb.h>
 
+#include "ads/remote_ad_units_initializer.h"
 #include "backend/api_service.h"
 #include "backend/bk_api.h"
 #include "backend/records.h"
@@ -18,6 +19,7 @@
 #include "protocol/wire.h"
 #include "sdk/config/remote_config_base.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/core/vpn_response.h"
 
 namespace fuzz {
 namespace {
@@ -44,6 +46,16 @@ std::optional<Record> ReadRecord(std::string_view body) {
     return hx::FromJson<Record>(hx::Json::Parse(body));
   } catch (const std::exception&) {
     return std::nullopt;
+  }
+}
+
+/// Reads a record as the account check and the ad units do: they expect a JSON object, and catch
+/// only the JSON errors.
+template <class Record>
+void ReadObject(std::string_view body) {
+  try {
+    hx::FromJson<Record>(hx::Json::Parse(body).AsObject());
+  } catch (const hx::JsonError&) {
   }
 }
 
@@ -99,6 +111,8 @@ void ReadOthers(std::string_view body) {
   ReadRecord<ScoreResponseAsync>(body);
   ReadRecord<CommandScoreResult>(body);
   ReadRecord<CommandResponce>(body);
+  ReadObject<BriskoSDK::VpnResponse>(body);
+  ReadObject<BriskoSDK::RemoteAdIdsData>(body);
 }
 
 }  // namespace

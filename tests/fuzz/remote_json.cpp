@@ -2,10 +2,12 @@
 
 #include <google/protobuf/struct.pb.h>
 
+#include "base/record.h"
 #include "game.h"
 #include "harness.h"
 #include "protocol/wire.h"
 #include "sdk/config/remote_config_base.h"
+#include "sdk/core/bk_meta_component.h"
 #include "sdk/core/bk_service.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/core/core_service_base.h"
@@ -27,7 +29,17 @@ void ApplyToUnits(BriskoMeta& root, const std::string& json) {
         RemoteConfigBase::MergeJsonPatchIntoBase(unit->GetDefaultConfigJson(), json));
   }
   if (root.coreUnit) root.coreUnit->UpdateFromRemoteConfig(json);
+  // A meta component's handler writes into the configuration asset itself.
+  std::vector<std::pair<hx::Ref<BKMetaComponentConfig>, hx::Json>> components;
+  for (const hx::Ref<BKMetaComponentConfig>& config : root._metaComponents) {
+    if (!config || !config->handler) continue;
+    components.emplace_back(config, hx::ToJson(*config));
+    config->handler->UpdateFromRemoteConfig(json, *config);
+  }
   Play(5);
+  for (const auto& [config, shipped] : components) {
+    if (config) hx::Populate(*config, shipped);
+  }
   for (const hx::Ref<BKService>& unit : units) {
     if (unit) unit->UpdateFromRemoteConfig(unit->GetDefaultConfigJson());
   }
