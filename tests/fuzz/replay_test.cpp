@@ -18,26 +18,19 @@ std::string ReadFile(const fs::path& path) {
   return bytes.str();
 }
 
-// Every input that once broke a harness is kept in cases/<harness>/, and must now pass.
-TEST(Fuzz, KeptCasesPass) {
+// Every harness gets its seeds, which show that it runs at all, and every input that once
+// broke it (kept in cases/<harness>/ by tools/fuzz), which must pass now that it is mended.
+TEST(Fuzz, SeedsAndKeptCasesPass) {
   for (const Harness& harness : Harnesses()) {
-    const fs::path folder = fs::path(HELIX_FUZZ_FOLDER) / "cases" / harness.name;
-    if (!fs::is_directory(folder)) continue;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      SCOPED_TRACE(entry.path().string());
-      EXPECT_NO_THROW(harness.feed(ReadFile(entry.path())));
-    }
-  }
-}
-
-// The seeds show that each harness reaches the code it is meant for without a fault.
-TEST(Fuzz, SeedsPass) {
-  for (const Harness& harness : Harnesses()) {
-    const fs::path folder = fs::path(HELIX_FUZZ_FOLDER) / "seeds" / harness.name;
-    ASSERT_TRUE(fs::is_directory(folder)) << folder;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      SCOPED_TRACE(entry.path().string());
-      EXPECT_NO_THROW(harness.feed(ReadFile(entry.path())));
+    const fs::path root(HELIX_FUZZ_FOLDER);
+    ASSERT_TRUE(fs::is_directory(root / "seeds" / harness.name)) << harness.name;
+    for (const char* kind : {"seeds", "cases"}) {
+      const fs::path folder = root / kind / harness.name;
+      if (!fs::is_directory(folder)) continue;
+      for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(harness.feed(ReadFile(entry.path())));
+      }
     }
   }
 }
