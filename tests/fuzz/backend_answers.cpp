@@ -38,7 +38,7 @@ std::optional<Message> ReadMessage(std::string_view body) {
   }
 }
 
-/// Reads a plain record as the request helper does, blank bodies included.
+/// Reads a plain record as `WebRequestHelper` does, blank bodies included.
 template <class Record>
 std::optional<Record> ReadRecord(std::string_view body) {
   if (body.find_first_not_of(" \t\r\n") == body.npos) return Record();

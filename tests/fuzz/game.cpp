@@ -4,6 +4,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "base/log.h"
 #include "base/temp_folder.h"
 #include "sdk/core/brisko_meta.h"
@@ -14,16 +16,28 @@ namespace {
 std::mutex caughtLock;
 std::string caught;
 
+void Keep(const std::string& text) {
+  const std::lock_guard lock(caughtLock);
+  if (caught.empty()) caught = text;
+}
+
 /// Keeps the first line in which the engine reports an exception that it caught.
 void Hear(hx::Log::Level, const std::string& text) {
-  const std::lock_guard lock(caughtLock);
-  if (caught.empty() && text.starts_with("Exception in ")) caught = text;
+  if (text.starts_with("Exception in ")) Keep(text);
+}
+
+/// The protocol library complains of a message that the game built or read unsilenced, which
+/// means that a value from outside reached it unchecked.
+void HearProtocol(google::protobuf::LogLevel level, const char* /*file*/, int /*line*/,
+                  const std::string& text) {
+  if (level >= google::protobuf::LOGLEVEL_ERROR) Keep("The protocol library: " + text);
 }
 
 }  // namespace
 
 drive::Driver& Game() {
   static const hx::Log::Tap tap(&Hear);
+  google::protobuf::SetLogHandler(&HearProtocol);
   static hx::TempFolder folder;
   static std::unique_ptr<drive::Driver> game;
   if (!game) {

@@ -10,8 +10,8 @@ namespace fuzz {
 /// rest of the run, with the kit started.
 drive::Driver& Game();
 
-/// Lets `frames` frames pass. Throws when the engine caught an exception meanwhile: no outside
-/// input may cause one.
+/// Lets `frames` frames pass. Throws when the engine caught an exception meanwhile, or the protocol
+/// library complained: no outside input may cause either.
 void Play(int frames);
 
 /// The text between `from` and the next `separator` (or the end), and moves `from` past it.
