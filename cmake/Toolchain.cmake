@@ -19,6 +19,12 @@ if(HELIX_SANITIZE)
   add_link_options(-fsanitize=${HELIX_SANITIZE})
 endif()
 
+# Coverage for libFuzzer in every library, so that the harnesses in tests/fuzz can steer by it.
+option(HELIX_FUZZ "Build the fuzzing harnesses of tests/fuzz (with libFuzzer)" OFF)
+if(HELIX_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout share one cache.

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/storage/stored.h"
 
 namespace BriskoApi {
@@ -25,6 +27,15 @@ std::string KeyOf(PlayerStatsController::GameState state, int difficulty) {
                      isNamed ? kDifficulties[difficulty] : ToText(difficulty));
 }
 
+/// The last launch's session. An id that is not text, from a damaged file, is none: it cannot go
+/// into the event that closes that session.
+std::string StoredSessionId() {
+  std::string id = Stored::GetString(kSessionIdKey);
+  if (IsUtf8(id)) return id;
+  Log::Warning("[BriskoApi] The stored session id is not text; the last session goes unreported");
+  return {};
+}
+
 int Increment(std::string_view key) {
   const int count = SaturatingAdd(Stored::GetInt(key), 1);
   Stored::SetInt(key, count);
@@ -37,7 +48,7 @@ int Increment(std::string_view key) {
 PlayerStatsController::PlayerStatsController()
     : totalSessionsPlayed(Stored::GetInt(kSessionsKey)),
       sessionLength(Stored::GetInt(kSessionLengthKey)),
-      sessiodId(Stored::GetString(kSessionIdKey)),
+      sessiodId(StoredSessionId()),
       sessionStartTime(WallClock::UtcNow()) {}
 
 std::string PlayerStatsController::OnSessionStart() {

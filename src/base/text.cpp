@@ -87,6 +87,19 @@ char32_t PopCodePoint(std::string_view& text) {
   return static_cast<char32_t>(codePoint);
 }
 
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
+    int32_t used = 0;
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, used, length, codePoint);
+    if (codePoint < 0) return false;
+    text.remove_prefix(static_cast<size_t>(used));
+  }
+  return true;
+}
+
 void AppendCodePoint(std::string& text, char32_t codePoint) {
   if (codePoint > 0x10FFFF || U_IS_SURROGATE(codePoint)) codePoint = kReplacementCharacter;
   char bytes[U8_MAX_LENGTH];

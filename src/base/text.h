@@ -29,6 +29,8 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 /// Removes the first code point from a non-empty `text` and returns it; U+FFFD for a bad byte.
 char32_t PopCodePoint(std::string_view& text);
+/// Whether `text` is well-formed UTF-8, as the protocol's text fields must be.
+bool IsUtf8(std::string_view text);
 void AppendCodePoint(std::string& text, char32_t codePoint);
 
 /// Percent-encodes all but letters, digits and "-._~", with upper-case hex digits.

@@ -25,6 +25,14 @@ TEST(Text, BadUtf8BecomesTheReplacementCharacter) {
   std::string copy;
   while (!text.empty()) AppendCodePoint(copy, PopCodePoint(text));
   EXPECT_EQ(copy, "aя日\U0001F383\uFFFD\uFFFD");
+
+  EXPECT_TRUE(IsUtf8(copy));
+  EXPECT_TRUE(IsUtf8(""));
+  for (const std::string_view bad : {"ab\xFF"
+                                     "cd",
+                                     "\xE6\x97", "\xC0\xAF", "\xED\xA0\x80"}) {
+    EXPECT_FALSE(IsUtf8(bad)) << bad;
+  }
 }
 
 TEST(Text, FillsPatternsAndRefusesMalformedOnes) {
