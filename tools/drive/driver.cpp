@@ -93,6 +93,7 @@ void Driver::Hear(Log::Level level, const std::string& text) {
   const std::lock_guard lock(_logLock);
   if (_log.size() == kKeptLines) _log.pop_front();
   _log.push_back({level, text});
+  if (level == Log::Level::Error) ++_errorCount;
   if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
 }
 
@@ -123,6 +124,16 @@ JsonArray Driver::LogLines(bool errorsOnly) const {
   return lines;
 }
 
+int Driver::ErrorCount() const {
+  const std::lock_guard lock(_logLock);
+  return _errorCount;
+}
+
+std::string Driver::TakeCaughtException() {
+  const std::lock_guard lock(_logLock);
+  return std::exchange(_caughtException, "");
+}
+
 void Driver::Run(std::string_view script, int firstLineNumber) {
   int number = firstLineNumber;
   for (const std::string& line : Split(script, '\n')) {
@@ -140,9 +151,7 @@ void Driver::RunLine(std::string_view line) {
   Arguments arguments(line);
   FindCommand(arguments.Word()).run(*this, arguments);
   if (!arguments.AtEnd()) throw Failure("there are too many arguments");
-
-  const std::lock_guard lock(_logLock);
-  if (!_caughtException.empty()) throw Failure(std::exchange(_caughtException, ""));
+  if (std::string caught = TakeCaughtException(); !caught.empty()) throw Failure(caught);
 }
 
 }  // namespace drive

@@ -48,6 +48,13 @@ bool IsInterrupted() {
   return Engine::Current().IsPaused() || mc::IsPaused() || (ui && ui->messagebox->activeSelf());
 }
 
+/// Moves the finger for one frame, or gets what is in front out of the way.
+void SteerOnce(Driver& driver, AutoPlayer& player) {
+  if (!IsInterrupted() && player.Steer()) return driver.Step();
+  player.LetGo();
+  Dismiss(driver);
+}
+
 /// Runs `step` until `isDone`; each step must let time pass.
 void Repeat(Driver& driver, const Predicate& isDone, double seconds, std::string_view complaint,
             const Action& step) {
@@ -68,13 +75,16 @@ void StartRound(Driver& driver) {
   });
 }
 
+void SteerFor(Driver& driver, AutoPlayer& player, double seconds) {
+  const double end = Time::Real() + seconds;
+  while (IsRoundRunning() && Time::Real() < end) SteerOnce(driver, player);
+  player.LetGo();
+}
+
 void SteerRound(Driver& driver, AutoPlayer player, Outcome expected) {
   const auto isOver = [] { return !IsRoundRunning(); };
-  Repeat(driver, isOver, kRoundPatience, "the round did not end", [&] {
-    if (!IsInterrupted() && player.Steer()) return driver.Step();
-    player.LetGo();
-    Dismiss(driver);
-  });
+  Repeat(driver, isOver, kRoundPatience, "the round did not end",
+         [&] { SteerOnce(driver, player); });
   player.LetGo();
 
   if ((mc::State == UserState::DEAD) != (expected == Outcome::Fail)) {

@@ -15,6 +15,10 @@ void StartRound(Driver& driver);
 /// when it ends the other way.
 void SteerRound(Driver& driver, AutoPlayer player, Outcome expected);
 
+/// Steers the running round for up to `seconds` of game time, closing ads and popups on the way.
+/// Stops early when the round is over.
+void SteerFor(Driver& driver, AutoPlayer& player, double seconds);
+
 /// Waits until the result panel has been left in peace by ads and popups, closing them.
 void AwaitResultPanel(Driver& driver);
 
