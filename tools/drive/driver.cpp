@@ -93,7 +93,10 @@ void Driver::Hear(Log::Level level, const std::string& text) {
   const std::lock_guard lock(_logLock);
   if (_log.size() == kKeptLines) _log.pop_front();
   _log.push_back({level, text});
-  if (level == Log::Level::Error) ++_errorCount;
+  if (level == Log::Level::Error) {
+    ++_errorCount;
+    _latestError = text;
+  }
   if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
 }
 
@@ -127,6 +130,11 @@ JsonArray Driver::LogLines(bool errorsOnly) const {
 int Driver::ErrorCount() const {
   const std::lock_guard lock(_logLock);
   return _errorCount;
+}
+
+std::string Driver::LatestError() const {
+  const std::lock_guard lock(_logLock);
+  return _latestError;
 }
 
 std::string Driver::TakeCaughtException() {

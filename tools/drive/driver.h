@@ -53,8 +53,9 @@ class Driver {
 
   /// The latest lines of this launch's log, all of them or only the errors.
   hx::JsonArray LogLines(bool errorsOnly) const;
-  /// How many errors were logged since the driver was made, across launches.
+  /// How many errors were logged since the driver was made, across launches, and the latest.
   int ErrorCount() const;
+  std::string LatestError() const;
   /// The first exception that the engine caught since the last call, or the empty text.
   std::string TakeCaughtException();
 
@@ -76,6 +77,7 @@ class Driver {
   std::deque<LogLine> _log;
   std::string _caughtException;
   int _errorCount = 0;
+  std::string _latestError;
   hx::Log::Tap _tap;
 
   std::unique_ptr<hx::Offscreen> _offscreen;

@@ -34,9 +34,12 @@ std::vector<Fault> MakeFaults() {
   std::vector<Fault> faults = kBackendFaults;
   for (const std::string_view request : kRequests) {
     const std::string path = fmt::format("/standins/{}", request);
-    faults.push_back({fmt::format("{} stalling", request), path + "/stall", "true", "false"});
+    // Without an answer to its ping, the kit takes the device to be offline.
+    const bool blocks = request.starts_with("network/");
     faults.push_back(
-        {fmt::format("{} failing", request), path + "/fail", R"("Refused by the test")", "null"});
+        {fmt::format("{} stalling", request), path + "/stall", "true", "false", blocks});
+    faults.push_back({fmt::format("{} failing", request), path + "/fail",
+                      R"("Refused by the test")", "null", blocks});
   }
   for (const char* outcome : {"fail", "silent"}) {
     faults.push_back({fmt::format("ads that {} to load", outcome),

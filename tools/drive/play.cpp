@@ -37,7 +37,8 @@ bool TapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
 
 /// Says no to whatever is in front, or waits a moment for its button to appear.
 void Dismiss(Driver& driver) {
-  if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close"}))
+  if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close",
+                       "Get later", "Try again"}))
     driver.Wait(0.1);
 }
 

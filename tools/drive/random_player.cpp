@@ -26,6 +26,10 @@ namespace {
 constexpr size_t kTrailLength = 40;
 /// Faults are mended after a few stretches, so that a run sees them pile up and pass.
 constexpr size_t kMostFaults = 3;
+/// In game seconds.
+constexpr double kLongestRound = 300;
+/// Long enough for the kit's first calls to the backend and the stand-ins, in game seconds.
+constexpr double kStartUpSeconds = 60;
 
 }  // namespace
 
@@ -60,8 +64,7 @@ void RandomPlayer::CheckHealth() {
   ThrowIfAnythingWentWrong();
   // The player gives up on a game that asked to be closed, and launches it again.
   if (Engine::Current().IsQuitRequested()) {
-    Note("relaunch, as the game quit");
-    _driver.Restart();
+    Relaunch("relaunch, as the game quit");
   }
   StartRound(_driver);
   ThrowIfAnythingWentWrong();
@@ -72,10 +75,12 @@ void RandomPlayer::ThrowIfAnythingWentWrong() {
   const int newErrors = _driver.ErrorCount() - std::exchange(_errorsSeen, _driver.ErrorCount());
   if (!caught.empty()) throw Failure(caught);
   if (newErrors == 0) return;
+  // A fault may be reported a while after it was mended, as a retry gives up; and what the kit
+  // could not learn at a launch, such as the player's id, it goes without until the next one.
+  if (_isFaultless && _wasFaultless && !_launchedUnderFaults)
+    throw Failure("an error was logged: " + _driver.LatestError());
+  // A relaunch empties the log, so the errors of one that came between checks are not listed.
   const JsonArray errors = _driver.LogLines(/*errorsOnly=*/true);
-  const std::string latest = errors.empty() ? "" : errors.back().ToDisplayText();
-  // A fault may be reported a while after it was mended, as a retry gives up.
-  if (_isFaultless && _wasFaultless) throw Failure("an error was logged: " + latest);
   for (auto error = errors.end() - std::min<ptrdiff_t>(newErrors, std::ssize(errors));
        error != errors.end(); ++error) {
     // The loopback server's port changes with each launch.
@@ -113,8 +118,15 @@ void RandomPlayer::Act() {
       Note(fmt::format("wait {:.1f}", seconds));
       return _driver.Wait(seconds);
     }
-    default: Note("restart"); return _driver.Restart();
+    default: return Relaunch("restart");
   }
+}
+
+void RandomPlayer::Relaunch(std::string_view why) {
+  Note(std::string(why));
+  _launchedUnderFaults = !_faults.empty();
+  _launchSeconds = GameSeconds();
+  _driver.Restart();
 }
 
 void RandomPlayer::TapSomething() {
@@ -150,6 +162,7 @@ void RandomPlayer::Steer() {
   const bool toWin = Chance(0.7);
   const double seconds = Between(0.5, 15.0);
   Note(fmt::format("steer to {} for {:.1f} s", toWin ? "win" : "fail", seconds));
+  if (IsBlockedOnPurpose()) return _driver.Wait(seconds);
   StartRound(_driver);
   AutoPlayer player(toWin ? Outcome::Win : Outcome::Fail);
   SteerFor(_driver, player, seconds);
@@ -158,14 +171,15 @@ void RandomPlayer::Steer() {
 void RandomPlayer::PlayRound() {
   const bool toWin = Chance(0.75);
   Note(fmt::format("play {}", toWin ? "win" : "fail"));
+  if (IsBlockedOnPurpose()) return _driver.Wait(kLongestRound / 10);
   StartRound(_driver);
   AutoPlayer player(toWin ? Outcome::Win : Outcome::Fail);
   // Rounds are not checked for their outcome: a fault may have popped up on the way. Now and then
   // the steering cannot find its way through a layer that random swipes left it; the round then
   // simply goes on.
-  constexpr double kLongestRound = 300;
   SteerFor(_driver, player, kLongestRound);
-  if (mc::State != UserState::PLAYING && Chance(0.5)) AwaitResultPanel(_driver);
+  if (mc::State != UserState::PLAYING && !IsBlockedOnPurpose() && Chance(0.5))
+    AwaitResultPanel(_driver);
 }
 
 void RandomPlayer::GoAway() {
@@ -194,6 +208,7 @@ void RandomPlayer::Break() {
   const Fault& fault = faults[index];
   Note("break: " + fault.name);
   _isFaultless = false;
+  if (GameSeconds() - _launchSeconds < kStartUpSeconds) _launchedUnderFaults = true;
   _driver.App().ChangeSetting(fault.pointer, Json::Parse(fault.broken));
   _faults.push_back(index);
 }
@@ -205,6 +220,11 @@ void RandomPlayer::Mend(size_t count) {
     _driver.App().ChangeSetting(fault.pointer, Json::Parse(fault.healthy));
     _faults.erase(_faults.begin());
   }
+}
+
+bool RandomPlayer::IsBlockedOnPurpose() const {
+  return std::ranges::any_of(_faults,
+                             [](size_t index) { return KnownFaults()[index].blocksOnPurpose; });
 }
 
 void RandomPlayer::MendBlockers() {

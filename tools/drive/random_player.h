@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/event.h"
@@ -17,7 +18,8 @@ class Driver;
 /// Plays from a seed as a restless player would: taps whatever can be pressed, swipes, plays a
 /// while or a whole round, leaves the app and comes back, moves the clock and lets stand-ins fail
 /// or stall for a while. After each stretch it checks that no exception was caught, that no error
-/// was logged unless a fault lasted, and that a round can still be started.
+/// was logged unless a fault lasted or the game was launched under one, and that a round can still
+/// be started.
 class RandomPlayer {
  public:
   RandomPlayer(Driver& driver, uint64_t seed);
@@ -45,6 +47,7 @@ class RandomPlayer {
 
   void ThrowIfAnythingWentWrong();
   void Act();
+  void Relaunch(std::string_view why);
   void TapSomething();
   void Swipe();
   void Steer();
@@ -54,6 +57,7 @@ class RandomPlayer {
   void Break();
   void Mend(size_t count);
   void MendBlockers();
+  bool IsBlockedOnPurpose() const;
 
   int Between(int from, int to);
   double Between(double from, double to);
@@ -69,6 +73,9 @@ class RandomPlayer {
   /// Whether this stretch, and the one before it, ran with every stand-in healthy.
   bool _isFaultless = true;
   bool _wasFaultless = true;
+  /// A fault at a launch, or soon after it, leaves the kit without what it learns then.
+  bool _launchedUnderFaults = false;
+  double _launchSeconds = 0;
   std::map<std::string, int> _errorsUnderFaults;
   /// Indexes into `KnownFaults`, oldest first.
   std::vector<size_t> _faults;
