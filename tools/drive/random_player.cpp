@@ -124,9 +124,12 @@ void RandomPlayer::Act() {
 
 void RandomPlayer::Relaunch(std::string_view why) {
   Note(std::string(why));
+  // The old launch's last errors, logged as it quits, are its own.
+  const bool wasForgiven = _launchedUnderFaults || !_isFaultless || !_wasFaultless;
+  _driver.Restart();
+  if (wasForgiven) _errorsSeen = _driver.ErrorCount();
   _launchedUnderFaults = !_faults.empty();
   _launchSeconds = GameSeconds();
-  _driver.Restart();
 }
 
 void RandomPlayer::TapSomething() {
