@@ -35,12 +35,15 @@ bool TapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
   return false;
 }
 
-/// Says no to whatever is in front, or waits a moment for its button to appear.
+}  // namespace
+
 void Dismiss(Driver& driver) {
   if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close",
                        "Get later", "Try again"}))
     driver.Wait(0.1);
 }
+
+namespace {
 
 bool IsRoundRunning() { return mc::Instance() && mc::State == UserState::PLAYING; }
 
@@ -69,10 +72,15 @@ void Repeat(Driver& driver, const Predicate& isDone, double seconds, std::string
 }  // namespace
 
 void StartRound(Driver& driver) {
+  // A popup whose veil lets presses through can leave the buttons below it reachable but dead, so
+  // a tap that started nothing is followed by a look for something to close.
+  bool hasTapped = false;
   Repeat(driver, IsRoundRunning, kMenuPatience, "no round could be started", [&] {
-    if (IsInterrupted() || !TapAny(driver, {"NextButton", "RestartButton", "mainstart"})) {
-      Dismiss(driver);
+    if (IsInterrupted() || std::exchange(hasTapped, false) ||
+        !TapAny(driver, {"NextButton", "RestartButton", "mainstart"})) {
+      return Dismiss(driver);
     }
+    hasTapped = true;
   });
 }
 

@@ -7,6 +7,9 @@ namespace drive {
 
 class Driver;
 
+/// Says no to whatever popup or ad is in front, or waits a moment for its button to appear.
+void Dismiss(Driver& driver);
+
 /// Gets a round going from wherever the game is, by the buttons that a player would press, and
 /// closes what is in the way. Does nothing while a round is running. Throws `Failure`.
 void StartRound(Driver& driver);

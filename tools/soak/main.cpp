@@ -57,12 +57,15 @@ int KillAtRandom(Request request) {
   soak::KillLoop& loop = request.kills;
   loop.options = request.options;
   loop.seed = request.seed;
+  loop.failureShot = request.failureShot;
   if (loop.options.dataFolder.empty()) loop.options.dataFolder = scratch.emplace().Path();
   const auto start = std::chrono::steady_clock::now();
   const soak::KillReport report = soak::RunKillLoop(loop);
-  fmt::print("{} kills, {} launches checked, level {} to {}, in {:.0f} s of wall time, no fault\n",
-             report.kills, report.checkedLaunches, report.firstLevel, report.lastLevel,
-             WallSecondsSince(start));
+  fmt::print(
+      "{} kills, {} launches checked, level {} to {}, {} shops with every pack granted once, "
+      "in {:.0f} s of wall time, no fault\n",
+      report.kills, report.checkedLaunches, report.firstLevel, report.lastLevel,
+      report.checkedShops, WallSecondsSince(start));
   return 0;
 }
 
@@ -82,8 +85,6 @@ int main(int argc, char** argv) {
       "play", "Taps, swipes, plays, leaves and comes back, moves the clock and breaks stand-ins");
   play->add_option("--game-minutes", request.gameMinutes, "How long, in game time")
       ->capture_default_str();
-  play->add_option("--failure-shot", request.failureShot, "Where to save the screen on a failure")
-      ->type_name("FILE.png");
   CLI::App* kills =
       parser.add_subcommand("kills",
                             "Kills the game at random moments of play and launches it "
@@ -93,6 +94,12 @@ int main(int argc, char** argv) {
       ->add_option("--longest-life", request.kills.longestLife,
                    "Wall seconds that a launch lives at most")
       ->capture_default_str();
+
+  for (CLI::App* command : {play, kills}) {
+    command
+        ->add_option("--failure-shot", request.failureShot, "Where to save the screen on a failure")
+        ->type_name("FILE.png");
+  }
 
   return app::RunProgram(parser, argc, argv, [&] {
     Log::SetPrintedLevel(request.options.verbose ? Log::Level::Info : Log::Level::Warning);
