@@ -88,18 +88,6 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   Step();
 }
 
-void Driver::Hear(Log::Level level, const std::string& text) {
-  constexpr size_t kKeptLines = 2000;
-  const std::lock_guard lock(_logLock);
-  if (_log.size() == kKeptLines) _log.pop_front();
-  _log.push_back({level, text});
-  if (level == Log::Level::Error) {
-    ++_errorCount;
-    _latestError = text;
-  }
-  if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
-}
-
 namespace {
 
 /// Errors that every start logs by design, and that a script would otherwise have to wade through:
@@ -114,6 +102,18 @@ bool IsExpectedError(const std::string& text) {
 }
 
 }  // namespace
+
+void Driver::Hear(Log::Level level, const std::string& text) {
+  constexpr size_t kKeptLines = 2000;
+  const std::lock_guard lock(_logLock);
+  if (_log.size() == kKeptLines) _log.pop_front();
+  _log.push_back({level, text});
+  if (level == Log::Level::Error && !IsExpectedError(text)) {
+    ++_errorCount;
+    _latestError = text;
+  }
+  if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
+}
 
 JsonArray Driver::LogLines(bool errorsOnly) const {
   const std::lock_guard lock(_logLock);

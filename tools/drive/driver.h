@@ -53,7 +53,8 @@ class Driver {
 
   /// The latest lines of this launch's log, all of them or only the errors.
   hx::JsonArray LogLines(bool errorsOnly) const;
-  /// How many errors were logged since the driver was made, across launches, and the latest.
+  /// How many errors were logged since the driver was made, across launches, and the latest;
+  /// without those that every start logs.
   int ErrorCount() const;
   std::string LatestError() const;
   /// The first exception that the engine caught since the last call, or the empty text.
