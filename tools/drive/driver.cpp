@@ -88,14 +88,6 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   Step();
 }
 
-void Driver::Hear(Log::Level level, const std::string& text) {
-  constexpr size_t kKeptLines = 2000;
-  const std::lock_guard lock(_logLock);
-  if (_log.size() == kKeptLines) _log.pop_front();
-  _log.push_back({level, text});
-  if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
-}
-
 namespace {
 
 /// Errors that every start logs by design, and that a script would otherwise have to wade through:
@@ -111,6 +103,18 @@ bool IsExpectedError(const std::string& text) {
 
 }  // namespace
 
+void Driver::Hear(Log::Level level, const std::string& text) {
+  constexpr size_t kKeptLines = 2000;
+  const std::lock_guard lock(_logLock);
+  if (_log.size() == kKeptLines) _log.pop_front();
+  _log.push_back({level, text});
+  if (level == Log::Level::Error && !IsExpectedError(text)) {
+    ++_errorCount;
+    _latestError = text;
+  }
+  if (_caughtException.empty() && text.starts_with("Exception in ")) _caughtException = text;
+}
+
 JsonArray Driver::LogLines(bool errorsOnly) const {
   const std::lock_guard lock(_logLock);
   JsonArray lines;
@@ -121,6 +125,21 @@ JsonArray Driver::LogLines(bool errorsOnly) const {
     }
   }
   return lines;
+}
+
+int Driver::ErrorCount() const {
+  const std::lock_guard lock(_logLock);
+  return _errorCount;
+}
+
+std::string Driver::LatestError() const {
+  const std::lock_guard lock(_logLock);
+  return _latestError;
+}
+
+std::string Driver::TakeCaughtException() {
+  const std::lock_guard lock(_logLock);
+  return std::exchange(_caughtException, "");
 }
 
 void Driver::Run(std::string_view script, int firstLineNumber) {
@@ -140,9 +159,7 @@ void Driver::RunLine(std::string_view line) {
   Arguments arguments(line);
   FindCommand(arguments.Word()).run(*this, arguments);
   if (!arguments.AtEnd()) throw Failure("there are too many arguments");
-
-  const std::lock_guard lock(_logLock);
-  if (!_caughtException.empty()) throw Failure(std::exchange(_caughtException, ""));
+  if (std::string caught = TakeCaughtException(); !caught.empty()) throw Failure(caught);
 }
 
 }  // namespace drive

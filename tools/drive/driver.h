@@ -53,6 +53,12 @@ class Driver {
 
   /// The latest lines of this launch's log, all of them or only the errors.
   hx::JsonArray LogLines(bool errorsOnly) const;
+  /// How many errors were logged since the driver was made, across launches, and the latest;
+  /// without those that every start logs.
+  int ErrorCount() const;
+  std::string LatestError() const;
+  /// The first exception that the engine caught since the last call, or the empty text.
+  std::string TakeCaughtException();
 
  private:
   struct LogLine {
@@ -71,6 +77,8 @@ class Driver {
   mutable std::mutex _logLock;
   std::deque<LogLine> _log;
   std::string _caughtException;
+  int _errorCount = 0;
+  std::string _latestError;
   hx::Log::Tap _tap;
 
   std::unique_ptr<hx::Offscreen> _offscreen;

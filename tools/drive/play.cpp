@@ -35,17 +35,28 @@ bool TapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
   return false;
 }
 
-/// Says no to whatever is in front, or waits a moment for its button to appear.
+}  // namespace
+
 void Dismiss(Driver& driver) {
-  if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close"}))
+  if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close",
+                       "Get later", "Try again"}))
     driver.Wait(0.1);
 }
+
+namespace {
 
 bool IsRoundRunning() { return mc::Instance() && mc::State == UserState::PLAYING; }
 
 bool IsInterrupted() {
   const Ref<UI> ui = UI::Instance();
   return Engine::Current().IsPaused() || mc::IsPaused() || (ui && ui->messagebox->activeSelf());
+}
+
+/// Moves the finger for one frame, or gets what is in front out of the way.
+void SteerOnce(Driver& driver, AutoPlayer& player) {
+  if (!IsInterrupted() && player.Steer()) return driver.Step();
+  player.LetGo();
+  Dismiss(driver);
 }
 
 /// Runs `step` until `isDone`; each step must let time pass.
@@ -61,20 +72,28 @@ void Repeat(Driver& driver, const Predicate& isDone, double seconds, std::string
 }  // namespace
 
 void StartRound(Driver& driver) {
+  // A popup whose veil lets presses through can leave the buttons below it reachable but dead, so
+  // a tap that started nothing is followed by a look for something to close.
+  bool hasTapped = false;
   Repeat(driver, IsRoundRunning, kMenuPatience, "no round could be started", [&] {
-    if (IsInterrupted() || !TapAny(driver, {"NextButton", "RestartButton", "mainstart"})) {
-      Dismiss(driver);
+    if (IsInterrupted() || std::exchange(hasTapped, false) ||
+        !TapAny(driver, {"NextButton", "RestartButton", "mainstart"})) {
+      return Dismiss(driver);
     }
+    hasTapped = true;
   });
+}
+
+void SteerFor(Driver& driver, AutoPlayer& player, double seconds) {
+  const double end = Time::Real() + seconds;
+  while (IsRoundRunning() && Time::Real() < end) SteerOnce(driver, player);
+  player.LetGo();
 }
 
 void SteerRound(Driver& driver, AutoPlayer player, Outcome expected) {
   const auto isOver = [] { return !IsRoundRunning(); };
-  Repeat(driver, isOver, kRoundPatience, "the round did not end", [&] {
-    if (!IsInterrupted() && player.Steer()) return driver.Step();
-    player.LetGo();
-    Dismiss(driver);
-  });
+  Repeat(driver, isOver, kRoundPatience, "the round did not end",
+         [&] { SteerOnce(driver, player); });
   player.LetGo();
 
   if ((mc::State == UserState::DEAD) != (expected == Outcome::Fail)) {

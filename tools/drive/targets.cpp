@@ -45,16 +45,20 @@ bool Matches(const Object& object, std::vector<std::string> path) {
 std::optional<Vec2> FindObject(std::string_view path) {
   const std::vector<std::string> names = Split(path, '/');
   for (const Ref<UiRect>& rect : FindAll<UiRect>()) {
-    const Object& object = rect->Owner();
-    if (!Matches(object, names)) continue;
-    if (const auto point = PointReaching(object, VisibleBounds(object))) return point;
-    // An area that takes presses need not show anything.
-    if (const auto point = PointReaching(object, rect->ScreenRect())) return point;
+    if (!Matches(rect->Owner(), names)) continue;
+    if (const auto point = PressPointOf(rect->Owner())) return point;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<Vec2> PressPointOf(const Object& object) {
+  if (const auto point = PointReaching(object, VisibleBounds(object))) return point;
+  // An area that takes presses need not show anything.
+  const Ref<UiRect> rect = object.Get<UiRect>();
+  return rect ? PointReaching(object, rect->ScreenRect()) : std::nullopt;
+}
 
 bool IsTextShown(std::string_view text) {
   return std::ranges::any_of(VisibleLabels(),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/math.h"
+#include "engine/scene/object.h"
 
 // Finding things on the screen the way a player does.
 
@@ -18,5 +19,7 @@ bool IsTextShown(std::string_view text);
 std::optional<hx::Vec2> FindPressPoint(std::string_view target);
 /// The same, but never a label that only contains the text.
 std::optional<hx::Vec2> FindExactPressPoint(std::string_view target);
+/// Where a press reaches this object, or nothing when it is hidden or covered.
+std::optional<hx::Vec2> PressPointOf(const hx::Object& object);
 
 }  // namespace drive

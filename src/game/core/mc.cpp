@@ -65,6 +65,10 @@ void mc::OnStart() {
   }
   ShowNumber(levelFrom, LevelNumber());
   ShowNumber(levelTo, LevelNumber() + 1);
+  // The pause outlives the ball that was to lift it: a scene that came while a popup was open, or
+  // within the delay after it closed, would otherwise start a round that never moves, since the new
+  // scene's popup detector starts with no popup.
+  SetIsPaused(false);
   BriskoUIPopupDetector::BriskoPopupActiveChanged.Add(this, &mc::OnBriskoPopup);
 }
 

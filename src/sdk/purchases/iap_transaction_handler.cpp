@@ -163,27 +163,29 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
   if (isDefinitive) _pendingData.RemoveById(id);
 }
 
-void IAPTransactionHandler::OnPurchased(const std::string& id) {
+bool IAPTransactionHandler::OnPurchased(const std::string& id) {
   const double now = Time::Real();
   if (const auto last = _rewardedTime.find(id);
       last != _rewardedTime.end() && now - last->second < REWARD_DUPLICATE_WINDOW) {
-    return;
+    return false;
   }
   _rewardedTime[id] = now;
   if (const auto handler = _productHandlers.find(id); handler != _productHandlers.end()) {
     handler->second.grant();
   }
+  return true;
 }
 
 void IAPTransactionHandler::Grant(const std::vector<PendingItem>& items) {
   for (const PendingItem& item : items) {
+    // A match that the duplicate window swallowed leaves the grant to the purchase's own answer.
+    if (!OnPurchased(item.id)) continue;
     // The item belongs to the newest attempt of its id that began no later than it.
     Attempt* owner = nullptr;
     for (auto& [number, attempt] : _attempts) {
       if (attempt.id == item.id && attempt.startTicks <= item.ticks) owner = &attempt;
     }
     if (owner) owner->granted = true;
-    OnPurchased(item.id);
   }
 }
 

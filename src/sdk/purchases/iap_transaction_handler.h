@@ -45,8 +45,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// `attempt` 0 stands for the newest attempt of `id`.
   void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
-  /// The grant, at most once a second per id.
-  void OnPurchased(const std::string& id);
+  /// The grant, at most once a second per id. False when it was taken for a repeat.
+  bool OnPurchased(const std::string& id);
   /// Matches the store's new transactions against the pending purchases.
   void CheckCustomerInfoTransactions(const platform::CustomerInfo& info);
   void ResetPollingState();

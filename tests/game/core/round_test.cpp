@@ -38,6 +38,17 @@ TEST_F(Round, APopupThatReopensInTimeKeepsTheRoundPaused) {
   EXPECT_FALSE(Ball()._rigidBody->IsKinematic());
 }
 
+// The resume waits on the ball, which a new scene replaces; the pause itself is kept by the class.
+TEST_F(Round, ANewSceneIsNotLeftPausedByAPopupThatClosedJustBefore) {
+  Start();
+  ShowPopup(true);
+  ShowPopup(false);
+  Start(1);
+  engine.Wait(2);
+  EXPECT_FALSE(mc::IsPaused());
+  EXPECT_FALSE(Ball()._rigidBody->IsKinematic());
+}
+
 TEST_F(Round, TwoDeadlyContactsInOneStepFailOnce) {
   Start();
   Pass();
