@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "base/math.h"
@@ -127,7 +129,7 @@ class Object final : public Tracked {
   template <class T>
   Ref<T> Get() const {
     for (Component* component : _components) {
-      if (T* found = dynamic_cast<T*>(component)) return {found, component->GetLifetime()};
+      if (T* found = As<T>(component)) return {found, component->GetLifetime()};
     }
     return nullptr;
   }
@@ -182,11 +184,21 @@ class Object final : public Tracked {
   void PoseChanged();
   void InvalidateWorldPose();
 
+  // A final type has no subclasses, so its exact type alone decides: far cheaper than a
+  // dynamic cast, which searches the class tree, over every component of a scene.
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T> && std::derived_from<T, Component>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
+
   template <class T>
   void Collect(std::vector<Ref<T>>& found, Search search) const {
     for (Component* component : _components) {
-      if (T* match = dynamic_cast<T*>(component))
-        found.emplace_back(match, component->GetLifetime());
+      if (T* match = As<T>(component)) found.emplace_back(match, component->GetLifetime());
     }
     for (const Object* child : _children) {
       if (child->IsSeenBy(search)) child->Collect(found, search);
