@@ -39,7 +39,7 @@ bool TapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
 
 void Dismiss(Driver& driver) {
   if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close",
-                       "Get later", "Try again", "Cancel"}))
+                       "Get later", "Try again"}))
     driver.Wait(0.1);
 }
 
