@@ -127,6 +127,8 @@ void initGiftItem1::Buy() {
 }
 
 bool initGiftItem1::pay(const GiftShopMoney& price) {
+  // Packs for real money are sold in the shop, never here: a gift row that names a store is a
+  // mistake in the table, reported in the words the gift shop has always used for it.
   if (price.usemoney > 0) {
     if (!_config.strStoreType.empty()) Log::Error("not implemented (1)");
     return false;
