@@ -38,8 +38,10 @@ bool TapAny(Driver& driver, std::initializer_list<std::string_view> targets) {
 }  // namespace
 
 void Dismiss(Driver& driver) {
+  // The test store's sheet by its path: a stand-in's payment dialog has a "Cancel" too, and the
+  // kill loop's purchases must go through.
   if (!TapAny(driver, {"AdClose", "Accept all", "Decline", "Not now", "NoButton", "Close",
-                       "Get later", "Try again"}))
+                       "Get later", "Try again", "TestStore/Cancel"}))
     driver.Wait(0.1);
 }
 
