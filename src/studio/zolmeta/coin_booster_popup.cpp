@@ -63,6 +63,9 @@ void CoinBoosterPopup::Show() {
 }
 
 void CoinBoosterPopup::Confirm() {
+  // Its controls can still be reached while the window plays its way out; each showing is
+  // answered once, or a quick second tap would ask for a second video.
+  if (!IsActive) return;
   // Closed first: the video may refuse at once, and its answer must find the popup gone.
   Hide();
   ShowRewardedAds();
@@ -74,6 +77,9 @@ void CoinBoosterPopup::Hide() {
 }
 
 void CoinBoosterPopup::OnRejected() {
+  // A second tap would start the closing clip over, and taps quicker than the clip would keep
+  // the window up for good.
+  if (!IsActive) return;
   Hide();
   OnBoosterRejected.Raise();
 }

@@ -96,6 +96,29 @@ TEST_F(CoinBoosterTest, AVideoThatPaysNothingClosesTheOfferAndFreesTheGame) {
   EXPECT_FALSE(Handler().BoosterData());
 }
 
+TEST_F(CoinBoosterTest, EachShowingIsAnsweredOnceHoweverQuickTheTaps) {
+  Start();
+  int rejections = 0;
+  CoinBoosterPopup::OnBoosterRejected.Add([&] { ++rejections; });
+  CoinBoosterPopup& popup = *Root().CoinBoosterPopup();
+  // Taps on close quicker than its closing clip, as a finger drumming on it.
+  popup.Show();
+  app.Run("until 'for 5 minutes'");
+  for (int tap = 0; tap < 10; ++tap) {
+    popup.OnRejected();
+    app.Run("wait 0.05");
+  }
+  app.Run("wait 0.2");
+  EXPECT_FALSE(popup.IsActiveOnScene());
+  EXPECT_EQ(rejections, 1);
+
+  popup.Show();
+  app.Run("until 'for 5 minutes'");
+  popup.Confirm();
+  popup.Confirm();
+  app.Run("expect panels FullScreenAd 5\nexpect-count calls 1 'mediation.Show*zolmetaBooster'");
+}
+
 TEST_F(CoinBoosterTest, OpenPopupsKeepInterstitialsAndAudioAdsAway) {
   Start();
   Root().ShowBoosterPopup();
