@@ -1,6 +1,7 @@
 #include "shared/screen/screen_scaler.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "base/log.h"
 #include "engine/render/camera.h"
@@ -18,13 +19,26 @@ float AspectOf(const Camera& camera) {
   return size.x / size.y;
 }
 
-template <class T>
-std::vector<Ref<T>> GetAllObjects() {
-  std::vector<Ref<T>> all = FindAll<T>(Search::IncludeInactive);
-  std::erase_if(all,
-                [](const Ref<Component>& c) { return bool(c->Owner().Get<ScreenScalerIgnore>()); });
-  return all;
-}
+/// The cameras and canvases of the whole scene, inactive ones too, but for ignored objects.
+struct Scalables {
+  std::vector<Camera*> cameras;
+  std::vector<Canvas*> canvases;
+  bool wantsCanvases = true;
+
+  // One walk for both, comparing exact types: the scene holds thousands of components and only a
+  // handful of these. Both classes are final, so the exact type is all there is to compare.
+  void Collect(const Object& object) {
+    if (!object.Get<ScreenScalerIgnore>()) {
+      for (Component* component : object.Components()) {
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Camera)) cameras.push_back(static_cast<Camera*>(component));
+        if (wantsCanvases && type == typeid(Canvas))
+          canvases.push_back(static_cast<Canvas*>(component));
+      }
+    }
+    for (const Object* child : object.Children()) Collect(*child);
+  }
+};
 
 }  // namespace
 
@@ -45,15 +59,20 @@ void ScreenScaler::OnStart() {
 void ScreenScaler::OnDestroy() { Scenes::Loaded().Remove(this, &ScreenScaler::OnSceneLoaded); }
 
 void ScreenScaler::ScaleAll() {
-  for (const Ref<Camera>& camera : GetAllObjects<Camera>()) ScaleCamera(*camera);
-  for (const Ref<Canvas>& canvas : GetAllObjects<Canvas>()) FitToAspectRatio(*canvas);
+  std::erase_if(_scaled, [](const auto& entry) { return !entry.second; });
+  // Canvases go by the main camera alone: on a screen at least as wide as the design, none moves.
+  const Ref<Camera> main = Camera::Main();
+  Scalables found{.wantsCanvases = !main || AspectOf(*main) < aspectRatioOriginal};
+  for (const Object* root : RootObjects()) found.Collect(*root);
+  for (Camera* camera : found.cameras) ScaleCamera(*camera);
+  for (Canvas* canvas : found.canvases) FitToAspectRatio(*canvas);
 }
 
 void ScreenScaler::ScaleCamera(Camera& camera) {
   if (isScaled(camera.Owner()) || AspectOf(camera) >= aspectRatioOriginal) return;
   // The view grows by the original aspect over the present one.
   camera.narrowestAspect = std::max(camera.narrowestAspect, aspectRatioOriginal);
-  _listScaled.emplace_back(camera.Owner());
+  MarkScaled(camera.Owner());
 }
 
 void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
@@ -65,10 +84,12 @@ void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
   const float aspect = AspectOf(*camera);
   if (aspect >= aspectRatioOriginal) return;
   canvas.SetMatch(aspect * canvas.Match() / aspectRatioOriginal);
-  _listScaled.emplace_back(canvas.Owner());
+  MarkScaled(canvas.Owner());
 }
 
 bool ScreenScaler::isScaled(Object& object) {
-  std::erase(_listScaled, nullptr);
-  return std::ranges::count(_listScaled, Ref(object)) > 0;
+  const auto entry = _scaled.find(object.InstanceId());
+  return entry != _scaled.end() && entry->second;
 }
+
+void ScreenScaler::MarkScaled(Object& object) { _scaled.emplace(object.InstanceId(), object); }
