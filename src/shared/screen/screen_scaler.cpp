@@ -1,12 +1,10 @@
 #include "shared/screen/screen_scaler.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 
@@ -19,26 +17,9 @@ float AspectOf(const Camera& camera) {
   return size.x / size.y;
 }
 
-/// The cameras and canvases of the whole scene, inactive ones too, but for ignored objects.
-struct Scalables {
-  std::vector<Camera*> cameras;
-  std::vector<Canvas*> canvases;
-  bool wantsCanvases = true;
-
-  // One walk for both, comparing exact types: the scene holds thousands of components and only a
-  // handful of these. Both classes are final, so the exact type is all there is to compare.
-  void Collect(const Object& object) {
-    if (!object.Get<ScreenScalerIgnore>()) {
-      for (Component* component : object.Components()) {
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(Camera)) cameras.push_back(static_cast<Camera*>(component));
-        if (wantsCanvases && type == typeid(Canvas))
-          canvases.push_back(static_cast<Canvas*>(component));
-      }
-    }
-    for (const Object* child : object.Children()) Collect(*child);
-  }
-};
+bool IsIgnored(const Component& component) {
+  return bool(component.Owner().Get<ScreenScalerIgnore>());
+}
 
 }  // namespace
 
@@ -60,12 +41,15 @@ void ScreenScaler::OnDestroy() { Scenes::Loaded().Remove(this, &ScreenScaler::On
 
 void ScreenScaler::ScaleAll() {
   std::erase_if(_scaled, [](const auto& entry) { return !entry.second; });
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!IsIgnored(*camera)) ScaleCamera(*camera);
+  }
   // Canvases go by the main camera alone: on a screen at least as wide as the design, none moves.
   const Ref<Camera> main = Camera::Main();
-  Scalables found{.wantsCanvases = !main || AspectOf(*main) < aspectRatioOriginal};
-  for (const Object* root : RootObjects()) found.Collect(*root);
-  for (Camera* camera : found.cameras) ScaleCamera(*camera);
-  for (Canvas* canvas : found.canvases) FitToAspectRatio(*canvas);
+  if (main && AspectOf(*main) >= aspectRatioOriginal) return;
+  for (const Ref<Canvas>& canvas : Canvas::All()) {
+    if (!IsIgnored(*canvas)) FitToAspectRatio(*canvas);
+  }
 }
 
 void ScreenScaler::ScaleCamera(Camera& camera) {
