@@ -128,19 +128,35 @@ TEST(ScreenScaler, AdjustsEachObjectOnceOnANarrowScreen) {
   phone.engine.Frames();
   EXPECT_EQ(kept.Match(), 1) << "there is no camera to go by yet";
 
-  Ref<Canvas> ignored;
+  Ref<Canvas> ignored, hidden;
   Scenes::Register("Game", [&] {
     Object::Create("Camera").Add<Camera>();
     ignored = Object::Create("Ignored").Add<Canvas>().SetReferenceSize({540, 960}, 1);
     ignored->Owner().Add<ScreenScalerIgnore>();
+    Object& panel = Object::Create("Panels").SetActive(false).AddChild("Panel");
+    hidden = panel.Add<Canvas>().SetReferenceSize({540, 960}, 1);
   });
   for (int load = 0; load < 2; ++load) {
     Scenes::Load(0);
     phone.engine.Frames(2);
     EXPECT_FLOAT_EQ(kept.Match(), 0.8f);
     EXPECT_EQ(ignored->Match(), 1);
+    EXPECT_FLOAT_EQ(hidden->Match(), 0.8f) << "a panel is ready before it is first shown";
     EXPECT_EQ(Camera::Main()->narrowestAspect, 0.5625f);
   }
+}
+
+TEST(ScreenScaler, OnAScreenAsWideAsTheDesignWidensOnlyANarrowCamera) {
+  Phone phone(1080, 1920);
+  Canvas& canvas = phone.canvas.Owner().Get<Canvas>()->SetMatch(1);
+  Camera& half = Object::Create("Half").Add<Camera>();
+  half.rect = {0, 0, 0.5f, 1};
+  const Camera& whole = Object::Create("Whole").Add<Camera>();
+  Object::Create("Scaler").Add<ScreenScaler>();
+  phone.engine.Frames();
+  EXPECT_EQ(half.narrowestAspect, 0.5625f);
+  EXPECT_EQ(whole.narrowestAspect, 0);
+  EXPECT_EQ(canvas.Match(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // helix-bench: measures the game's speed and memory against its goals.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -12,47 +15,68 @@
 
 namespace {
 
+using Measurement = void (*)(const bench::Plan&, bench::Figures&);
+
+/// In the order in which they run: the long play first, before anything has been drawn.
+constexpr Measurement kMeasurements[] = {bench::MeasureLongPlay, bench::MeasureLevelLoad,
+                                         bench::MeasureDrawing, bench::MeasureStart};
+
 struct Goal {
   const char* figure;
   const char* meaning;
   double limit;
+  Measurement measurement;
   bool isMinimum = false;
 };
 
 constexpr Goal kGoals[] = {
-    {"realtime_factor", "game seconds per wall second, not drawn", 100, /*isMinimum=*/true},
-    {"logic_p99_ms", "a frame without drawing, 99th percentile", 1},
-    {"level_load_ms", "slowest frame of a level load from level 700 on", 16},
-    {"draw_calls_max", "busiest frame of a round", 100},
-    {"allocations_per_frame", "mean in a running round, on the frame thread", 10},
-    {"frame_p95_ms", "a round's frame drawn at 540x960, 95th percentile", 16.7},
-    {"start_ms", "process start to a start screen that takes a tap", 1000},
-    {"rss_mb", "resident memory after the last level, not drawn", 100},
-    {"rss_growth_percent", "its growth from level 20 to level 200", 5},
+    {"realtime_factor", "game seconds per wall second, not drawn", 100, bench::MeasureLongPlay,
+     /*isMinimum=*/true},
+    {"logic_p99_ms", "a frame without drawing, 99th percentile", 1, bench::MeasureLongPlay},
+    {"level_load_ms", "slowest frame of a level load from level 700 on", 16,
+     bench::MeasureLevelLoad},
+    {"draw_calls_max", "busiest frame of a round", 100, bench::MeasureDrawing},
+    {"allocations_per_frame", "mean in a running round, on the frame thread", 10,
+     bench::MeasureLongPlay},
+    {"frame_p95_ms", "a round's frame drawn at 540x960, 95th percentile", 16.7,
+     bench::MeasureDrawing},
+    {"start_ms", "process start to a start screen that takes a tap", 1000, bench::MeasureStart},
+    {"rss_mb", "resident memory after the last level, not drawn", 100, bench::MeasureLongPlay},
+    {"rss_growth_percent", "its growth from level 20 to level 200", 5, bench::MeasureLongPlay},
 };
 
 void PrintTable(const bench::Figures& figures) {
   for (const Goal& goal : kGoals) {
-    const double value = *figures.Find(goal.figure);
-    const bool isMet = goal.isMinimum ? value >= goal.limit : value <= goal.limit;
-    fmt::print("{:<22}{:>9.2f}  {} {:<5} {:<5} {}\n", goal.figure, value,
+    const double* value = figures.Find(goal.figure);
+    if (!value) continue;
+    const bool isMet = goal.isMinimum ? *value >= goal.limit : *value <= goal.limit;
+    fmt::print("{:<22}{:>9.2f}  {} {:<5} {:<5} {}\n", goal.figure, *value,
                goal.isMinimum ? ">=" : "<=", goal.limit, isMet ? "ok" : "MISS", goal.meaning);
   }
 }
 
 void PrintJson(const bench::Figures& figures) {
   hx::Json json;
-  for (const Goal& goal : kGoals)
-    json.Set(goal.figure, std::round(*figures.Find(goal.figure) * 1000) / 1000);
+  for (const Goal& goal : kGoals) {
+    if (const double* value = figures.Find(goal.figure))
+      json.Set(goal.figure, std::round(*value * 1000) / 1000);
+  }
   fmt::print("{}\n", json.DumpIndented());
 }
 
-bench::Figures Measure(const bench::Plan& plan) {
+/// Runs what the figures in `only` need, or everything when it is empty.
+bench::Figures Measure(const bench::Plan& plan, const std::vector<std::string>& only) {
+  const auto isWanted = [&](Measurement measurement) {
+    return only.empty() || std::ranges::any_of(only, [&](const std::string& figure) {
+             return std::ranges::any_of(kGoals, [&](const Goal& goal) {
+               return goal.figure == figure && goal.measurement == measurement;
+             });
+           });
+  };
   bench::Figures figures;
-  bench::MeasureLongPlay(plan, figures);
-  bench::MeasureLevelLoad(plan, figures);
-  bench::MeasureDrawing(plan, figures);
-  bench::MeasureStart(plan, figures);
+  for (const Measurement measurement : kMeasurements) {
+    if (isWanted(measurement)) measurement(plan, figures);
+  }
   return figures;
 }
 
@@ -62,10 +86,15 @@ int main(int argc, char** argv) {
   bool asJson = false;
   bool isQuick = false;
   bool onlyStartUp = false;
+  std::vector<std::string> only;
   CLI::App parser("Measures Helix Tower's speed and memory. Run it on an otherwise idle machine.",
                   "helix-bench");
   parser.add_flag("--json", asJson, "Print JSON in place of the table");
   parser.add_flag("--quick", isQuick, "Play a few levels only: shows that it runs, not how fast");
+  std::vector<std::string> figures;
+  for (const Goal& goal : kGoals) figures.emplace_back(goal.figure);
+  parser.add_option("--only", only, "Measure these figures alone, and what runs with them")
+      ->check(CLI::IsMember(figures));
   parser.add_flag(bench::kStartUpFlag, onlyStartUp)->group("");
 
   return app::RunProgram(parser, argc, argv, [&] {
@@ -75,7 +104,7 @@ int main(int argc, char** argv) {
     if (onlyStartUp) {
       bench::StartUp();
     } else {
-      (asJson ? PrintJson : PrintTable)(Measure(isQuick ? quick : bench::Plan{}));
+      (asJson ? PrintJson : PrintTable)(Measure(isQuick ? quick : bench::Plan{}, only));
     }
     return 0;
   });

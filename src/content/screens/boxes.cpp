@@ -30,14 +30,27 @@ void AddPowerUp(UiRect& card, const std::string& key, std::string_view icon) {
       .SetAlign(Align::TopLeft);
 }
 
-void AddSkinTrialBox(UiRect& parent, UI& ui) {
-  UiRect& root = HiddenLayer(parent, "SkinTrialBox");
-  ui.skinChanceBox = root.Owner();
+void BuildSkinTrialBox(UiRect& root, UI& ui) {
   UiRect& card = Popup(root, Localized("SKIN_TRY")).card;
   Showpiece(card, "Picture", Sized({340, 340}), "skins/vampire", kViolet.face);
   Paragraph(card, "Text", Sized({kPopupInnerWidth, 120}), Localized("SKIN_TRY_TEXT"));
   PushButton(card, "OK", Sized(kButtonSize), {Localized("OK")}, {&ui, &UI::closeSkinChance})
       .button.onClick.Add(&ui, &UI::PlayClickSound);
+}
+
+void BuildPowerUpBox(UiRect& root, UI& ui) {
+  UiRect& card = Popup(root, Localized("POWER_UPS"), kSky).card;
+  CloseButton(card, {&ui, &UI::closeSkillInfoBox}).onClick.Add(&ui, &UI::PlayClickSound);
+  AddPowerUp(card, "COMBO", "icons/flame");
+  AddPowerUp(card, "BOOST", "icons/boost");
+  AddPowerUp(card, "FLASH", "icons/flash");
+  AddPowerUp(card, "PUMPKIN", "icons/pumpkin");
+  PushButton(card, "TrySkin", Sized({kButtonSize.x, 120}),
+             {Localized("SKIN_TRY"), "skins/vampire", kPale}, {&ui, [&ui] {
+                                                                 ui.closeSkillInfoBox();
+                                                                 ui.showSkinChance();
+                                                                 ui.PlayClickSound();
+                                                               }});
 }
 
 }  // namespace
@@ -56,21 +69,12 @@ void AddSettingsBox(UiRect& parent, const Wiring& wiring) {
 
 void AddPowerUpBoxes(UiRect& parent, const Wiring& wiring) {
   UI& ui = wiring.ui;
-  UiRect& root = HiddenLayer(parent, "PowerUpBox");
-  ui.skillInfoBox = root.Owner();
-  UiRect& card = Popup(root, Localized("POWER_UPS"), kSky).card;
-  CloseButton(card, {&ui, &UI::closeSkillInfoBox}).onClick.Add(&ui, &UI::PlayClickSound);
-  AddPowerUp(card, "COMBO", "icons/flame");
-  AddPowerUp(card, "BOOST", "icons/boost");
-  AddPowerUp(card, "FLASH", "icons/flash");
-  AddPowerUp(card, "PUMPKIN", "icons/pumpkin");
-  PushButton(card, "TrySkin", Sized({kButtonSize.x, 120}),
-             {Localized("SKIN_TRY"), "skins/vampire", kPale}, {&ui, [&ui] {
-                                                                 ui.closeSkillInfoBox();
-                                                                 ui.showSkinChance();
-                                                                 ui.PlayClickSound();
-                                                               }});
-  AddSkinTrialBox(parent, ui);
+  ui.skillInfoBox =
+      LazyLayer(parent, "PowerUpBox", {&ui, [&ui](UiRect& root) { BuildPowerUpBox(root, ui); }})
+          .Owner();
+  ui.skinChanceBox =
+      LazyLayer(parent, "SkinTrialBox", {&ui, [&ui](UiRect& root) { BuildSkinTrialBox(root, ui); }})
+          .Owner();
 }
 
 void AddMessageBox(UiRect& parent, const Wiring& wiring) {

@@ -1,7 +1,9 @@
 #include "content/screens/game_screens.h"
 
+#include "base/ordered_map.h"
 #include "content/screens/pieces.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/engine.h"
 #include "game/core/mc.h"
 #include "game/meta/gift_shop_config.h"
 #include "game/meta/seven_day.h"
@@ -21,10 +23,23 @@ namespace {
 constexpr int kControllerOrder = -30;
 constexpr int kDailyCheckOrder = -20;
 
+/// A table's text, read once a run: the tables do not change while the game runs, and a level
+/// load should not wait for the disk.
+std::string TableText(std::string_view path) {
+  struct Texts {
+    OrderedMap<std::string> byPath;
+  };
+  OrderedMap<std::string>& texts = Engine::Use<Texts>().byPath;
+  if (const std::string* known = texts.Find(path)) return *known;
+  std::string text = Assets::ReadFile(path).value_or("");
+  texts.Set(path, text);
+  return text;
+}
+
 void AddTables(Object& canvas) {
-  canvas.Add<Activity7dayConfig>().text = Assets::ReadFile("tables/seven_day.csv").value_or("");
+  canvas.Add<Activity7dayConfig>().text = TableText("tables/seven_day.csv");
   GiftShopConfig& gifts = canvas.Add<GiftShopConfig>();
-  gifts.text = Assets::ReadFile("tables/gifts.csv").value_or("");
+  gifts.text = TableText("tables/gifts.csv");
   gifts._T1_Item = GiftCell();
 }
 

@@ -103,12 +103,7 @@ void OpenGifts(UI& ui) {
   ui._giftShop->Add(addGiftItem::kAllGifts);
 }
 
-void AddGiftBox(UiRect& parent, const Wiring& wiring) {
-  UI& ui = wiring.ui;
-  UiRect& root = HiddenLayer(parent, "GiftBox");
-  addGiftItem& list = root.Add<addGiftItem>();
-  ui._giftShop = list;
-
+void BuildGiftBox(UiRect& root, UI& ui, addGiftItem& list, TiliAddChild& supplies) {
   const PageParts page = Page(root, "GIFTS", kCandy, {&ui, [&ui] { ui.CloseGiftBox(); }});
   ShowNumber(Counter(page.header, "Crowns", At(Align::Left, {10, 34}, {190, 56}), "icons/crown")
                  .SetFontSize(38),
@@ -124,7 +119,19 @@ void AddGiftBox(UiRect& parent, const Wiring& wiring) {
   view.MakeContent("layout").Add<GridLayout>(
       GridSettings{.cellSize = {296, 384}, .spacing = {26, 26}, .columns = 3});
   AddFilters(page.tabs, list, view, ui);
-  AddSupplies(page.card, AddResourcePanel(parent));
+  AddSupplies(page.card, supplies);
+}
+
+void AddGiftBox(UiRect& parent, const Wiring& wiring) {
+  UI& ui = wiring.ui;
+  TiliAddChild& supplies = AddResourcePanel(parent);
+  UiRect& root = LazyLayer(parent, "GiftBox",
+                           {&ui, [&ui, &supplies](UiRect& root) {
+                              BuildGiftBox(root, ui, *root.Owner().Get<addGiftItem>(), supplies);
+                            }});
+  // Below the supplies, which open over it.
+  root.Owner().SetSiblingIndex(supplies.Owner().SiblingIndex());
+  ui._giftShop = root.Add<addGiftItem>();
 }
 
 }  // namespace content::screens

@@ -23,24 +23,36 @@ UiRect& AddPitch(UiRect& root, UI& ui, std::string_view title, const Tone& tone,
   return card;
 }
 
-void AddVipBox(UiRect& screen, UI& ui, Button& opener) {
-  UiRect& root = HiddenLayer(screen, "VipBox");
+void BuildVipBox(UiRect& root, UI& ui, BuyVip& buy) {
   PushButton(AddPitch(root, ui, "VIP", kViolet, "icons/vip", "VIP_TEXT"), "JoinVip",
-             Sized(kButtonSize), {Localized("JOIN")}, {&root.Add<BuyVip>(), &BuyVip::Buy});
+             Sized(kButtonSize), {Localized("JOIN")}, {&buy, &BuyVip::Buy});
+}
+
+void AddVipBox(UiRect& screen, UI& ui, Button& opener) {
+  UiRect& root =
+      LazyLayer(screen, "VipBox",
+                {&ui, [&ui](UiRect& root) { BuildVipBox(root, ui, *root.Owner().Get<BuyVip>()); }});
+  root.Add<BuyVip>();
   opener.onClick.Add(Shows(ui, root.Owner()));
   ui._VIP_Button = opener.Owner();
   WhenShown(screen, [&opener] { opener.Owner().SetActive(!PlayerData::isVIP); });
 }
 
-void AddReviveOffer(UiRect& screen, UI& ui) {
-  UiRect& root = HiddenLayer(screen, "AnChanceToGetRevive");
+void BuildReviveOffer(UiRect& root, UI& ui, seeAdGetRevive& offer) {
   UiRect& card =
       AddPitch(root, ui, Localized("REVIVE_OFFER"), kSky, "icons/shields", "REVIVE_OFFER_TEXT");
-  auto& offer = root.Add<seeAdGetRevive>();
   PushButton(card, "WatchForRevives", Sized(kButtonSize),
              {Localized("WATCH"), "glyphs/video", kOrange},
              {&offer, [&offer] { offer.onClick(true); }})
       .button.onClick.Add(Shows(ui, root.Owner(), false));
+}
+
+void AddReviveOffer(UiRect& screen, UI& ui) {
+  UiRect& root = LazyLayer(screen, "AnChanceToGetRevive",
+                           {&ui, [&ui](UiRect& root) {
+                              BuildReviveOffer(root, ui, *root.Owner().Get<seeAdGetRevive>());
+                            }});
+  root.Add<seeAdGetRevive>();
 }
 
 void FillWithLimitedGifts(UiRect& shelf) {

@@ -1,5 +1,7 @@
 #include "content/screens/pieces.h"
 
+#include <utility>
+
 #include "base/numbers.h"
 #include "engine/scene/engine.h"
 #include "shared/localized_text.h"
@@ -26,6 +28,16 @@ class FrameHook final : public Component {
   Action action;
 };
 
+/// Builds its layer's contents at the layer's first activation, with hooks held back until all of
+/// it is wired, as a scene's are.
+class BuildWhenFirstShown final : public Component {
+ public:
+  void OnCreate() override {
+    hx::Build([this] { std::exchange(build, nullptr)(UiRect::Of(Owner())); });
+  }
+  Callback<void(UiRect&)> build;
+};
+
 /// Counts the pages on screen.
 class PageMark final : public Component {
  public:
@@ -42,6 +54,12 @@ class PageMark final : public Component {
 UiRect& HiddenLayer(UiRect& parent, std::string name) {
   UiRect& layer = Box(parent, std::move(name));
   layer.Owner().SetActive(false);
+  return layer;
+}
+
+UiRect& LazyLayer(UiRect& parent, std::string name, Callback<void(UiRect&)> build) {
+  UiRect& layer = HiddenLayer(parent, std::move(name));
+  layer.Add<BuildWhenFirstShown>().build = std::move(build);
   return layer;
 }
 

@@ -10,6 +10,11 @@ namespace content::screens {
 
 /// A child that fills its parent and starts out hidden.
 hx::UiRect& HiddenLayer(hx::UiRect& parent, std::string name);
+/// A hidden layer whose contents `build` makes the first time it is shown, so that a scene load
+/// pays only for the panels that the player opens. Whatever the game holds of the panel must
+/// therefore live on the layer itself.
+hx::UiRect& LazyLayer(hx::UiRect& parent, std::string name,
+                      hx::Callback<void(hx::UiRect& layer)> build);
 
 /// Runs an action each time a rectangle comes on screen.
 void WhenShown(hx::UiRect& rect, hx::Action action);

@@ -45,13 +45,10 @@ void AddDay(UiRect& parent, int day, Vec2 size) {
   Icon(cell, "picHasGot", At(Align::TopRight, {14, 14}, {76, 76}), "icons/tick");
 }
 
-}  // namespace
-
-Object& AddSevenDayPanel(UiRect& startScreen, const Wiring& wiring) {
-  UiRect& root = HiddenLayer(startScreen, "7day");
+void BuildSevenDayPanel(UiRect& root, UI& ui) {
   UiRect& card = Popup(root, Localized("DAILY_REWARDS")).card;
   card.Owner().SetName("C");
-  CloseButton(card, Shows(wiring.ui, root.Owner(), false));
+  CloseButton(card, Shows(ui, root.Owner(), false));
   Paragraph(card, "Text", Sized({680, 104}), Localized("DAILY_TEXT"));
 
   UiRect& week = Box(card, "Days", Sized({kPopupInnerWidth, 2 * kDaySize.y + kGap}));
@@ -60,7 +57,15 @@ Object& AddSevenDayPanel(UiRect& startScreen, const Wiring& wiring) {
   AddDay(card, kLastDay, {kPopupInnerWidth, kDaySize.y});
   Unmanaged(Icon(card, "button", At(Align::BottomRight, {-100, 94}, {160, 160}), "icons/gift")
                 .Rectangle());
-  return root.Owner();
+}
+
+}  // namespace
+
+Object& AddSevenDayPanel(UiRect& startScreen, const Wiring& wiring) {
+  UI& ui = wiring.ui;
+  return LazyLayer(startScreen, "7day",
+                   {&ui, [&ui](UiRect& root) { BuildSevenDayPanel(root, ui); }})
+      .Owner();
 }
 
 }  // namespace content::screens

@@ -15,7 +15,19 @@ namespace {
 
 std::vector<Ref<Camera>>& Cameras() { return Engine::Use<std::vector<Ref<Camera>>>(); }
 
+struct EveryCamera {
+  std::vector<Ref<Camera>> cameras;
+};
+
 }  // namespace
+
+Camera::Camera() { Engine::Use<EveryCamera>().cameras.emplace_back(this); }
+
+std::vector<Ref<Camera>> Camera::All() {
+  std::vector<Ref<Camera>>& cameras = Engine::Use<EveryCamera>().cameras;
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera; });
+  return cameras;
+}
 
 Ref<Camera> Camera::Main() {
   std::erase_if(Cameras(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/color.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
@@ -9,7 +11,10 @@ namespace hx {
 /// Looks at the scene along its object's z axis. The one enabled last is the one that is shown.
 class Camera final : public Component {
  public:
+  Camera();
   static Ref<Camera> Main();
+  /// Every camera that exists, on or off, in the order in which they were made.
+  static std::vector<Ref<Camera>> All();
 
   View GetView() const;
   /// x and y in pixels from the screen's lower left corner, z the distance in front of the camera.

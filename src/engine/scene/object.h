@@ -224,6 +224,8 @@ class Object final : public Tracked {
   bool _kept = false;
   bool _overlay = false;
   bool _dying = false;
+  /// Has an entry among the world's delayed destructions, so asking again must find it.
+  bool _doomed = false;
 };
 
 /// Destroys an object with its branch at the end of the frame, or of the first frame that is

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,8 @@ World::~World() {
 
 void World::DestroyLater(Object& object, float delay) {
   const double time = Time::Now() + delay;
+  // A tower build dooms thousands of pieces once each: only a repeated ask searches.
+  if (!std::exchange(object._doomed, true)) return _doomedObjects.push_back({object, time});
   for (Doomed& doomed : _doomedObjects) {
     if (doomed.object != object) continue;
     doomed.time = std::min(doomed.time, time);

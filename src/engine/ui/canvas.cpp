@@ -1,8 +1,10 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/ui_system.h"
 
 namespace hx {
@@ -12,7 +14,19 @@ void MarkOrderStale() { UiSystem::Current().drawOrder.MarkStale(); }
 
 Vec2 ScreenSize() { return glm::max(Screen::Current().Size(), 1.0f); }
 
+struct EveryCanvas {
+  std::vector<Ref<Canvas>> canvases;
+};
+
 }  // namespace
+
+Canvas::Canvas() { Engine::Use<EveryCanvas>().canvases.emplace_back(this); }
+
+std::vector<Ref<Canvas>> Canvas::All() {
+  std::vector<Ref<Canvas>>& canvases = Engine::Use<EveryCanvas>().canvases;
+  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+  return canvases;
+}
 
 Canvas& Canvas::SetReferenceSize(Vec2 size, float match) {
   _referenceSize = size;

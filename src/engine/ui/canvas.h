@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/ui_rect.h"
 
@@ -18,6 +19,11 @@ inline constexpr std::array<std::string_view, 2> kSortingLayers{"Default", "UI"}
 /// below another is an ordinary rectangle, unless it overrides the sorting.
 class Canvas final : public UiComponent {
  public:
+  Canvas();
+  /// Every canvas that exists, shown or not, in the order in which they were made: for what must
+  /// reach them all without walking the scene.
+  static std::vector<Ref<Canvas>> All();
+
   /// Scales the units so that the screen is `size` wide (match 0), high (1), or in between.
   Canvas& SetReferenceSize(Vec2 size, float match = 0);
   /// Scales the units so that all of `size` fits on a screen of any shape.

@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 
@@ -18,12 +17,8 @@ float AspectOf(const Camera& camera) {
   return size.x / size.y;
 }
 
-template <class T>
-std::vector<Ref<T>> GetAllObjects() {
-  std::vector<Ref<T>> all = FindAll<T>(Search::IncludeInactive);
-  std::erase_if(all,
-                [](const Ref<Component>& c) { return bool(c->Owner().Get<ScreenScalerIgnore>()); });
-  return all;
+bool IsIgnored(const Component& component) {
+  return bool(component.Owner().Get<ScreenScalerIgnore>());
 }
 
 }  // namespace
@@ -45,15 +40,23 @@ void ScreenScaler::OnStart() {
 void ScreenScaler::OnDestroy() { Scenes::Loaded().Remove(this, &ScreenScaler::OnSceneLoaded); }
 
 void ScreenScaler::ScaleAll() {
-  for (const Ref<Camera>& camera : GetAllObjects<Camera>()) ScaleCamera(*camera);
-  for (const Ref<Canvas>& canvas : GetAllObjects<Canvas>()) FitToAspectRatio(*canvas);
+  std::erase_if(_scaled, [](const auto& entry) { return !entry.second; });
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!IsIgnored(*camera)) ScaleCamera(*camera);
+  }
+  // Canvases go by the main camera alone: on a screen at least as wide as the design, none moves.
+  const Ref<Camera> main = Camera::Main();
+  if (main && AspectOf(*main) >= aspectRatioOriginal) return;
+  for (const Ref<Canvas>& canvas : Canvas::All()) {
+    if (!IsIgnored(*canvas)) FitToAspectRatio(*canvas);
+  }
 }
 
 void ScreenScaler::ScaleCamera(Camera& camera) {
   if (isScaled(camera.Owner()) || AspectOf(camera) >= aspectRatioOriginal) return;
   // The view grows by the original aspect over the present one.
   camera.narrowestAspect = std::max(camera.narrowestAspect, aspectRatioOriginal);
-  _listScaled.emplace_back(camera.Owner());
+  MarkScaled(camera.Owner());
 }
 
 void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
@@ -65,10 +68,12 @@ void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
   const float aspect = AspectOf(*camera);
   if (aspect >= aspectRatioOriginal) return;
   canvas.SetMatch(aspect * canvas.Match() / aspectRatioOriginal);
-  _listScaled.emplace_back(canvas.Owner());
+  MarkScaled(canvas.Owner());
 }
 
 bool ScreenScaler::isScaled(Object& object) {
-  std::erase(_listScaled, nullptr);
-  return std::ranges::count(_listScaled, Ref(object)) > 0;
+  const auto entry = _scaled.find(object.InstanceId());
+  return entry != _scaled.end() && entry->second;
 }
+
+void ScreenScaler::MarkScaled(Object& object) { _scaled.emplace(object.InstanceId(), object); }

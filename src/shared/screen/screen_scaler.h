@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/scene/object.h"
 
@@ -33,7 +34,9 @@ class ScreenScaler final : public hx::Component {
 
  private:
   void OnSceneLoaded(const hx::SceneInfo&) { ScaleAll(); }
+  void MarkScaled(hx::Object& object);
 
   static inline hx::Ref<ScreenScaler> _instance;
-  std::vector<hx::Ref<hx::Object>> _listScaled;
+  /// By instance id, which is never reused, so a lookup costs the same however many loads passed.
+  std::unordered_map<uint64_t, hx::Ref<hx::Object>> _scaled;
 };

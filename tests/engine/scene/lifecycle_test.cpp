@@ -111,6 +111,19 @@ TEST_F(Lifecycle, DeadHandlesTestFalseThrowAndAreNotRevivedByReuse) {
   EXPECT_THAT(trace, IsEmpty());
 }
 
+TEST_F(Lifecycle, TheSoonestOfRepeatedDelayedDestroysWins) {
+  for (const auto& [first, second] : {std::pair{0.5f, 2.0f}, {2.0f, 0.5f}, {0.5f, 0.5f}}) {
+    SCOPED_TRACE(testing::Message() << first << " then " << second);
+    Ref<Object> object = Object::Create("doomed");
+    Destroy(object, first);
+    Destroy(object, second);
+    engine.Wait(0.4);
+    EXPECT_TRUE(object);
+    engine.Wait(0.2);
+    EXPECT_FALSE(object);
+  }
+}
+
 TEST_F(Lifecycle, AnyHookMayDestroyItsOwnObjectOrItsParent) {
   for (const char* hook :
        {"create", "enable", "start", "physics", "frame", "late", "disable", "destroy"}) {

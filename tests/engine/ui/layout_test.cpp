@@ -93,5 +93,15 @@ TEST_F(UiLayout, AGridCanBeRebuiltAtOnceWhileInactive) {
   EXPECT_EQ(grid.PreferredHeight(), 120);
 }
 
+TEST_F(UiLayout, EveryCanvasIsListedShownOrNotUntilItIsDestroyed) {
+  Object& hidden = Object::Create("Hidden").SetActive(false);
+  Canvas& inner = hidden.AddChild("Inner").Add<Canvas>();
+  Ref<Object> doomed = Object::Create("Doomed");
+  doomed->Add<Canvas>();
+  EXPECT_THAT(Canvas::All(), testing::SizeIs(3));
+  DestroyNow(doomed);
+  EXPECT_THAT(Canvas::All(), testing::ElementsAre(Ref(canvas), Ref(inner)));
+}
+
 }  // namespace
 }  // namespace hx::test

@@ -37,6 +37,11 @@ class Rewards : public test::ScreensTest {
     for (const auto& cell : FindAll<initGiftItem1>()) ids.push_back(cell->itemConfig().nID);
     return ids;
   }
+  /// Its days exist once it has been shown.
+  void ShowDailyRewards() {
+    ui().mainScence->FindChild("7day")->SetActive(true);
+    engine.Frames();
+  }
   /// One letter a day: claimed, today or yet to come.
   static std::string Week(int loginDays) {
     Base::rewardsTimes = loginDays;
@@ -73,6 +78,7 @@ TEST_F(Rewards, EachCalendarDayIsCountedOnce) {
 TEST_F(Rewards, TheWeekIsMarkedEvenWhenItsTableIsShort) {
   Assets::ProvideFile("tables/seven_day.csv", "day,revive\n1,3\n");
   Open();
+  ShowDailyRewards();
   EXPECT_EQ(Week(3), "ccT----");
   EXPECT_EQ(Week(7), "ccccccT");
   EXPECT_EQ(Week(9), "ccccccT");
