@@ -17,10 +17,6 @@ float AspectOf(const Camera& camera) {
   return size.x / size.y;
 }
 
-bool IsIgnored(const Component& component) {
-  return bool(component.Owner().Get<ScreenScalerIgnore>());
-}
-
 }  // namespace
 
 void ScreenScaler::OnCreate() {
@@ -40,16 +36,12 @@ void ScreenScaler::OnStart() {
 void ScreenScaler::OnDestroy() { Scenes::Loaded().Remove(this, &ScreenScaler::OnSceneLoaded); }
 
 void ScreenScaler::ScaleAll() {
-  std::erase_if(_scaled, [](const auto& entry) { return !entry.second; });
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (!IsIgnored(*camera)) ScaleCamera(*camera);
-  }
+  std::erase_if(_listScaled, [](const auto& entry) { return !entry.second; });
+  for (const Ref<Camera>& camera : GetAllObjects<Camera>()) ScaleCamera(*camera);
   // Canvases go by the main camera alone: on a screen at least as wide as the design, none moves.
   const Ref<Camera> main = Camera::Main();
   if (main && AspectOf(*main) >= aspectRatioOriginal) return;
-  for (const Ref<Canvas>& canvas : Canvas::All()) {
-    if (!IsIgnored(*canvas)) FitToAspectRatio(*canvas);
-  }
+  for (const Ref<Canvas>& canvas : GetAllObjects<Canvas>()) FitToAspectRatio(*canvas);
 }
 
 void ScreenScaler::ScaleCamera(Camera& camera) {
@@ -72,8 +64,8 @@ void ScreenScaler::FitToAspectRatio(Canvas& canvas) {
 }
 
 bool ScreenScaler::isScaled(Object& object) {
-  const auto entry = _scaled.find(object.InstanceId());
-  return entry != _scaled.end() && entry->second;
+  const auto entry = _listScaled.find(object.InstanceId());
+  return entry != _listScaled.end() && entry->second;
 }
 
-void ScreenScaler::MarkScaled(Object& object) { _scaled.emplace(object.InstanceId(), object); }
+void ScreenScaler::MarkScaled(Object& object) { _listScaled.emplace(object.InstanceId(), object); }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -24,6 +26,16 @@ class ScreenScaler final : public hx::Component {
   void ScaleCamera(hx::Camera& camera);
   void FitToAspectRatio(hx::Canvas& canvas);
   bool isScaled(hx::Object& object);
+  /// Every camera or canvas, on or off, but those whose objects carry `ScreenScalerIgnore`: from
+  /// the lists that cameras and canvases keep, so that a load does not walk the scene.
+  template <class T>
+  static std::vector<hx::Ref<T>> GetAllObjects() {
+    std::vector<hx::Ref<T>> all = T::All();
+    std::erase_if(all, [](const hx::Ref<T>& each) {
+      return bool(each->Owner().template Get<ScreenScalerIgnore>());
+    });
+    return all;
+  }
 
   void OnCreate() override;
   void OnStart() override;
@@ -38,5 +50,5 @@ class ScreenScaler final : public hx::Component {
 
   static inline hx::Ref<ScreenScaler> _instance;
   /// By instance id, which is never reused, so a lookup costs the same however many loads passed.
-  std::unordered_map<uint64_t, hx::Ref<hx::Object>> _scaled;
+  std::unordered_map<uint64_t, hx::Ref<hx::Object>> _listScaled;
 };
