@@ -8,6 +8,9 @@ namespace content {
 
 void PurchaseNotice::Show(std::string_view line, float seconds) {
   _hide.Stop();
+  // An answer that comes after the player left the packs belongs to a visit that is over; shown
+  // now, it could not time itself out and would greet the next visit.
+  if (!IsActiveAndEnabled()) return;
   text->SetText(line);
   pill->SetActive(true);
   if (seconds > 0) _hide = RunAfter(seconds, {this, [this] { pill->SetActive(false); }});
