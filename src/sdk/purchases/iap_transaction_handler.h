@@ -74,7 +74,13 @@ class IAPTransactionHandler final : public hx::Component {
   /// transactions seen but those that may be the purchase `running` has just begun.
   void MatchEarlierThenMarkSeen(const platform::CustomerInfo& info, std::vector<PendingItem> before,
                                 const PendingItem* running);
-  void Grant(const std::vector<PendingItem>& items);
+  /// Grants a matched item. False when the duplicate window took it for a repeat.
+  bool Grant(const PendingItem& item);
+  /// Matches `items` against the new transactions `found` and grants what is owed; the matched
+  /// items that were settled leave the stored list. Answers the transactions of the grants that
+  /// are still owed, which must stay unseen.
+  std::vector<std::string> MatchAndGrant(std::vector<PendingItem> items,
+                                         std::vector<platform::StoreTransaction> found);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
