@@ -59,6 +59,11 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
 
 bool IAPTransactionHandler::PaysFor(const PendingItem& item,
                                     const StoreTransaction& transaction) const {
+  // A purchase is not paid before it began. An earlier transaction of the same pack is another
+  // purchase's, perhaps one that was granted when the app died before it could mark it seen.
+  if ((transaction.purchaseDate.ToUtc() - item.Time()).TotalSeconds() < -kClockSkewSeconds) {
+    return false;
+  }
   if (transaction.productId == item.id) return true;
   // A package is pending under its own id, while the store names the product it sold.
   const auto handler = _productHandlers.find(item.id);
@@ -237,8 +242,7 @@ void IAPTransactionHandler::MatchEarlierThenMarkSeen(const CustomerInfo& info,
     return !replaced && std::ranges::find(_pendingData.list, item) == _pendingData.list.end();
   });
   const auto mayBeRunning = [this, running](const StoreTransaction& paid) {
-    return running && PaysFor(*running, paid) &&
-           (paid.purchaseDate.ToUtc() - running->Time()).TotalSeconds() >= -kClockSkewSeconds;
+    return running && PaysFor(*running, paid);
   };
   std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   std::erase_if(found, mayBeRunning);

@@ -66,6 +66,8 @@ class IAPTransactionHandler final : public hx::Component {
     std::string storeProductId;
   };
 
+  /// Whether `transaction` may have paid for `item`: its pack, and dated no earlier than the
+  /// attempt, give or take the store's clock.
   bool PaysFor(const PendingItem& item, const platform::StoreTransaction& transaction) const;
   /// Runs `work` now, or once grants are allowed.
   void WhenGrantsAllowed(hx::Action work);
