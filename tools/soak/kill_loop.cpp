@@ -141,8 +141,14 @@ int PaidRevives(const std::string& folder) {
   ++shared.checkedShops;
   if (onlyCheck) _exit(0);
   for (;;) {
-    driver.Run(std::bernoulli_distribution(0.7)(random) ? "tap ReviveSmallPack"
-                                                        : "tap ReviveLargePack");
+    const char* pack =
+        std::bernoulli_distribution(0.7)(random) ? "ReviveSmallPack" : "ReviveLargePack";
+    // A popup may come up over the shop, such as the bonus for coming back after a while.
+    const bool canTap = driver.WaitUntil(
+        [&] { return drive::FindExactPressPoint(pack) || (drive::Dismiss(driver), false); },
+        kShopPatience);
+    if (!canTap) drive::FailWithScreen(driver, fmt::format("{} stayed covered", pack));
+    driver.Run(fmt::format("tap {}", pack));
     // A store's sheet takes a while to confirm; the kit takes two grants of one pack within a
     // second for one purchase.
     driver.Wait(std::uniform_real_distribution<double>(1.5, 5)(random));

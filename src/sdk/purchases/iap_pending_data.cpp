@@ -38,11 +38,11 @@ DateTime PendingItem::Time() const {
 
 void PendingItem::SetTime(DateTime utc) { ticks = utc.ToUtc().ticks - kFileTimeEpochTicks; }
 
-std::vector<PendingItem> MatchTransactions(std::vector<PendingItem>& items,
-                                           std::vector<platform::StoreTransaction>& transactions,
-                                           double matchWindow, double grantWindow,
-                                           bool handleStarted, const PaysFor& paysFor) {
-  std::vector<PendingItem> granted;
+std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
+                                        std::vector<platform::StoreTransaction>& transactions,
+                                        double matchWindow, double grantWindow, bool handleStarted,
+                                        const PaysFor& paysFor) {
+  std::vector<PaidItem> granted;
   for (size_t index = items.size(); index-- > 0;) {
     const PendingItem item = items[index];
     const auto distance = [&item](const platform::StoreTransaction& transaction) {
@@ -59,9 +59,11 @@ std::vector<PendingItem> MatchTransactions(std::vector<PendingItem>& items,
     const double seconds = distance(*nearest);
     if (!(seconds < matchWindow)) continue;
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
-    transactions.erase(nearest);
     // A match between the two windows is consumed without a grant.
-    if (seconds <= grantWindow && (handleStarted || item.isFromPending)) granted.push_back(item);
+    if (seconds <= grantWindow && (handleStarted || item.isFromPending)) {
+      granted.push_back({item, *nearest});
+    }
+    transactions.erase(nearest);
   }
   return granted;
 }
@@ -114,17 +116,6 @@ void IAPPendingData::CleanupOld(double thresholdMinutes) {
     return (now - item.Time()).TotalMinutes() > thresholdMinutes;
   });
   if (list.size() != before) Save();
-}
-
-std::vector<PendingItem> IAPPendingData::ProcessAndMatchTransactions(
-    std::vector<platform::StoreTransaction>& newTransactions, double maxTransactionMatchWindow,
-    double maxSecondsDelta, bool handleStartedTransactions, const PaysFor& paysFor) {
-  const size_t before = list.size();
-  std::vector<PendingItem> granted =
-      MatchTransactions(list, newTransactions, maxTransactionMatchWindow, maxSecondsDelta,
-                        handleStartedTransactions, paysFor);
-  if (list.size() != before) Save();
-  return granted;
 }
 
 void IAPPendingData::Save() const {

@@ -27,13 +27,19 @@ struct PendingItem {
 /// Tells whether a store transaction pays for a pending item.
 using PaysFor = hx::Callback<bool(const PendingItem&, const platform::StoreTransaction&)>;
 
+/// A pending item and the store transaction that paid for it.
+struct PaidItem {
+  PendingItem item;
+  platform::StoreTransaction paid;
+};
+
 /// Matches transactions to items, newest item first, each to its nearest transaction in time.
 /// Matched items leave `items` and their transactions leave `transactions`; the items whose
-/// transactions are close enough in time to be granted are returned.
-std::vector<PendingItem> MatchTransactions(std::vector<PendingItem>& items,
-                                           std::vector<platform::StoreTransaction>& transactions,
-                                           double matchWindow, double grantWindow,
-                                           bool handleStarted, const PaysFor& paysFor);
+/// transactions are close enough in time to be granted are returned with them.
+std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
+                                        std::vector<platform::StoreTransaction>& transactions,
+                                        double matchWindow, double grantWindow, bool handleStarted,
+                                        const PaysFor& paysFor);
 
 /// The purchases started and not confirmed, kept in the stored settings.
 class IAPPendingData {
@@ -49,10 +55,6 @@ class IAPPendingData {
   bool RemoveById(const std::string& id);
   /// Removes the items older than this.
   void CleanupOld(double thresholdMinutes);
-  /// `MatchTransactions` on the list, which is stored when it changed.
-  std::vector<PendingItem> ProcessAndMatchTransactions(
-      std::vector<platform::StoreTransaction>& newTransactions, double maxTransactionMatchWindow,
-      double maxSecondsDelta, bool handleStartedTransactions, const PaysFor& paysFor);
   /// Removes this very item, if it is still there, and stores the list.
   bool RemoveItem(const PendingItem& item);
   void Save() const;

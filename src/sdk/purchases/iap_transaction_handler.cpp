@@ -59,6 +59,11 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
 
 bool IAPTransactionHandler::PaysFor(const PendingItem& item,
                                     const StoreTransaction& transaction) const {
+  // A purchase is not paid before it began. An earlier transaction of the same pack is another
+  // purchase's, perhaps one that was granted when the app died before it could mark it seen.
+  if ((transaction.purchaseDate.ToUtc() - item.Time()).TotalSeconds() < -kClockSkewSeconds) {
+    return false;
+  }
   if (transaction.productId == item.id) return true;
   // A package is pending under its own id, while the store names the product it sold.
   const auto handler = _productHandlers.find(item.id);
@@ -176,17 +181,43 @@ bool IAPTransactionHandler::OnPurchased(const std::string& id) {
   return true;
 }
 
-void IAPTransactionHandler::Grant(const std::vector<PendingItem>& items) {
-  for (const PendingItem& item : items) {
-    // A match that the duplicate window swallowed leaves the grant to the purchase's own answer.
-    if (!OnPurchased(item.id)) continue;
-    // The item belongs to the newest attempt of its id that began no later than it.
-    Attempt* owner = nullptr;
-    for (auto& [number, attempt] : _attempts) {
-      if (attempt.id == item.id && attempt.startTicks <= item.ticks) owner = &attempt;
-    }
-    if (owner) owner->granted = true;
+bool IAPTransactionHandler::Grant(const PendingItem& item) {
+  if (!OnPurchased(item.id)) return false;
+  // The item belongs to the newest attempt of its id that began no later than it.
+  Attempt* owner = nullptr;
+  for (auto& [number, attempt] : _attempts) {
+    if (attempt.id == item.id && attempt.startTicks <= item.ticks) owner = &attempt;
   }
+  if (owner) owner->granted = true;
+  return true;
+}
+
+std::vector<std::string> IAPTransactionHandler::MatchAndGrant(std::vector<PendingItem> items,
+                                                              std::vector<StoreTransaction> found) {
+  const ::BriskoSDK::PaysFor paysFor{this,
+                                     [this](const PendingItem& item, const StoreTransaction& paid) {
+                                       return PaysFor(item, paid);
+                                     }};
+  std::vector<PendingItem> unmatched = items;
+  const std::vector<PaidItem> matched =
+      MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
+                        IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
+  // A grant that the duplicate window swallowed is still owed: its item stays pending and its
+  // transaction unseen, for the purchase's own answer, a later match or the next launch.
+  std::vector<PendingItem> owed;
+  std::vector<std::string> owedTransactions;
+  for (const PaidItem& match : matched) {
+    if (Grant(match.item)) continue;
+    owed.push_back(match.item);
+    owedTransactions.push_back(match.paid.transactionId);
+  }
+  // Whatever else matched leaves the stored list, granted or not.
+  for (const PendingItem& item : items) {
+    const bool isSettled = std::ranges::find(unmatched, item) == unmatched.end() &&
+                           std::ranges::find(owed, item) == owed.end();
+    if (isSettled) _pendingData.RemoveItem(item);
+  }
+  return owedTransactions;
 }
 
 void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& info) {
@@ -195,13 +226,10 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
          _transactionList.CleanUpTransactions(info);
          std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
          if (found.empty()) return;
-         const std::vector<PendingItem> granted = _pendingData.ProcessAndMatchTransactions(
-             found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA, IS_HANDLE_STARTED_TRANSACTIONS,
-             {this, [this](const PendingItem& item, const StoreTransaction& paid) {
-                return PaysFor(item, paid);
-              }});
-         _transactionList.SaveTransactions(info);
-         Grant(granted);
+         const std::vector<std::string> owed = MatchAndGrant(_pendingData.list, std::move(found));
+         _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
+           return std::ranges::find(owed, paid.transactionId) != owed.end();
+         });
        }});
 }
 
@@ -214,25 +242,14 @@ void IAPTransactionHandler::MatchEarlierThenMarkSeen(const CustomerInfo& info,
     return !replaced && std::ranges::find(_pendingData.list, item) == _pendingData.list.end();
   });
   const auto mayBeRunning = [this, running](const StoreTransaction& paid) {
-    return running && PaysFor(*running, paid) &&
-           (paid.purchaseDate.ToUtc() - running->Time()).TotalSeconds() >= -kClockSkewSeconds;
+    return running && PaysFor(*running, paid);
   };
   std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   std::erase_if(found, mayBeRunning);
-  const ::BriskoSDK::PaysFor paysFor{this,
-                                     [this](const PendingItem& item, const StoreTransaction& paid) {
-                                       return PaysFor(item, paid);
-                                     }};
-  std::vector<PendingItem> unmatched = before;
-  const std::vector<PendingItem> granted =
-      MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
-                        IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
-  // Whatever matched leaves the stored list, granted or not.
-  for (const PendingItem& item : before) {
-    if (std::ranges::find(unmatched, item) == unmatched.end()) _pendingData.RemoveItem(item);
-  }
-  _transactionList.SaveTransactionsExcept(info, mayBeRunning);
-  Grant(granted);
+  const std::vector<std::string> owed = MatchAndGrant(before, std::move(found));
+  _transactionList.SaveTransactionsExcept(info, [&](const StoreTransaction& paid) {
+    return mayBeRunning(paid) || std::ranges::find(owed, paid.transactionId) != owed.end();
+  });
 }
 
 void IAPTransactionHandler::ResetPollingState() {

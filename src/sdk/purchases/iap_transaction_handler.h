@@ -66,6 +66,8 @@ class IAPTransactionHandler final : public hx::Component {
     std::string storeProductId;
   };
 
+  /// Whether `transaction` may have paid for `item`: its pack, and dated no earlier than the
+  /// attempt, give or take the store's clock.
   bool PaysFor(const PendingItem& item, const platform::StoreTransaction& transaction) const;
   /// Runs `work` now, or once grants are allowed.
   void WhenGrantsAllowed(hx::Action work);
@@ -74,7 +76,13 @@ class IAPTransactionHandler final : public hx::Component {
   /// transactions seen but those that may be the purchase `running` has just begun.
   void MatchEarlierThenMarkSeen(const platform::CustomerInfo& info, std::vector<PendingItem> before,
                                 const PendingItem* running);
-  void Grant(const std::vector<PendingItem>& items);
+  /// Grants a matched item. False when the duplicate window took it for a repeat.
+  bool Grant(const PendingItem& item);
+  /// Matches `items` against the new transactions `found` and grants what is owed; the matched
+  /// items that were settled leave the stored list. Answers the transactions of the grants that
+  /// are still owed, which must stay unseen.
+  std::vector<std::string> MatchAndGrant(std::vector<PendingItem> items,
+                                         std::vector<platform::StoreTransaction> found);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;

@@ -13,7 +13,7 @@ namespace BriskoSDK {
 namespace {
 
 using platform::StoreTransaction;
-using testing::ElementsAre, testing::Field, testing::IsEmpty;
+using testing::AllOf, testing::ElementsAre, testing::Field, testing::IsEmpty;
 
 TEST(PurchasePrice, ReadsTheAmountOfEveryLocalizedForm) {
   const std::pair<std::string_view, std::optional<double>> cases[] = {
@@ -47,11 +47,15 @@ TEST_F(PendingPurchases, NewestItemTakesItsNearestTransactionAndOnlyRecentOnesAr
                                     Started("c", 0)};
   std::vector<StoreTransaction> paid = {Paid("t1", "a", 10), Paid("t2", "a", 1990),
                                         Paid("t3", "b", 600), Paid("t4", "c", 1000)};
-  const std::vector<PendingItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+  const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
 
   // The later "a" took the transaction nearest to it, the earlier one the other; "b" was 600 s
   // off, so it is used up without a grant; "c" was too far off to match at all.
-  EXPECT_THAT(granted, ElementsAre(Started("a", 2000), Started("a", 0)));
+  const auto grant = [](const PendingItem& item, const char* transactionId) {
+    return AllOf(Field(&PaidItem::item, item),
+                 Field(&PaidItem::paid, Field(&StoreTransaction::transactionId, transactionId)));
+  };
+  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 2000), "t2"), grant(Started("a", 0), "t1")));
   EXPECT_THAT(items, ElementsAre(Started("c", 0)));
   EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
 }

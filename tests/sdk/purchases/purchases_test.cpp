@@ -194,6 +194,37 @@ TEST_F(Store, AnUpdateDuringAPurchaseGrantsItOnlyOnce) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
+  StartSelling();
+  Answer("success", 2.5);
+  Buy();
+  ASSERT_TRUE(kit.engine.WaitUntil([this] { return handler.grants == 1; }, 5));
+  const auto second = Buy();
+  kit.engine.Wait(0.1);
+  // The news lists the second payment within a second of the first grant, which takes it for a
+  // repeat: the disk must still say that the pack is owed.
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(0.2);
+  EXPECT_EQ(handler.grants, 1);
+  IAPPendingData stored;
+  stored.Initialize();
+  EXPECT_EQ(stored.Count(), 1);
+  TransactionsList seen;
+  seen.Initialize();
+  EXPECT_EQ(seen.Count(), 1);
+
+  // The next news comes after the window and grants it; its own answer then grants nothing more.
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(0.2);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_FALSE(second->bought);
+  kit.engine.Wait(15);
+  EXPECT_EQ(second->bought, "pack_life_small");
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
   CountingHandler other;
   StartSellingAlso(other);
