@@ -25,13 +25,17 @@ class TransactionsList {
       const platform::CustomerInfo& info) const;
   /// Keeps all of the store's ids, and stores them.
   void SaveTransactions(const platform::CustomerInfo& info);
-  /// Keeps all of the store's ids but those `skip` refuses.
+  /// Keeps all of the store's ids but the new ones that `skip` refuses.
   template <class Skip>
   void SaveTransactionsExcept(const platform::CustomerInfo& info, Skip skip) {
-    _items.clear();
+    std::vector<std::string> seen;
     for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
-      if (!skip(transaction)) _items.push_back(transaction.transactionId);
+      // One seen already stays seen: it paid for a purchase before, and only a new one may still
+      // be the running purchase's. Let go, it would pay for an unpaid repeat of its pack.
+      if (Contains(transaction.transactionId) || !skip(transaction))
+        seen.push_back(transaction.transactionId);
     }
+    _items = std::move(seen);
     Save();
   }
   void Save() const;
