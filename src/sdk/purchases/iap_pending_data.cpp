@@ -30,6 +30,24 @@ PendingItem ReadItem(const Json& entry) {
           fromPending && fromPending->IsBool() && fromPending->AsBool()};
 }
 
+/// Reads a stored list. An unreadable one is logged and deleted.
+std::vector<PendingItem> ReadList(const char* key) {
+  const std::string text = Stored::GetString(key);
+  if (text.empty()) return {};
+  try {
+    const Json stored = Json::Parse(text);
+    if (!stored.IsArray()) throw JsonError("the stored value is not a list");
+    std::vector<PendingItem> items;
+    for (const Json& entry : stored.AsArray()) items.push_back(ReadItem(entry));
+    return items;
+  } catch (const JsonError& error) {
+    LogError(std::string("Failed to deserialize pending IAP data, resetting: ") + error.what());
+    Stored::Delete(key);
+    Stored::FlushNow();
+    return {};
+  }
+}
+
 }  // namespace
 
 DateTime PendingItem::Time() const {
@@ -69,28 +87,17 @@ std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
 }
 
 void IAPPendingData::Initialize() {
-  list.clear();
-  const std::string text = Stored::GetString(PREF_KEY);
-  if (text.empty()) return;
-  try {
-    const Json stored = Json::Parse(text);
-    if (!stored.IsArray()) throw JsonError("the stored value is not a list");
-    for (const Json& entry : stored.AsArray()) list.push_back(ReadItem(entry));
-  } catch (const JsonError& error) {
-    LogError(std::string("Failed to deserialize pending IAP data, resetting: ") + error.what());
-    list.clear();
-    Stored::Delete(PREF_KEY);
-    Stored::FlushNow();
-  }
+  list = ReadList(PREF_KEY);
+  granted = ReadList(GRANTED_KEY);
 }
 
-void IAPPendingData::AddPending(const std::string& id, bool isFromPending) {
-  if (id.empty()) return;
-  std::erase_if(list, [&id](const PendingItem& item) { return item.id == id; });
+std::optional<PendingItem> IAPPendingData::AddPending(const std::string& id, bool isFromPending) {
+  if (id.empty()) return std::nullopt;
   PendingItem item{id, 0, isFromPending};
   item.SetTime(WallClock::UtcNow());
   list.push_back(item);
   Save();
+  return item;
 }
 
 bool IAPPendingData::RemoveById(const std::string& id) {
@@ -101,30 +108,39 @@ bool IAPPendingData::RemoveById(const std::string& id) {
   return true;
 }
 
-bool IAPPendingData::RemoveItem(const PendingItem& item) {
-  const auto found = std::ranges::find(list, item);
-  if (found == list.end()) return false;
-  list.erase(found);
+PendingItem* IAPPendingData::FindAttempt(const std::string& id, int64_t ticks) {
+  const auto found = std::ranges::find_if(
+      list, [&](const PendingItem& item) { return item.id == id && item.ticks == ticks; });
+  return found == list.end() ? nullptr : &*found;
+}
+
+bool IAPPendingData::RemoveAttempt(const std::string& id, int64_t ticks) {
+  const PendingItem* found = FindAttempt(id, ticks);
+  if (!found) return false;
+  list.erase(list.begin() + (found - list.data()));
   Save();
   return true;
 }
 
 void IAPPendingData::CleanupOld(double thresholdMinutes) {
   const DateTime now = WallClock::UtcNow();
-  const size_t before = list.size();
-  std::erase_if(list, [&](const PendingItem& item) {
+  const auto isOld = [&](const PendingItem& item) {
     return (now - item.Time()).TotalMinutes() > thresholdMinutes;
-  });
-  if (list.size() != before) Save();
+  };
+  if (std::erase_if(list, isOld) + std::erase_if(granted, isOld) > 0) Save();
 }
 
 void IAPPendingData::Save() const {
-  JsonArray items;
-  for (const PendingItem& item : list) {
-    items.push_back(
-        JsonObject{{"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}});
-  }
-  Stored::SetString(PREF_KEY, Json(std::move(items)).Dump());
+  const auto write = [](const char* key, const std::vector<PendingItem>& items) {
+    JsonArray entries;
+    for (const PendingItem& item : items) {
+      entries.push_back(JsonObject{
+          {"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}});
+    }
+    Stored::SetString(key, Json(std::move(entries)).Dump());
+  };
+  write(PREF_KEY, list);
+  if (!granted.empty() || Stored::Has(GRANTED_KEY)) write(GRANTED_KEY, granted);
   Stored::FlushNow();
 }
 

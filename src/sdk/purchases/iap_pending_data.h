@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,25 +42,33 @@ std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
                                         double matchWindow, double grantWindow, bool handleStarted,
                                         const PaysFor& paysFor);
 
-/// The purchases started and not confirmed, kept in the stored settings.
+/// The purchases started and not confirmed, kept in the stored settings, and the purchases granted
+/// on the store's own answer whose transactions the store has not listed yet.
 class IAPPendingData {
  public:
   static constexpr char PREF_KEY[] = "pending_iap_data";
+  static constexpr char GRANTED_KEY[] = "granted_iap_data";
 
-  /// Reads the stored list. An unreadable one is logged and deleted.
+  /// Reads the stored lists. An unreadable one is logged and deleted.
   void Initialize();
   int Count() const { return static_cast<int>(list.size()); }
-  /// Replaces any item of the same id. An empty id is ignored.
-  void AddPending(const std::string& id, bool isFromPending);
+  /// Appends an item and answers it; an empty id is ignored. Earlier items of the same id stay, as
+  /// each of them may still be paid.
+  std::optional<PendingItem> AddPending(const std::string& id, bool isFromPending);
   /// Removes the first item of this id.
   bool RemoveById(const std::string& id);
-  /// Removes the items older than this.
+  /// Removes the items of both lists older than this.
   void CleanupOld(double thresholdMinutes);
-  /// Removes this very item, if it is still there, and stores the list.
-  bool RemoveItem(const PendingItem& item);
+  /// Removes the first item of this id begun at `ticks`, if it is still there. False otherwise.
+  bool RemoveAttempt(const std::string& id, int64_t ticks);
+  /// The item of this id begun at `ticks`, or none.
+  PendingItem* FindAttempt(const std::string& id, int64_t ticks);
   void Save() const;
 
   std::vector<PendingItem> list;
+  /// Each of these takes its own transaction when the store lists it, so that no pending purchase
+  /// of the same pack is taken for paid with it.
+  std::vector<PendingItem> granted;
 };
 
 }  // namespace BriskoSDK

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
@@ -13,9 +14,6 @@ using namespace hx;
 using platform::CustomerInfo, platform::StoreTransaction;
 
 namespace {
-
-/// A store's clock may run a little behind the phone's.
-constexpr double kClockSkewSeconds = 5;
 
 constexpr std::string_view kDefinitiveWords[] = {
     "cancel",     "already owned",   "not found",           "not available",
@@ -54,16 +52,12 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
     _listener = PurchasesListener::CreateInstance(
         {this, [this](const CustomerInfo& info) { CheckCustomerInfoTransactions(info); }});
   }
-  if (_pendingData.Count() > 0) RunAfter(INITIAL_CHECK_DELAY, {this, [this] { StartupCheck(); }});
+  if (_pendingData.Count() > 0 || !_pendingData.granted.empty())
+    RunAfter(INITIAL_CHECK_DELAY, {this, [this] { StartupCheck(); }});
 }
 
 bool IAPTransactionHandler::PaysFor(const PendingItem& item,
                                     const StoreTransaction& transaction) const {
-  // A purchase is not paid before it began. An earlier transaction of the same pack is another
-  // purchase's, perhaps one that was granted when the app died before it could mark it seen.
-  if ((transaction.purchaseDate.ToUtc() - item.Time()).TotalSeconds() < -kClockSkewSeconds) {
-    return false;
-  }
   if (transaction.productId == item.id) return true;
   // A package is pending under its own id, while the store names the product it sold.
   const auto handler = _productHandlers.find(item.id);
@@ -81,8 +75,10 @@ void IAPTransactionHandler::OnFrame() {
   for (const Action& work : std::exchange(_held, {})) work();
 }
 
-void IAPTransactionHandler::RequestCustomerInfo(CustomerInfoCallback onInfo) {
-  if (_listener) _listener->RequestCustomerInfo(std::move(onInfo));
+void IAPTransactionHandler::RequestMatch() {
+  if (!_listener) return;
+  _listener->RequestCustomerInfo(
+      {this, [this](const CustomerInfo& info) { CheckCustomerInfoTransactions(info); }});
 }
 
 void IAPTransactionHandler::StartupCheck() {
@@ -90,17 +86,23 @@ void IAPTransactionHandler::StartupCheck() {
   // finds what was paid.
   const auto cleanUp = [this] { _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES); };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
-  RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
-                         WhenGrantsAllowed({this, [this, info, cleanUp] {
-                                              CheckCustomerInfoTransactions(info);
-                                              cleanUp();
-                                            }});
-                       }});
+  _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
+                                    WhenGrantsAllowed({this, [this, info, cleanUp] {
+                                                         Match(info);
+                                                         cleanUp();
+                                                       }});
+                                  }});
 }
 
-int IAPTransactionHandler::LatestAttempt(const std::string& id) const {
-  const auto latest = _latestAttempt.find(id);
-  return latest == _latestAttempt.end() ? 0 : latest->second;
+IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::string& id,
+                                                                   int attempt) {
+  if (attempt == 0) {
+    const auto latest = _latestAttempt.find(id);
+    if (latest == _latestAttempt.end()) return nullptr;
+    attempt = latest->second;
+  }
+  const auto found = _attempts.find(attempt);
+  return found == _attempts.end() ? nullptr : &found->second;
 }
 
 int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
@@ -108,148 +110,150 @@ int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending)
     LogError("AddPending: Not initialized");
     return 0;
   }
-  const std::vector<PendingItem> before = _pendingData.list;
-  _pendingData.AddPending(id, isFromPending);
-  if (id.empty()) {
-    ResetPollingState();
-    return 0;
-  }
-  const PendingItem running = _pendingData.list.back();
-  // A purchase that the store reports pending is still the same attempt.
-  int attempt = LatestAttempt(id);
-  if (!isFromPending || !_attempts.contains(attempt)) {
-    attempt = ++_lastAttempt;
-    _attempts[attempt] = {id, running.ticks};
-    _latestAttempt[id] = attempt;
-  }
-  RequestCustomerInfo({this, [this, before, running](const CustomerInfo& info) {
-                         WhenGrantsAllowed({this, [this, info, before, running] {
-                                              MatchEarlierThenMarkSeen(info, before, &running);
-                                            }});
-                       }});
+  // The store's answer is matched with this purchase already pending, so that a transaction it
+  // makes is never marked seen unpaid for.
+  RequestMatch();
+  const std::optional<PendingItem> item = _pendingData.AddPending(id, isFromPending);
   ResetPollingState();
+  if (!item) return 0;
+  const int attempt = ++_lastAttempt;
+  _attempts[attempt] = {id, item->ticks};
+  _latestAttempt[id] = attempt;
   return attempt;
 }
 
 void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
   if (!IsInitialized()) return LogError("HandlePurchaseSuccess: Not initialized");
-  WhenGrantsAllowed({this, [this, id, attempt] {
-                       const int own = attempt != 0 ? attempt : LatestAttempt(id);
-                       // A late answer's item was replaced by a newer purchase of the same pack,
-                       // which still waits for its own.
-                       if (own == LatestAttempt(id)) _pendingData.RemoveById(id);
-                       const std::vector<PendingItem> before = _pendingData.list;
-                       RequestCustomerInfo({this, [this, before](const CustomerInfo& info) {
-                                              WhenGrantsAllowed({this, [this, info, before] {
-                                                                   MatchEarlierThenMarkSeen(
-                                                                       info, before, nullptr);
-                                                                 }});
-                                            }});
-                       // One grant per attempt: a match may have granted this one already.
-                       const auto found = _attempts.find(own);
-                       const bool wasGranted = found != _attempts.end() && found->second.granted;
-                       if (found != _attempts.end()) _attempts.erase(found);
-                       if (!wasGranted) OnPurchased(id);
-                     }});
+  WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
+}
+
+void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
+  RequestMatch();
+  PendingItem paid{id};
+  if (Attempt* attempt = FindAttempt(id, number)) {
+    // A store may repeat its answer, and a match may have granted the purchase before it came.
+    if (std::exchange(attempt->succeeded, true) || attempt->granted) return;
+    paid.ticks = attempt->startTicks;
+    _pendingData.RemoveAttempt(id, paid.ticks);
+    // Known to be this purchase's first grant, however soon after another of the pack.
+    GrantNow(id);
+  } else {
+    if (const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
+        first != _pendingData.list.end()) {
+      paid = *first;
+      _pendingData.RemoveById(id);
+    } else {
+      paid.SetTime(WallClock::UtcNow());
+    }
+    if (!OnPurchased(id)) return;
+  }
+  // Only a store that lists its transactions can tell which one this was.
+  if (_listener->HasPurchasesInstance()) {
+    _pendingData.granted.push_back(paid);
+    _pendingData.Save();
+  }
 }
 
 void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const std::string& reason,
-                                                  int attempt) {
+                                                  int number) {
   if (!IsInitialized()) return LogError("HandlePurchaseFailure: Not initialized");
-  // A late answer: the pending item is a newer purchase's now.
-  if (attempt != 0 && attempt != LatestAttempt(id)) return;
   const std::string lower = ToLowerAscii(reason);
+  Attempt* attempt = FindAttempt(id, number);
+  PendingItem* item = attempt ? _pendingData.FindAttempt(id, attempt->startTicks) : nullptr;
   if (Contains(lower, "deferred") || Contains(lower, "pending")) {
-    AddPending(id, true);
+    // A purchase that the store reports pending is still the same attempt.
+    if (!attempt) {
+      AddPending(id, true);
+    } else if (item) {
+      item->isFromPending = true;
+      _pendingData.Save();
+      RequestMatch();
+      ResetPollingState();
+    }
     return;
   }
   const bool isDefinitive = std::ranges::any_of(
       kDefinitiveWords, [&lower](std::string_view word) { return Contains(lower, word); });
-  if (isDefinitive) _pendingData.RemoveById(id);
+  if (!isDefinitive) return;
+  if (!attempt) {
+    _pendingData.RemoveById(id);
+  } else if (item) {
+    _pendingData.RemoveAttempt(id, attempt->startTicks);
+  }
+}
+
+bool IAPTransactionHandler::IsRepeat(const std::string& id) const {
+  const auto last = _rewardedTime.find(id);
+  return last != _rewardedTime.end() && Time::Real() - last->second < REWARD_DUPLICATE_WINDOW;
 }
 
 bool IAPTransactionHandler::OnPurchased(const std::string& id) {
-  const double now = Time::Real();
-  if (const auto last = _rewardedTime.find(id);
-      last != _rewardedTime.end() && now - last->second < REWARD_DUPLICATE_WINDOW) {
-    return false;
-  }
-  _rewardedTime[id] = now;
+  if (IsRepeat(id)) return false;
+  GrantNow(id);
+  return true;
+}
+
+void IAPTransactionHandler::GrantNow(const std::string& id) {
+  _rewardedTime[id] = Time::Real();
   if (const auto handler = _productHandlers.find(id); handler != _productHandlers.end()) {
     handler->second.grant();
   }
-  return true;
 }
 
-bool IAPTransactionHandler::Grant(const PendingItem& item) {
-  if (!OnPurchased(item.id)) return false;
-  // The item belongs to the newest attempt of its id that began no later than it.
-  Attempt* owner = nullptr;
-  for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == item.id && attempt.startTicks <= item.ticks) owner = &attempt;
-  }
-  if (owner) owner->granted = true;
-  return true;
+void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& info) {
+  WhenGrantsAllowed({this, [this, info] { Match(info); }});
 }
 
-std::vector<std::string> IAPTransactionHandler::MatchAndGrant(std::vector<PendingItem> items,
-                                                              std::vector<StoreTransaction> found) {
+void IAPTransactionHandler::Match(const CustomerInfo& info) {
+  _transactionList.CleanUpTransactions(info);
+  std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
+  if (found.empty()) return;
   const ::BriskoSDK::PaysFor paysFor{this,
                                      [this](const PendingItem& item, const StoreTransaction& paid) {
                                        return PaysFor(item, paid);
                                      }};
-  std::vector<PendingItem> unmatched = items;
+  // What was granted on the store's own answer takes its transaction first, granting nothing.
+  std::vector<PendingItem> unclaimed = _pendingData.granted;
+  MatchTransactions(unclaimed, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_TRANSACTION_MATCH_WINDOW,
+                    true, paysFor);
+  std::vector<PendingItem> unmatched = _pendingData.list;
   const std::vector<PaidItem> matched =
       MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
                         IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
-  // A grant that the duplicate window swallowed is still owed: its item stays pending and its
-  // transaction unseen, for the purchase's own answer, a later match or the next launch.
-  std::vector<PendingItem> owed;
-  std::vector<std::string> owedTransactions;
+
+  // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
+  // transaction unseen, for a later match or the next launch.
+  std::vector<PaidItem> grants;
+  std::vector<std::string> owed;
+  std::vector<std::string> grantedIds;
   for (const PaidItem& match : matched) {
-    if (Grant(match.item)) continue;
-    owed.push_back(match.item);
-    owedTransactions.push_back(match.paid.transactionId);
+    const std::string& id = match.item.id;
+    if (IsRepeat(id) || std::ranges::find(grantedIds, id) != grantedIds.end()) {
+      unmatched.push_back(match.item);
+      owed.push_back(match.paid.transactionId);
+      continue;
+    }
+    grantedIds.push_back(id);
+    grants.push_back(match);
   }
-  // Whatever else matched leaves the stored list, granted or not.
-  for (const PendingItem& item : items) {
-    const bool isSettled = std::ranges::find(unmatched, item) == unmatched.end() &&
-                           std::ranges::find(owed, item) == owed.end();
-    if (isSettled) _pendingData.RemoveItem(item);
+  // The records are settled before the grants; the frame's save holds both.
+  std::erase_if(_pendingData.list, [&unmatched](const PendingItem& item) {
+    return std::ranges::find(unmatched, item) == unmatched.end();
+  });
+  _pendingData.granted = std::move(unclaimed);
+  _pendingData.Save();
+  _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
+    return std::ranges::find(owed, paid.transactionId) != owed.end();
+  });
+  for (const PaidItem& match : grants) {
+    OnPurchased(match.item.id);
+    const auto owner = std::ranges::find_if(_attempts, [&match](const auto& entry) {
+      const Attempt& attempt = entry.second;
+      return attempt.id == match.item.id && attempt.startTicks == match.item.ticks &&
+             !attempt.granted;
+    });
+    if (owner != _attempts.end()) owner->second.granted = true;
   }
-  return owedTransactions;
-}
-
-void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& info) {
-  WhenGrantsAllowed(
-      {this, [this, info] {
-         _transactionList.CleanUpTransactions(info);
-         std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
-         if (found.empty()) return;
-         const std::vector<std::string> owed = MatchAndGrant(_pendingData.list, std::move(found));
-         _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
-           return std::ranges::find(owed, paid.transactionId) != owed.end();
-         });
-       }});
-}
-
-void IAPTransactionHandler::MatchEarlierThenMarkSeen(const CustomerInfo& info,
-                                                     std::vector<PendingItem> before,
-                                                     const PendingItem* running) {
-  // Items that were settled meanwhile are not matched, but one that this attempt replaced is.
-  std::erase_if(before, [this, running](const PendingItem& item) {
-    const bool replaced = running && item.id == running->id;
-    return !replaced && std::ranges::find(_pendingData.list, item) == _pendingData.list.end();
-  });
-  const auto mayBeRunning = [this, running](const StoreTransaction& paid) {
-    return running && PaysFor(*running, paid);
-  };
-  std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
-  std::erase_if(found, mayBeRunning);
-  const std::vector<std::string> owed = MatchAndGrant(before, std::move(found));
-  _transactionList.SaveTransactionsExcept(info, [&](const StoreTransaction& paid) {
-    return mayBeRunning(paid) || std::ranges::find(owed, paid.transactionId) != owed.end();
-  });
 }
 
 void IAPTransactionHandler::ResetPollingState() {

@@ -39,15 +39,16 @@ class IAPTransactionHandler final : public hx::Component {
   /// Keys each handler by its product's id. `owner`, when given, guards the handlers' lifetime.
   void RegisterProductHandlers(std::span<IIAPHandler* const> handlers,
                                const hx::Tracked* owner = nullptr);
-  /// Records a purchase as pending and answers the attempt it belongs to (0: none recorded), for
-  /// its answer to name.
+  /// Records a purchase as pending and answers the attempt it begins (0: none recorded), for its
+  /// answer to name.
   int AddPending(const std::string& id, bool isFromPending);
   /// `attempt` 0 stands for the newest attempt of `id`.
   void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
   /// The grant, at most once a second per id. False when it was taken for a repeat.
   bool OnPurchased(const std::string& id);
-  /// Matches the store's new transactions against the pending purchases.
+  /// Matches the store's new transactions: first to the purchases granted on the store's own
+  /// answer, which take their own, then to the pending ones, which are granted.
   void CheckCustomerInfoTransactions(const platform::CustomerInfo& info);
   void ResetPollingState();
 
@@ -66,23 +67,31 @@ class IAPTransactionHandler final : public hx::Component {
     std::string storeProductId;
   };
 
-  /// Whether `transaction` may have paid for `item`: its pack, and dated no earlier than the
-  /// attempt, give or take the store's clock.
+  /// A purchase begun in this run.
+  struct Attempt {
+    std::string id;
+    /// The time of its pending item.
+    int64_t startTicks = 0;
+    /// A match granted it before its answer came.
+    bool granted = false;
+    /// The store said it was paid; a repeat of that answer grants nothing.
+    bool succeeded = false;
+  };
+
+  /// Whether `transaction` sold the pack of `item`.
   bool PaysFor(const PendingItem& item, const platform::StoreTransaction& transaction) const;
+  /// A grant of `id` less than the duplicate window ago would take a new one for a repeat.
+  bool IsRepeat(const std::string& id) const;
+  /// Records the grant's time and runs the id's grant action, if any.
+  void GrantNow(const std::string& id);
   /// Runs `work` now, or once grants are allowed.
   void WhenGrantsAllowed(hx::Action work);
-  void RequestCustomerInfo(CustomerInfoCallback onInfo);
-  /// Matches against the items of `before` that are still to be matched, then marks all the store's
-  /// transactions seen but those that may be the purchase `running` has just begun.
-  void MatchEarlierThenMarkSeen(const platform::CustomerInfo& info, std::vector<PendingItem> before,
-                                const PendingItem* running);
-  /// Grants a matched item. False when the duplicate window took it for a repeat.
-  bool Grant(const PendingItem& item);
-  /// Matches `items` against the new transactions `found` and grants what is owed; the matched
-  /// items that were settled leave the stored list. Answers the transactions of the grants that
-  /// are still owed, which must stay unseen.
-  std::vector<std::string> MatchAndGrant(std::vector<PendingItem> items,
-                                         std::vector<platform::StoreTransaction> found);
+  /// Asks the store for its transactions, and matches them when they come.
+  void RequestMatch();
+  void Match(const platform::CustomerInfo& info);
+  void Succeeded(const std::string& id, int attempt);
+  /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
+  Attempt* FindAttempt(const std::string& id, int attempt);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -92,16 +101,6 @@ class IAPTransactionHandler final : public hx::Component {
   hx::Ref<PurchasesListener> _listener;
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
-  /// The newest attempt of `id`, or 0.
-  int LatestAttempt(const std::string& id) const;
-
-  /// A purchase begun in this run and not yet answered.
-  struct Attempt {
-    std::string id;
-    int64_t startTicks = 0;
-    /// A match granted it before its answer came.
-    bool granted = false;
-  };
   std::map<int, Attempt> _attempts;
   std::map<std::string, int> _latestAttempt;
   int _lastAttempt = 0;

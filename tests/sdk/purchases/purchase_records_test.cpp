@@ -60,32 +60,45 @@ TEST_F(PendingPurchases, NewestItemTakesItsNearestTransactionAndOnlyRecentOnesAr
   EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
 }
 
-TEST_F(PendingPurchases, StoredListSurvivesAndDamagedOnesAreDroppedWithAnError) {
+TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) {
   IAPPendingData data;
   data.AddPending("pack", true);
   data.AddPending("", false);
-  data.AddPending("pack", false);
+  data.AddPending("pack", false);  // a second purchase of the pack: the first may still be paid
+  data.granted = {Started("other", 0)};
+  data.Save();
   IAPPendingData reread;
   reread.Initialize();
-  ASSERT_EQ(reread.Count(), 1);
-  EXPECT_EQ(reread.list[0], data.list[0]);
+  EXPECT_EQ(reread.list, data.list);
+  ASSERT_EQ(reread.Count(), 2);
+  EXPECT_TRUE(reread.list[0].isFromPending);
   EXPECT_GT(reread.list[0].ticks, int64_t{1} << 53);  // exact beyond a double's precision
+  EXPECT_EQ(reread.granted, data.granted);
 
-  for (const char* damaged : {"null", "{}", "[null]", "[{\"id\": 3}]", "not json"}) {
-    Stored::SetString(IAPPendingData::PREF_KEY, damaged);
-    IAPPendingData data;
-    data.Initialize();
-    EXPECT_EQ(data.Count(), 0) << damaged;
-    EXPECT_FALSE(Stored::Has(IAPPendingData::PREF_KEY)) << damaged;
+  for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
+    for (const char* damaged : {"null", "{}", "[null]", "[{\"id\": 3}]", "not json"}) {
+      data.Save();
+      Stored::SetString(key, damaged);
+      IAPPendingData loaded;
+      loaded.Initialize();
+      // The damaged list is dropped, the other one kept.
+      const bool isPendingList = std::string_view(key) == IAPPendingData::PREF_KEY;
+      EXPECT_EQ(loaded.list, isPendingList ? std::vector<PendingItem>{} : data.list) << damaged;
+      EXPECT_EQ(loaded.granted, isPendingList ? data.granted : std::vector<PendingItem>{})
+          << damaged;
+      EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
+    }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 5);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 10);
 }
 
 TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
   IAPPendingData data;
   data.list = {Started("old", -61 * 60), Started("young", -59 * 60)};
+  data.granted = {Started("young", -59 * 60), Started("old", -61 * 60)};
   data.CleanupOld(60);
   EXPECT_THAT(data.list, ElementsAre(Field(&PendingItem::id, "young")));
+  EXPECT_THAT(data.granted, ElementsAre(Field(&PendingItem::id, "young")));
 }
 
 TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreLists) {

@@ -177,7 +177,8 @@ TEST_F(Store, FailuresAreFiledUnderThePackageThatWasAsked) {
   const auto cancelled = Buy();
   kit.engine.Wait(0.5);
   EXPECT_EQ(cancelled->reason, "User cancelled");
-  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  // Only the cancelled purchase's own record goes: the failed one may still have been paid.
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
   EXPECT_EQ(handler.grants, 0);
 }
 
