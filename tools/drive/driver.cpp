@@ -90,10 +90,12 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
 
 namespace {
 
-/// Errors that every start logs by design, and that a script would otherwise have to wade through:
-/// the built-in test store has no store-purchase component for its listener to find.
+/// Errors that the game logs by design, and that a script would otherwise have to wade through: the
+/// built-in test store has no store-purchase component for its listener to find, and it refuses a
+/// pack tapped in the half second after start-up before it has its products.
 constexpr std::string_view kExpectedErrors[] = {
-    "[PurchasesListener] Purchases instance not available"};
+    "[PurchasesListener] Purchases instance not available",
+    "[IAPEditorProvider] Manager not initialized"};
 
 bool IsExpectedError(const std::string& text) {
   return std::ranges::any_of(kExpectedErrors, [&text](std::string_view known) {
