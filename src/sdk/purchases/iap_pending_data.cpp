@@ -60,30 +60,36 @@ std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
                                         std::vector<platform::StoreTransaction>& transactions,
                                         double matchWindow, double grantWindow, bool handleStarted,
                                         const PaysFor& paysFor) {
+  const auto distance = [](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return std::abs((item.Time() - paid.purchaseDate.ToUtc()).TotalSeconds());
+  };
   std::vector<PaidItem> granted;
-  for (size_t index = items.size(); index-- > 0;) {
-    const PendingItem item = items[index];
-    const auto distance = [&item](const platform::StoreTransaction& transaction) {
-      return std::abs((item.Time() - transaction.purchaseDate.ToUtc()).TotalSeconds());
-    };
-    auto nearest = transactions.end();
-    for (auto candidate = transactions.begin(); candidate != transactions.end(); ++candidate) {
-      if (!paysFor(item, *candidate)) continue;
-      if (nearest == transactions.end() || distance(*candidate) < distance(*nearest)) {
-        nearest = candidate;
+  for (;;) {
+    // The closest pair goes first, so that a later purchase of a pack cannot take the payment
+    // of an earlier one that is still waiting for it; on a tie the newer item goes first.
+    size_t bestItem = 0;
+    size_t bestPaid = 0;
+    double best = matchWindow;
+    for (size_t index = items.size(); index-- > 0;) {
+      for (size_t candidate = 0; candidate < transactions.size(); ++candidate) {
+        if (!paysFor(items[index], transactions[candidate])) continue;
+        const double seconds = distance(items[index], transactions[candidate]);
+        if (seconds < best) {
+          best = seconds;
+          bestItem = index;
+          bestPaid = candidate;
+        }
       }
     }
-    if (nearest == transactions.end()) continue;
-    const double seconds = distance(*nearest);
-    if (!(seconds < matchWindow)) continue;
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!(best < matchWindow)) return granted;
+    const PendingItem item = items[bestItem];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(bestItem));
     // A match between the two windows is consumed without a grant.
-    if (seconds <= grantWindow && (handleStarted || item.isFromPending)) {
-      granted.push_back({item, *nearest});
+    if (best <= grantWindow && (handleStarted || item.isFromPending)) {
+      granted.push_back({item, transactions[bestPaid]});
     }
-    transactions.erase(nearest);
+    transactions.erase(transactions.begin() + static_cast<std::ptrdiff_t>(bestPaid));
   }
-  return granted;
 }
 
 void IAPPendingData::Initialize() {

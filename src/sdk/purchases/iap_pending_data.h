@@ -34,7 +34,7 @@ struct PaidItem {
   platform::StoreTransaction paid;
 };
 
-/// Matches transactions to items, newest item first, each to its nearest transaction in time.
+/// Matches transactions to items, the pair closest in time first (the newer item on a tie).
 /// Matched items leave `items` and their transactions leave `transactions`; the items whose
 /// transactions are close enough in time to be granted are returned with them.
 std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,

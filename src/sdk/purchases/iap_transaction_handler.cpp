@@ -105,6 +105,25 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
   return found == _attempts.end() ? nullptr : &found->second;
 }
 
+IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
+  for (auto& [number, attempt] : _attempts) {
+    if (attempt.id == item.id && attempt.startTicks == item.ticks && !attempt.matched) {
+      return &attempt;
+    }
+  }
+  return nullptr;
+}
+
+IAPTransactionHandler::Attempt* IAPTransactionHandler::GrantedOnPaymentOf(const Attempt& earlier) {
+  for (auto& [number, attempt] : _attempts) {
+    if (attempt.id == earlier.id && attempt.startTicks > earlier.startTicks && attempt.granted &&
+        !attempt.succeeded) {
+      return &attempt;
+    }
+  }
+  return nullptr;
+}
+
 int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
   if (!IsInitialized()) {
     LogError("AddPending: Not initialized");
@@ -135,6 +154,16 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     if (std::exchange(attempt->succeeded, true) || attempt->granted) return;
     paid.ticks = attempt->startTicks;
     _pendingData.RemoveAttempt(id, paid.ticks);
+    // A match used its payment up without a grant: no transaction of the store is left for it.
+    if (attempt->matched) return GrantNow(id);
+    if (Attempt* newer = GrantedOnPaymentOf(*attempt)) {
+      // The newer purchase was granted for this one's payment. This answer settles that grant,
+      // and the newer purchase waits for its own payment again, unless the store refused it.
+      newer->matched = newer->granted = false;
+      if (!newer->refused) _pendingData.list.push_back({id, newer->startTicks});
+      _pendingData.Save();
+      return;
+    }
     // Known to be this purchase's first grant, however soon after another of the pack.
     GrantNow(id);
   } else {
@@ -177,9 +206,10 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
   if (!isDefinitive) return;
   if (!attempt) {
     _pendingData.RemoveById(id);
-  } else if (item) {
-    _pendingData.RemoveAttempt(id, attempt->startTicks);
+    return;
   }
+  attempt->refused = true;
+  if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
 bool IAPTransactionHandler::IsRepeat(const std::string& id) const {
@@ -237,23 +267,24 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     grants.push_back(match);
   }
   // The records are settled before the grants; the frame's save holds both.
-  std::erase_if(_pendingData.list, [&unmatched](const PendingItem& item) {
-    return std::ranges::find(unmatched, item) == unmatched.end();
+  std::vector<std::pair<Attempt*, bool>> usedUp;
+  std::erase_if(_pendingData.list, [&](const PendingItem& item) {
+    if (std::ranges::find(unmatched, item) != unmatched.end()) return false;
+    const bool isGranted = std::ranges::find(grants, item, &PaidItem::item) != grants.end();
+    usedUp.emplace_back(OwnerOf(item), isGranted);
+    return true;
   });
+  for (const auto& [attempt, isGranted] : usedUp) {
+    if (!attempt) continue;
+    attempt->matched = true;
+    attempt->granted = isGranted;
+  }
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();
   _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
     return std::ranges::find(owed, paid.transactionId) != owed.end();
   });
-  for (const PaidItem& match : grants) {
-    OnPurchased(match.item.id);
-    const auto owner = std::ranges::find_if(_attempts, [&match](const auto& entry) {
-      const Attempt& attempt = entry.second;
-      return attempt.id == match.item.id && attempt.startTicks == match.item.ticks &&
-             !attempt.granted;
-    });
-    if (owner != _attempts.end()) owner->second.granted = true;
-  }
+  for (const PaidItem& match : grants) OnPurchased(match.item.id);
 }
 
 void IAPTransactionHandler::ResetPollingState() {

@@ -72,10 +72,14 @@ class IAPTransactionHandler final : public hx::Component {
     std::string id;
     /// The time of its pending item.
     int64_t startTicks = 0;
+    /// A match used its pending item up, with a grant or without one.
+    bool matched = false;
     /// A match granted it before its answer came.
     bool granted = false;
     /// The store said it was paid; a repeat of that answer grants nothing.
     bool succeeded = false;
+    /// The store said it was not paid.
+    bool refused = false;
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -92,6 +96,11 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
+  /// The attempt of this run that began at the item's time, if any.
+  Attempt* OwnerOf(const PendingItem& item);
+  /// A later attempt of the same pack that a match granted before any answer said it was paid:
+  /// the payment it was granted for may be `earlier`'s.
+  Attempt* GrantedOnPaymentOf(const Attempt& earlier);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;

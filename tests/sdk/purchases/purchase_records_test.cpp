@@ -60,6 +60,30 @@ TEST_F(PendingPurchases, NewestItemTakesItsNearestTransactionAndOnlyRecentOnesAr
   EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
 }
 
+TEST_F(PendingPurchases, APaymentGoesToThePurchaseClosestToItInTime) {
+  struct Case {
+    const char* what;
+    std::vector<double> started;
+    double paid;
+    double grantedStart;
+  };
+  // Pending purchases of one pack, begun at these seconds, and one payment.
+  const Case cases[] = {
+      {"a purchase still waiting keeps its payment from a later one", {0, 61}, 2, 0},
+      {"a later purchase takes its own payment", {0, 61}, 62, 61},
+      {"a store whose clock is behind still pays the purchase", {0}, -15, 0},
+  };
+  for (const Case& test : cases) {
+    std::vector<PendingItem> items;
+    for (double seconds : test.started) items.push_back(Started("a", seconds));
+    std::vector<StoreTransaction> paid = {Paid("t", "a", test.paid)};
+    const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+    ASSERT_EQ(granted.size(), 1u) << test.what;
+    EXPECT_EQ(granted[0].item, Started("a", test.grantedStart)) << test.what;
+    EXPECT_EQ(items.size(), test.started.size() - 1) << test.what;
+  }
+}
+
 TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) {
   IAPPendingData data;
   data.AddPending("pack", true);
