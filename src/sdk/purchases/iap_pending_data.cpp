@@ -26,8 +26,10 @@ PendingItem ReadItem(const Json& entry) {
     throw JsonError("an item lacks its id or ticks");
   }
   const Json* fromPending = entry.Find("isFromPending");
+  const Json* answered = entry.Find("answeredTicks");
   return {id->AsText(), ticks->AsInteger(),
-          fromPending && fromPending->IsBool() && fromPending->AsBool()};
+          fromPending && fromPending->IsBool() && fromPending->AsBool(),
+          answered && answered->IsInteger() ? answered->AsInteger() : 0};
 }
 
 /// Reads a stored list. An unreadable one is logged and deleted.
@@ -56,12 +58,20 @@ DateTime PendingItem::Time() const {
 
 void PendingItem::SetTime(DateTime utc) { ticks = utc.ToUtc().ticks - kFileTimeEpochTicks; }
 
+double PendingItem::SecondsFrom(DateTime paid) const {
+  const double fromStart = (paid.ToUtc() - Time()).TotalSeconds();
+  if (answeredTicks == 0 || fromStart < 0) return std::abs(fromStart);
+  const DateTime answered{answeredTicks + kFileTimeEpochTicks, DateTime::Zone::Utc};
+  // However long the store's sheet stayed open, a payment before the answer is this purchase's.
+  return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
+}
+
 std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
                                         std::vector<platform::StoreTransaction>& transactions,
                                         double matchWindow, double grantWindow, bool handleStarted,
                                         const PaysFor& paysFor) {
   const auto distance = [](const PendingItem& item, const platform::StoreTransaction& paid) {
-    return std::abs((item.Time() - paid.purchaseDate.ToUtc()).TotalSeconds());
+    return item.SecondsFrom(paid.purchaseDate);
   };
   std::vector<PaidItem> granted;
   for (;;) {
@@ -140,8 +150,10 @@ void IAPPendingData::Save() const {
   const auto write = [](const char* key, const std::vector<PendingItem>& items) {
     JsonArray entries;
     for (const PendingItem& item : items) {
-      entries.push_back(JsonObject{
-          {"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}});
+      JsonObject entry{
+          {"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}};
+      if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
+      entries.push_back(std::move(entry));
     }
     Stored::SetString(key, Json(std::move(entries)).Dump());
   };

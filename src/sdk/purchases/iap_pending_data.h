@@ -19,9 +19,14 @@ struct PendingItem {
   int64_t ticks = 0;
   /// The store said the purchase was deferred or pending.
   bool isFromPending = false;
+  /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
+  /// payment was made between the two times.
+  int64_t answeredTicks = 0;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);
+  /// Seconds between the purchase and a payment made at `paid`.
+  double SecondsFrom(hx::DateTime paid) const;
   bool operator==(const PendingItem&) const = default;
 };
 

@@ -178,6 +178,9 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   }
   // Only a store that lists its transactions can tell which one this was.
   if (_listener->HasPurchasesInstance()) {
+    PendingItem answered;
+    answered.SetTime(WallClock::UtcNow());
+    paid.answeredTicks = std::max(answered.ticks, paid.ticks);
     _pendingData.granted.push_back(paid);
     _pendingData.Save();
   }

@@ -84,12 +84,25 @@ TEST_F(PendingPurchases, APaymentGoesToThePurchaseClosestToItInTime) {
   }
 }
 
+TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAnswer) {
+  // Begun at 0 s, and answered after 960 s on the store's sheet.
+  PendingItem granted = Started("a", 0);
+  granted.answeredTicks = Started("a", 960).ticks;
+  const std::pair<double, double> cases[] = {{-15, 15}, {0, 0}, {950, 0}, {960, 0}, {970, 10}};
+  for (const auto& [paidAt, seconds] : cases) {
+    EXPECT_DOUBLE_EQ(granted.SecondsFrom(start + TimeSpan::FromSeconds(paidAt)), seconds) << paidAt;
+  }
+  // A purchase still waiting for its answer is as far from a payment as its start.
+  EXPECT_DOUBLE_EQ(Started("a", 0).SecondsFrom(start + TimeSpan::FromSeconds(950)), 950);
+}
+
 TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) {
   IAPPendingData data;
   data.AddPending("pack", true);
   data.AddPending("", false);
   data.AddPending("pack", false);  // a second purchase of the pack: the first may still be paid
   data.granted = {Started("other", 0)};
+  data.granted[0].answeredTicks = Started("other", 30).ticks;
   data.Save();
   IAPPendingData reread;
   reread.Initialize();
