@@ -42,7 +42,7 @@ class PendingPurchases : public testing::Test {
   };
 };
 
-TEST_F(PendingPurchases, NewestItemTakesItsNearestTransactionAndOnlyRecentOnesAreGranted) {
+TEST_F(PendingPurchases, ItemsTakeTheirNearestTransactionsAndOnlyRecentOnesAreGranted) {
   std::vector<PendingItem> items = {Started("a", 0), Started("b", 0), Started("a", 2000),
                                     Started("c", 0)};
   std::vector<StoreTransaction> paid = {Paid("t1", "a", 10), Paid("t2", "a", 1990),
