@@ -32,11 +32,12 @@ void StoreWriter::Stage(std::span<StoreEntry* const> changed) {
   if (std::exchange(_isIdle, false)) _changed.notify_all();
 }
 
-void StoreWriter::Sync() {
+bool StoreWriter::Sync() {
   std::unique_lock lock(_lock);
   _syncWanted = true;
   _changed.notify_all();
   _changed.wait(lock, [this] { return !_syncWanted; });
+  return _syncReachedDisk;
 }
 
 void StoreWriter::Run() {
@@ -59,6 +60,7 @@ void StoreWriter::Run() {
     TryWrite(durable);
     lock.lock();
     if (durable) {
+      _syncReachedDisk = _unsaved.empty();
       _syncWanted = false;
       _changed.notify_all();
     }

@@ -29,8 +29,8 @@ class StoreWriter {
 
   /// Takes over the changes of whole frames.
   void Stage(std::span<StoreEntry* const> changed);
-  /// Waits until all that was staged is on the disk, or the attempt has failed.
-  void Sync();
+  /// Waits until all that was staged is on the disk, or the attempt has failed, and tells which.
+  bool Sync();
 
  private:
   void Run();
@@ -46,6 +46,7 @@ class StoreWriter {
   std::vector<StoreEntry*> _staged;
   bool _isIdle = false;
   bool _syncWanted = false;
+  bool _syncReachedDisk = true;
   bool _stopping = false;
   std::thread _thread;
 };

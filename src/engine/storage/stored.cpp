@@ -50,6 +50,8 @@ class Store final : public System {
     if (_writer) _writer->Sync();
   }
 
+  bool LastCommitReachedDisk() const { return _lastCommitReachedDisk; }
+
   void EndFrame() override {
     _endedFrame = Time::FrameCount();
     if (Time::Real() - _changedSince >= kLongestUnsavedSeconds) Ask(Urgency::Background);
@@ -81,7 +83,9 @@ class Store final : public System {
     if (_writer && !_changed.empty()) _writer->Stage(_changed);
     for (StoreEntry* entry : _changed) entry->isChanged = false;
     _changed.clear();
-    if (_writer && urgency == Urgency::Blocking) _writer->Sync();
+    if (urgency != Urgency::Blocking) return;
+    // Without a writer an opened folder could not be read, and nothing reaches it.
+    _lastCommitReachedDisk = _writer ? _writer->Sync() : !_folder;
   }
 
   std::map<std::string, StoreEntry, std::less<>> _entries;
@@ -89,6 +93,7 @@ class Store final : public System {
   double _changedSince = 0;
   int64_t _endedFrame = 0;
   Urgency _asked = Urgency::None;
+  bool _lastCommitReachedDisk = true;
   std::optional<StoreFolder> _folder;
   std::optional<StoreWriter> _writer;
 };
@@ -136,6 +141,7 @@ void DeleteAll() {
 }
 
 void AwaitBackgroundSaves() { TheStore().AwaitWriter(); }
+bool LastCommitReachedDisk() { return TheStore().LastCommitReachedDisk(); }
 void Flush() { TheStore().Ask(Urgency::Background); }
 void FlushNow() { TheStore().Ask(Urgency::Blocking); }
 

@@ -47,6 +47,10 @@ void Flush();
 void FlushNow();
 /// Waits for the saves that are under way, and starts none: for hosts that outrun real time.
 void AwaitBackgroundSaves();
+/// Whether the last blocking save (`FlushNow`, pause, quit) put every change made before it on the
+/// disk. False while writes fail and when this launch cannot save; true when no folder is open,
+/// since memory is then all there is. A purchase begins only once this holds for its record.
+bool LastCommitReachedDisk();
 
 /// Every setting, sorted by key.
 JsonObject All();
