@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "base/guard.h"
 
 namespace hx {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+std::atomic<bool> isDiskFullSimulated = false;
 
 int Check(int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -74,7 +78,10 @@ StoredValues StoreFile::ReadAll() {
   return values;
 }
 
+void StoreFile::SimulateFullDisk(bool isFull) { isDiskFullSimulated = isFull; }
+
 void StoreFile::Write(const StoredValues& changes, bool durable) {
+  if (isDiskFullSimulated) Check(SQLITE_FULL);
   sqlite3* database = _database.get();
   const ScopeExit rollBack([database] {
     if (!sqlite3_get_autocommit(database))

@@ -26,6 +26,10 @@ class StoreFile {
   /// Writes all of `changes` or none. Any write survives a kill; a durable one also a power cut.
   void Write(const StoredValues& changes, bool durable);
 
+  /// Makes every later write fail as on a full disk, until called with false: for tests of what
+  /// a refused write costs. Any thread.
+  static void SimulateFullDisk(bool isFull);
+
  private:
   void Execute(const char* sql);
 

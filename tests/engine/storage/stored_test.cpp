@@ -155,10 +155,35 @@ TEST_F(StoredTest, AFullDiskIsLoggedOnceAndTheWriteIsRetried) {
       Stored::FlushNow();
       engine.Frames();
     }
+    EXPECT_FALSE(Stored::LastCommitReachedDisk());
     setrlimit(RLIMIT_FSIZE, &roomy);
     EXPECT_EQ(engine.log.Count("could not be saved"), 1);
+    Stored::FlushNow();
+    engine.Frames();
+    EXPECT_TRUE(Stored::LastCommitReachedDisk());
   }
   EXPECT_EQ(Reopen().Dump(), R"({"a":1,"b":1})");
+}
+
+TEST_F(StoredTest, ASimulatedFullDiskRefusesWritesUntilItIsLifted) {
+  {
+    TestEngine engine;
+    EXPECT_TRUE(Stored::LastCommitReachedDisk()) << "memory is all there is without a folder";
+    Stored::Open(folder.Path());
+    Stored::SetInt("kept", 1);
+    Stored::FlushNow();
+    engine.Frames();
+    ASSERT_TRUE(Stored::LastCommitReachedDisk());
+
+    StoreFile::SimulateFullDisk(true);
+    const ScopeExit lift([] { StoreFile::SimulateFullDisk(false); });
+    Stored::SetInt("refused", 1);
+    Stored::FlushNow();
+    engine.Frames();
+    EXPECT_FALSE(Stored::LastCommitReachedDisk());
+    EXPECT_EQ(engine.log.Count("could not be saved"), 1);
+  }
+  EXPECT_EQ(Reopen().Dump(), R"({"kept":1,"refused":1})") << "the writer's last try at its end";
 }
 
 }  // namespace
