@@ -1,8 +1,8 @@
 #include "engine/storage/store_file.h"
 
-#include <sqlite3.h>
-
 #include <atomic>
+
+#include <sqlite3.h>
 
 #include "base/guard.h"
 
