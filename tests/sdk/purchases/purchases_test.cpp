@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/clock.h"
 #include "base/random.h"
 #include "engine/scene/template.h"
@@ -317,18 +319,44 @@ TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
       kit.engine.log.Count("[IAPRevenueCatProvider] Restore failed. Error: the store is down"), 1);
 }
 
-TEST_F(Store, ConfiguresWithTheKeyOfItsStoreAndADefaultUserWhileNoIdIsKnown) {
+struct IdCase {
+  const char* what;
+  const char* userId;
+  bool hasAppSetId;
+  bool stalls;
+  const char* appUserId;
+};
+
+class StoreUser : public PurchasesFixture, public testing::WithParamInterface<IdCase> {};
+
+TEST_P(StoreUser, ConfiguresWithTheKeyOfItsStoreAndTheUsersOwnIdOnceTheIdsAreIn) {
+  const IdCase& test = GetParam();
   kit.Set("/remoteConfig/IAPService",
           JsonObject{{"useRevenueCat", true}, {"amazonApiKey", "amazon-key"}});
   kit.Set("/standins/device/manufacturer", "Amazon");
+  kit.Set("/standins/identifiers/userId/value", test.userId);
+  kit.Set("/standins/identifiers/appSetId/value", "app-set-1");
+  if (!test.hasAppSetId) kit.Set("/standins/identifiers/appSetId/answer/fail", "unavailable");
+  for (const char* id : {"userId", "appSetId", "advertisingId"}) {
+    kit.Set(fmt::format("/standins/identifiers/{}/answer/stall", id), test.stalls);
+  }
   StartSelling();
   const std::vector<Json> configured = kit.Calls("store.Configure");
   ASSERT_EQ(configured.size(), 1u);
   EXPECT_EQ(configured[0]["apiKey"], "amazon-key");
   EXPECT_EQ(configured[0]["useAmazon"], true);
-  // The user's ids come after the store is configured here.
-  EXPECT_EQ(configured[0]["appUserId"], "default_user");
+  EXPECT_EQ(configured[0]["appUserId"].AsText(), test.appUserId);
+  EXPECT_EQ(kit.Calls("store.SetAttributes").size(), test.stalls ? 0u : 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, StoreUser,
+    testing::Values(
+        IdCase{"the companion app's user id", "player-7", true, false, "player-7"},
+        IdCase{"the app-set id when no user id is known", "", true, false, "app-set-1"},
+        IdCase{"the default user on a device that gives no id", "", false, false, "default_user"},
+        IdCase{"the default user when the ids stall past the wait", "player-7", true, true,
+               "default_user"}));
 
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");
