@@ -138,12 +138,15 @@ bool IAPPendingData::RemoveAttempt(const std::string& id, int64_t ticks) {
   return true;
 }
 
-void IAPPendingData::CleanupOld(double thresholdMinutes) {
+std::vector<PendingItem> IAPPendingData::CleanupOld(double thresholdMinutes) {
   const DateTime now = WallClock::UtcNow();
   const auto isOld = [&](const PendingItem& item) {
     return (now - item.Time()).TotalMinutes() > thresholdMinutes;
   };
+  std::vector<PendingItem> expired;
+  std::ranges::copy_if(list, std::back_inserter(expired), isOld);
   if (std::erase_if(list, isOld) + std::erase_if(granted, isOld) > 0) Save();
+  return expired;
 }
 
 void IAPPendingData::Save() const {

@@ -62,8 +62,8 @@ class IAPPendingData {
   std::optional<PendingItem> AddPending(const std::string& id, bool isFromPending);
   /// Removes the first item of this id.
   bool RemoveById(const std::string& id);
-  /// Removes the items of both lists older than this.
-  void CleanupOld(double thresholdMinutes);
+  /// Removes the items of both lists older than this, and answers those of the pending list.
+  std::vector<PendingItem> CleanupOld(double thresholdMinutes);
   /// Removes the first item of this id begun at `ticks`, if it is still there. False otherwise.
   bool RemoveAttempt(const std::string& id, int64_t ticks);
   /// The item of this id begun at `ticks`, or none.

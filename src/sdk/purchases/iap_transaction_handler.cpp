@@ -84,7 +84,11 @@ void IAPTransactionHandler::RequestMatch() {
 void IAPTransactionHandler::StartupCheck() {
   // Old items go only once the store's answer has been matched, so that a late relaunch still
   // finds what was paid.
-  const auto cleanUp = [this] { _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES); };
+  const auto cleanUp = [this] {
+    for (const PendingItem& item : _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES)) {
+      OnExpired.Raise(item.id);
+    }
+  };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
                                     WhenGrantsAllowed({this, [this, info, cleanUp] {
@@ -105,9 +109,29 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
   return found == _attempts.end() ? nullptr : &found->second;
 }
 
+const char* IAPTransactionHandler::NameOf(State state) {
+  switch (state) {
+    case State::Pending: return "Pending";
+    case State::NotStarted: return "NotStarted";
+    case State::Refused: return "Refused";
+    case State::Paid: return "Paid";
+    case State::MatchGranted: return "MatchGranted";
+    case State::MatchRefused: return "MatchRefused";
+    case State::UsedUp: return "UsedUp";
+  }
+  return "?";
+}
+
+std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int attempt) const {
+  const auto found = _attempts.find(attempt);
+  if (found == _attempts.end()) return std::nullopt;
+  return found->second.state;
+}
+
 IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
   for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == item.id && attempt.startTicks == item.ticks && !attempt.matched) {
+    if (attempt.id == item.id && attempt.startTicks == item.ticks &&
+        attempt.state == State::Pending) {
       return &attempt;
     }
   }
@@ -116,29 +140,39 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem
 
 IAPTransactionHandler::Attempt* IAPTransactionHandler::GrantedOnPaymentOf(const Attempt& earlier) {
   for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == earlier.id && attempt.startTicks > earlier.startTicks && attempt.granted &&
-        !attempt.succeeded) {
+    const bool isMatchGrant =
+        attempt.state == State::MatchGranted || attempt.state == State::MatchRefused;
+    if (attempt.id == earlier.id && attempt.startTicks > earlier.startTicks && isMatchGrant) {
       return &attempt;
     }
   }
   return nullptr;
 }
 
-int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
+bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending, int attempt) {
   if (!IsInitialized()) {
     LogError("AddPending: Not initialized");
-    return 0;
+    return false;
   }
   // The store's answer is matched with this purchase already pending, so that a transaction it
   // makes is never marked seen unpaid for.
   RequestMatch();
   const std::optional<PendingItem> item = _pendingData.AddPending(id, isFromPending);
   ResetPollingState();
-  if (!item) return 0;
-  const int attempt = ++_lastAttempt;
-  _attempts[attempt] = {id, item->ticks};
-  _latestAttempt[id] = attempt;
-  return attempt;
+  if (!item) return false;
+  if (attempt != 0) {
+    _attempts[attempt] = {id, item->ticks};
+    _latestAttempt[id] = attempt;
+  }
+  return true;
+}
+
+void IAPTransactionHandler::Withdraw(int number) {
+  const auto found = _attempts.find(number);
+  if (found == _attempts.end()) return;
+  Attempt& attempt = found->second;
+  if (attempt.state == State::Pending) _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
+  attempt.state = State::NotStarted;
 }
 
 void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
@@ -151,16 +185,26 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   PendingItem paid{id};
   if (Attempt* attempt = FindAttempt(id, number)) {
     // A store may repeat its answer, and a match may have granted the purchase before it came.
-    if (std::exchange(attempt->succeeded, true) || attempt->granted) return;
+    const State was = std::exchange(attempt->state, State::Paid);
+    if (was == State::Paid || was == State::MatchGranted || was == State::MatchRefused) return;
+    // Never asked of the store: an answer for it is someone else's.
+    if (was == State::NotStarted) {
+      attempt->state = State::NotStarted;
+      return;
+    }
     paid.ticks = attempt->startTicks;
     _pendingData.RemoveAttempt(id, paid.ticks);
     // A match used its payment up without a grant: no transaction of the store is left for it.
-    if (attempt->matched) return GrantNow(id);
+    if (was == State::UsedUp) return GrantNow(id);
     if (Attempt* newer = GrantedOnPaymentOf(*attempt)) {
       // The newer purchase was granted for this one's payment. This answer settles that grant,
       // and the newer purchase waits for its own payment again, unless the store refused it.
-      newer->matched = newer->granted = false;
-      if (!newer->refused) _pendingData.list.push_back({id, newer->startTicks});
+      if (newer->state == State::MatchGranted) {
+        newer->state = State::Pending;
+        _pendingData.list.push_back({id, newer->startTicks});
+      } else {
+        newer->state = State::Refused;
+      }
       _pendingData.Save();
       return;
     }
@@ -211,7 +255,9 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
     _pendingData.RemoveById(id);
     return;
   }
-  attempt->refused = true;
+  if (attempt->state == State::MatchGranted) attempt->state = State::MatchRefused;
+  if (attempt->state != State::Pending) return;
+  attempt->state = State::Refused;
   if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
@@ -270,17 +316,18 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     grants.push_back(match);
   }
   // The records are settled before the grants; the frame's save holds both.
-  std::vector<std::pair<Attempt*, bool>> usedUp;
+  std::vector<std::pair<PendingItem, bool>> usedUp;
   std::erase_if(_pendingData.list, [&](const PendingItem& item) {
     if (std::ranges::find(unmatched, item) != unmatched.end()) return false;
     const bool isGranted = std::ranges::find(grants, item, &PaidItem::item) != grants.end();
-    usedUp.emplace_back(OwnerOf(item), isGranted);
+    usedUp.emplace_back(item, isGranted);
     return true;
   });
-  for (const auto& [attempt, isGranted] : usedUp) {
-    if (!attempt) continue;
-    attempt->matched = true;
-    attempt->granted = isGranted;
+  for (const auto& [item, isGranted] : usedUp) {
+    if (Attempt* attempt = OwnerOf(item)) {
+      attempt->state = isGranted ? State::MatchGranted : State::UsedUp;
+    }
+    if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
   }
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();

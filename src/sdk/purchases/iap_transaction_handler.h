@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "engine/scene/component.h"
 #include "sdk/purchases/brisko_iap_product.h"
 #include "sdk/purchases/iap_pending_data.h"
@@ -15,6 +17,53 @@ namespace BriskoSDK {
 
 /// Makes sure that every paid pack reaches the game once: it grants direct successes, and matches
 /// the store's transactions against the purchases that were started but never confirmed.
+///
+/// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
+/// it, with one state; the stored records say what a later launch must still know:
+///
+///   state          how it got there                         what the disk holds of it
+///   -------------  ---------------------------------------  -----------------------------------
+///   (begun)        `AddPending`                             a "pending_iap_data" item, on the
+///                                                           disk before the store is asked
+///   Pending        the store's sheet is up, the store said  that item ("isFromPending" true once
+///                  "deferred" or "pending", said nothing    the store said so)
+///                  yet, or the time-out passed
+///   NotStarted     its item could not reach the disk, so    nothing
+///                  the store was never asked (`Withdraw`)
+///   Refused        a definitive failure ("cancel", ...)     nothing
+///   Paid           the store answered paid; granted once    a "granted_iap_data" item until the
+///                  (or settled below), later answers grant  store's list names its transaction,
+///                  nothing                                  then that id in "transactions_log"
+///   MatchGranted   a listed transaction within 300 s of     the transaction's id in
+///                  the item paid for it before any answer   "transactions_log"
+///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted
+///   UsedUp         a listed transaction 300 to 900 s from   the transaction's id in
+///                  the item: consumed without a grant       "transactions_log"
+///   (expired)      a later launch's start-up check found    nothing
+///                  the item older than 60 minutes
+///
+/// Events from each state:
+///   Pending       answer paid -> Paid (granted); definitive failure -> Refused; deferred ->
+///   Pending;
+///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
+///                 waits for the next launch's matches or expiry
+///   Refused       answer paid -> Paid (granted: a store may correct itself)
+///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
+///                 an earlier attempt's paid answer settles this grant -> Pending again
+///   MatchRefused  answer paid -> Paid; an earlier attempt's paid answer -> Refused
+///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
+///   Paid          every further answer is ignored
+///
+/// What holds after every step, across kills and however the answers interleave:
+///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
+///     900 s from the purchase it matched, which is consumed without a grant, and one whose
+///     purchase was dropped after 60 minutes before the store listed it;
+///   - nothing is granted without a payment: grants and consumed transactions never outnumber
+///     the store's paid transactions of a pack;
+///   - a transaction once seen stays seen while the store lists it, and a transaction is marked
+///     seen in the same commit that settles the records it paid for, and the grant with them;
+///   - a purchase whose item is not on the disk never reaches the store;
+///   - the stored lists hold no more than the purchases of the last hour that are still owed.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;
@@ -33,15 +82,21 @@ class IAPTransactionHandler final : public hx::Component {
   /// player's data. Empty: always.
   hx::Predicate canGrant;
 
+  /// The states of the table above.
+  enum class State { Pending, NotStarted, Refused, Paid, MatchGranted, MatchRefused, UsedUp };
+  static const char* NameOf(State state);
+
   /// A listener exists and at least one product handler is registered.
   bool IsInitialized() const;
 
   /// Keys each handler by its product's id. `owner`, when given, guards the handlers' lifetime.
   void RegisterProductHandlers(std::span<IIAPHandler* const> handlers,
                                const hx::Tracked* owner = nullptr);
-  /// Records a purchase as pending and answers the attempt it begins (0: none recorded), for its
-  /// answer to name.
-  int AddPending(const std::string& id, bool isFromPending);
+  /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
+  /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
+  bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
+  /// The purchase of `attempt` never reached the store: its record goes.
+  void Withdraw(int attempt);
   /// `attempt` 0 stands for the newest attempt of `id`.
   void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
@@ -52,6 +107,13 @@ class IAPTransactionHandler final : public hx::Component {
   void CheckCustomerInfoTransactions(const platform::CustomerInfo& info);
   void ResetPollingState();
 
+  /// A listed transaction used a pending purchase up without a grant, its pack's id given.
+  hx::Event<const std::string&> OnUsedUpWithoutGrant;
+  /// A pending purchase was dropped, older than the clean-up threshold.
+  hx::Event<const std::string&> OnExpired;
+
+  /// The state of a purchase begun in this run; none for one this run does not know.
+  std::optional<State> StateOf(int attempt) const;
   const IAPPendingData& PendingData() const { return _pendingData; }
   const TransactionsList& Transactions() const { return _transactionList; }
   float CurrentPollInterval() const { return currentPollInterval; }
@@ -72,14 +134,7 @@ class IAPTransactionHandler final : public hx::Component {
     std::string id;
     /// The time of its pending item.
     int64_t startTicks = 0;
-    /// A match used its pending item up, with a grant or without one.
-    bool matched = false;
-    /// A match granted it before its answer came.
-    bool granted = false;
-    /// The store said it was paid; a repeat of that answer grants nothing.
-    bool succeeded = false;
-    /// The store said it was not paid.
-    bool refused = false;
+    State state = State::Pending;
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -112,7 +167,6 @@ class IAPTransactionHandler final : public hx::Component {
   IAPPendingData _pendingData;
   std::map<int, Attempt> _attempts;
   std::map<std::string, int> _latestAttempt;
-  int _lastAttempt = 0;
   std::vector<hx::Action> _held;
   float timer = 0;
   int consecutiveFailures = 0;

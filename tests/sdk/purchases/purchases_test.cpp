@@ -351,12 +351,12 @@ TEST_P(StoreUser, ConfiguresWithTheKeyOfItsStoreAndTheUsersOwnIdOnceTheIdsAreIn)
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, StoreUser,
-    testing::Values(
-        IdCase{"the companion app's user id", "player-7", true, false, "player-7"},
-        IdCase{"the app-set id when no user id is known", "", true, false, "app-set-1"},
-        IdCase{"the default user on a device that gives no id", "", false, false, "default_user"},
-        IdCase{"the default user when the ids stall past the wait", "player-7", true, true,
-               "default_user"}));
+    testing::Values(IdCase{"the companion app's user id", "player-7", true, false, "player-7"},
+                    IdCase{"the app-set id when no user id is known", "", true, false, "app-set-1"},
+                    IdCase{"the default user on a device that gives no id", "", false, false,
+                           "default_user"},
+                    IdCase{"the default user when the ids stall past the wait", "player-7", true,
+                           true, "default_user"}));
 
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");
