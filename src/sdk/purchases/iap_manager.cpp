@@ -167,10 +167,15 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess o
 
 Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action ask,
                                     PurchaseFailure onFailure) {
-  // The record's save ends the frame that asked for it. A purchase paid with no record on the disk
+  // The record's save ends the frame that asked for it, or the next one for a purchase begun
+  // between frames; either is over by the second frame. A purchase paid with no record on the disk
   // is lost when the game dies before its grant is saved, so none begins without one.
   co_await NextFrame{};
-  if (Stored::LastCommitReachedDisk()) co_return ask();
+  co_await NextFrame{};
+  if (Stored::LastCommitReachedDisk()) {
+    if (_transactionHandler) _transactionHandler->Asking(attempt);
+    co_return ask();
+  }
   StopTimeout(attempt);
   if (_transactionHandler) _transactionHandler->Withdraw(attempt);
   LogError("Purchase not started for " + productId + ": its record could not be saved");

@@ -111,6 +111,7 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
 
 const char* IAPTransactionHandler::NameOf(State state) {
   switch (state) {
+    case State::Recording: return "Recording";
     case State::Pending: return "Pending";
     case State::NotStarted: return "NotStarted";
     case State::Refused: return "Refused";
@@ -128,25 +129,38 @@ std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int a
   return found->second.state;
 }
 
-IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
-  for (auto& [number, attempt] : _attempts) {
+int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
+  for (const auto& [number, attempt] : _attempts) {
     if (attempt.id == item.id && attempt.startTicks == item.ticks &&
         attempt.state == State::Pending) {
-      return &attempt;
+      return number;
     }
   }
-  return nullptr;
+  return 0;
 }
 
-IAPTransactionHandler::Attempt* IAPTransactionHandler::GrantedOnPaymentOf(const Attempt& earlier) {
-  for (auto& [number, attempt] : _attempts) {
-    const bool isMatchGrant =
-        attempt.state == State::MatchGranted || attempt.state == State::MatchRefused;
-    if (attempt.id == earlier.id && attempt.startTicks > earlier.startTicks && isMatchGrant) {
-      return &attempt;
+IAPTransactionHandler::MatchGrant* IAPTransactionHandler::GrantedOnPaymentOf(int paid) {
+  const Attempt& answered = _attempts.at(paid);
+  const PendingItem own{answered.id, answered.startTicks};
+  MatchGrant* closest = nullptr;
+  double best = MAX_TRANSACTION_MATCH_WINDOW;
+  for (MatchGrant& grant : _matchGrants) {
+    if (grant.isSettled || grant.item.id != answered.id || grant.attempt == paid) continue;
+    // A payment that a list named before this purchase was asked of the store is not its own,
+    // however close their dates.
+    if (_firstListed[grant.paid.transactionId] < answered.askedAt) continue;
+    // One whose own answer said it was paid kept its own payment.
+    const std::optional<State> other = StateOf(grant.attempt);
+    if (other && *other != State::MatchGranted && *other != State::MatchRefused) continue;
+    // Far nearer the purchase it was granted to, it was that one's, whatever the clocks do.
+    const double seconds = own.SecondsFrom(grant.paid.purchaseDate);
+    if (seconds > grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA) continue;
+    if (seconds < best) {
+      best = seconds;
+      closest = &grant;
     }
   }
-  return nullptr;
+  return closest;
 }
 
 bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending, int attempt) {
@@ -167,12 +181,28 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
   return true;
 }
 
+void IAPTransactionHandler::Asking(int number) {
+  const auto found = _attempts.find(number);
+  if (found != _attempts.end() && found->second.state == State::Recording) {
+    found->second.state = State::Pending;
+    found->second.askedAt = Time::Real();
+  }
+}
+
 void IAPTransactionHandler::Withdraw(int number) {
   const auto found = _attempts.find(number);
-  if (found == _attempts.end()) return;
+  if (found == _attempts.end() || found->second.state != State::Recording) return;
   Attempt& attempt = found->second;
-  if (attempt.state == State::Pending) _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
+  _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
   attempt.state = State::NotStarted;
+}
+
+bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
+  return std::ranges::any_of(_attempts, [&item](const auto& entry) {
+    const Attempt& attempt = entry.second;
+    return attempt.state == State::Recording && attempt.id == item.id &&
+           attempt.startTicks == item.ticks;
+  });
 }
 
 void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
@@ -196,14 +226,18 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     _pendingData.RemoveAttempt(id, paid.ticks);
     // A match used its payment up without a grant: no transaction of the store is left for it.
     if (was == State::UsedUp) return GrantNow(id);
-    if (Attempt* newer = GrantedOnPaymentOf(*attempt)) {
-      // The newer purchase was granted for this one's payment. This answer settles that grant,
-      // and the newer purchase waits for its own payment again, unless the store refused it.
-      if (newer->state == State::MatchGranted) {
-        newer->state = State::Pending;
-        _pendingData.list.push_back({id, newer->startTicks});
+    if (MatchGrant* taken = GrantedOnPaymentOf(number)) {
+      // Another purchase of the pack, newer or left by an earlier launch, was granted for what
+      // may be this one's payment: the store holds one payment for the two, and this answer
+      // says whose it is. It settles that grant, and the other purchase waits for its own
+      // payment again, unless the store refused it.
+      taken->isSettled = true;
+      const auto other = _attempts.find(taken->attempt);
+      if (other != _attempts.end() && other->second.state == State::MatchRefused) {
+        other->second.state = State::Refused;
       } else {
-        newer->state = State::Refused;
+        if (other != _attempts.end()) other->second.state = State::Pending;
+        _pendingData.list.push_back(taken->item);
       }
       _pendingData.Save();
       return;
@@ -284,6 +318,9 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 }
 
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
+  for (const StoreTransaction& listed : info.nonSubscriptionTransactions) {
+    _firstListed.try_emplace(listed.transactionId, Time::Real());
+  }
   _transactionList.CleanUpTransactions(info);
   std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   if (found.empty()) return;
@@ -295,10 +332,16 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   std::vector<PendingItem> unclaimed = _pendingData.granted;
   MatchTransactions(unclaimed, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_TRANSACTION_MATCH_WINDOW,
                     true, paysFor);
-  std::vector<PendingItem> unmatched = _pendingData.list;
+  // A purchase not yet asked of the store cannot have been paid: no payment is its.
+  std::vector<PendingItem> unmatched;
+  std::vector<PendingItem> recording;
+  for (const PendingItem& item : _pendingData.list) {
+    (IsRecording(item) ? recording : unmatched).push_back(item);
+  }
   const std::vector<PaidItem> matched =
       MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
                         IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
+  unmatched.insert(unmatched.end(), recording.begin(), recording.end());
 
   // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
   // transaction unseen, for a later match or the next launch.
@@ -324,10 +367,22 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     return true;
   });
   for (const auto& [item, isGranted] : usedUp) {
-    if (Attempt* attempt = OwnerOf(item)) {
-      attempt->state = isGranted ? State::MatchGranted : State::UsedUp;
-    }
+    const int owner = OwnerOf(item);
+    if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
     if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
+  }
+  // An answer an hour late settles nothing: by then the records it would correct are gone too.
+  const DateTime now = WallClock::UtcNow();
+  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
+    return grant.isSettled ||
+           (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  });
+  for (const PaidItem& match : grants) {
+    int owner = 0;
+    for (const auto& [number, attempt] : _attempts) {
+      if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
+    }
+    _matchGrants.push_back({match.item, match.paid, owner});
   }
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();

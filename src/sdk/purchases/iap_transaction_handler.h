@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -23,11 +24,12 @@ namespace BriskoSDK {
 ///
 ///   state          how it got there                         what the disk holds of it
 ///   -------------  ---------------------------------------  -----------------------------------
-///   (begun)        `AddPending`                             a "pending_iap_data" item, on the
-///                                                           disk before the store is asked
-///   Pending        the store's sheet is up, the store said  that item ("isFromPending" true once
-///                  "deferred" or "pending", said nothing    the store said so)
-///                  yet, or the time-out passed
+///   Recording      `AddPending`: its item is on its way to  a "pending_iap_data" item in memory;
+///                  the disk, and no match may take it       the store is not asked yet
+///   Pending        `Asking`: the item is on the disk and    that item ("isFromPending" true once
+///                  the store's sheet is up; or the store    the store said so)
+///                  said "deferred" or "pending", said
+///                  nothing yet, or the time-out passed
 ///   NotStarted     its item could not reach the disk, so    nothing
 ///                  the store was never asked (`Withdraw`)
 ///   Refused        a definitive failure ("cancel", ...)     nothing
@@ -43,6 +45,8 @@ namespace BriskoSDK {
 ///                  the item older than 60 minutes
 ///
 /// Events from each state:
+///   Recording     on the disk -> Pending; not on the disk -> NotStarted; kill -> the item, if it
+///                 reached the disk, waits for the next launch's matches or expiry
 ///   Pending       answer paid -> Paid (granted); definitive failure -> Refused; deferred ->
 ///   Pending;
 ///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
@@ -83,7 +87,16 @@ class IAPTransactionHandler final : public hx::Component {
   hx::Predicate canGrant;
 
   /// The states of the table above.
-  enum class State { Pending, NotStarted, Refused, Paid, MatchGranted, MatchRefused, UsedUp };
+  enum class State {
+    Recording,
+    Pending,
+    NotStarted,
+    Refused,
+    Paid,
+    MatchGranted,
+    MatchRefused,
+    UsedUp
+  };
   static const char* NameOf(State state);
 
   /// A listener exists and at least one product handler is registered.
@@ -95,6 +108,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
   /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
   bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
+  /// The record of `attempt` is on the disk, and the store is asked for it now.
+  void Asking(int attempt);
   /// The purchase of `attempt` never reached the store: its record goes.
   void Withdraw(int attempt);
   /// `attempt` 0 stands for the newest attempt of `id`.
@@ -134,7 +149,10 @@ class IAPTransactionHandler final : public hx::Component {
     std::string id;
     /// The time of its pending item.
     int64_t startTicks = 0;
-    State state = State::Pending;
+    State state = State::Recording;
+    /// When the store was asked for it, in real seconds since the start, which no clock change
+    /// moves; infinite while it was not.
+    double askedAt = std::numeric_limits<double>::infinity();
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -151,11 +169,24 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
-  /// The attempt of this run that began at the item's time, if any.
-  Attempt* OwnerOf(const PendingItem& item);
-  /// A later attempt of the same pack that a match granted before any answer said it was paid:
-  /// the payment it was granted for may be `earlier`'s.
-  Attempt* GrantedOnPaymentOf(const Attempt& earlier);
+  /// A grant that a match of this run gave, and the payment it took.
+  struct MatchGrant {
+    PendingItem item;
+    platform::StoreTransaction paid;
+    /// The attempt that began the item; 0 for one of an earlier launch.
+    int attempt = 0;
+    bool isSettled = false;
+  };
+
+  /// The number of the attempt of this run still waiting under the item, or 0.
+  int OwnerOf(const PendingItem& item) const;
+  /// Whether the item's purchase is not asked of the store yet.
+  bool IsRecording(const PendingItem& item) const;
+  /// The match grant whose payment may be the one the store just said `paid` made: another
+  /// purchase of the pack, not known to be paid itself, granted on a transaction that no list had
+  /// named before `paid` was asked of the store, within the match window of `paid`'s start and not
+  /// more than the grant window nearer the other purchase's. None when there is no such grant.
+  MatchGrant* GrantedOnPaymentOf(int paid);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -166,6 +197,9 @@ class IAPTransactionHandler final : public hx::Component {
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
   std::map<int, Attempt> _attempts;
+  std::vector<MatchGrant> _matchGrants;
+  /// When this run first heard of each transaction, in real seconds since the start.
+  std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;
   std::vector<hx::Action> _held;
   float timer = 0;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
@@ -138,7 +139,7 @@ TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
   EXPECT_THAT(data.granted, ElementsAre(Field(&PendingItem::id, "young")));
 }
 
-TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreLists) {
+TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndOutliveAListThatLacksThem) {
   Stored::SetString(TransactionsList::kPrefKey, "t1,,t2");
   TransactionsList seen;
   seen.Initialize();
@@ -149,10 +150,22 @@ TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreL
   EXPECT_THAT(seen.FindNewTransactions(info),
               ElementsAre(Field(&StoreTransaction::transactionId, "t3")));
 
+  // A list from the store's cache lacks t1: forgotten, t1 would be new again in the next list.
   seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t2", "a", 0)}});
-  EXPECT_THAT(seen.Items(), ElementsAre("t2"));
+  EXPECT_THAT(seen.Items(), ElementsAre("t1", "t2"));
   seen.SaveTransactions(info);
-  EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t2,t3");
+  EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t1,t2,t3");
+  EXPECT_THAT(seen.FindNewTransactions(platform::CustomerInfo{{Paid("t1", "a", 0)}}), IsEmpty());
+
+  // Only so many that the store no longer lists are kept, the newest.
+  std::string many;
+  for (int id = 0; id < 150; ++id) many += fmt::format("old{},", id);
+  Stored::SetString(TransactionsList::kPrefKey, many + "t9");
+  seen.Initialize();
+  seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t9", "a", 0)}});
+  ASSERT_EQ(seen.Count(), 101);
+  EXPECT_EQ(seen.Items().front(), "old50");
+  EXPECT_EQ(seen.Items().back(), "t9");
 }
 
 }  // namespace
