@@ -39,7 +39,8 @@ struct PaidItem {
   platform::StoreTransaction paid;
 };
 
-/// Matches transactions to items, the pair closest in time first (the newer item on a tie).
+/// Matches transactions to items: of the pairs close enough to be granted the oldest item first,
+/// with its closest transaction; then the closest pair first (the newer item on a tie).
 /// Matched items leave `items` and their transactions leave `transactions`; the items whose
 /// transactions are close enough in time to be granted are returned with them.
 std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,

@@ -183,10 +183,20 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
 
 void IAPTransactionHandler::Asking(int number) {
   const auto found = _attempts.find(number);
-  if (found != _attempts.end() && found->second.state == State::Recording) {
-    found->second.state = State::Pending;
-    found->second.askedAt = Time::Real();
-  }
+  if (found == _attempts.end() || found->second.state != State::Recording) return;
+  Attempt& attempt = found->second;
+  attempt.state = State::Pending;
+  attempt.askedAt = Time::Real();
+  // The store's payment is measured from the item's time, so it is the time the store is asked:
+  // an app paused before that would otherwise start its window early. Should this save not
+  // reach the disk, the earlier time there still stands for the purchase.
+  PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks);
+  if (!item) return;
+  PendingItem asked = *item;
+  asked.SetTime(WallClock::UtcNow());
+  if (asked.ticks == item->ticks) return;
+  item->ticks = attempt.startTicks = asked.ticks;
+  _pendingData.Save();
 }
 
 void IAPTransactionHandler::Withdraw(int number) {

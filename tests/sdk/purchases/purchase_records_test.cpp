@@ -50,39 +50,52 @@ TEST_F(PendingPurchases, ItemsTakeTheirNearestTransactionsAndOnlyRecentOnesAreGr
                                         Paid("t3", "b", 600), Paid("t4", "c", 1000)};
   const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
 
-  // The later "a" took the transaction nearest to it, the earlier one the other; "b" was 600 s
-  // off, so it is used up without a grant; "c" was too far off to match at all.
+  // Each "a" took the transaction nearest to it, the older first; "b" was 600 s off, so it is
+  // used up without a grant; "c" was too far off to match at all.
   const auto grant = [](const PendingItem& item, const char* transactionId) {
     return AllOf(Field(&PaidItem::item, item),
                  Field(&PaidItem::paid, Field(&StoreTransaction::transactionId, transactionId)));
   };
-  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 2000), "t2"), grant(Started("a", 0), "t1")));
+  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 0), "t1"), grant(Started("a", 2000), "t2")));
   EXPECT_THAT(items, ElementsAre(Started("c", 0)));
   EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
 }
 
-TEST_F(PendingPurchases, APaymentGoesToThePurchaseClosestToItInTime) {
+TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
   struct Case {
     const char* what;
     std::vector<double> started;
     double paid;
-    double grantedStart;
+    /// The start of the purchase granted, or none when the payment is used up without a grant.
+    std::optional<double> grantedStart;
   };
   // Pending purchases of one pack, begun at these seconds, and one payment.
   const Case cases[] = {
       {"a purchase still waiting keeps its payment from a later one", {0, 61}, 2, 0},
-      {"a later purchase takes its own payment", {0, 61}, 62, 61},
+      {"the older purchase is granted, and the newer one waits for its own payment",
+       {0, 61},
+       62,
+       0},
+      {"one too old to be granted leaves the payment to a newer one", {0, 400}, 401, 400},
       {"a store whose clock is behind still pays the purchase", {0}, -15, 0},
+      {"too far from both, the nearest uses it up", {0, 61}, 700, std::nullopt},
   };
   for (const Case& test : cases) {
     std::vector<PendingItem> items;
     for (double seconds : test.started) items.push_back(Started("a", seconds));
     std::vector<StoreTransaction> paid = {Paid("t", "a", test.paid)};
     const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
-    ASSERT_EQ(granted.size(), 1u) << test.what;
-    EXPECT_EQ(granted[0].item, Started("a", test.grantedStart)) << test.what;
+    ASSERT_EQ(granted.size(), test.grantedStart ? 1u : 0u) << test.what;
+    if (test.grantedStart)
+      EXPECT_EQ(granted[0].item, Started("a", *test.grantedStart)) << test.what;
     EXPECT_EQ(items.size(), test.started.size() - 1) << test.what;
+    EXPECT_TRUE(paid.empty()) << test.what;
   }
+  // Used up by the nearest: the older purchase is left waiting.
+  std::vector<PendingItem> items = {Started("a", 0), Started("a", 61)};
+  std::vector<StoreTransaction> late = {Paid("t", "a", 700)};
+  MatchTransactions(items, late, 900, 300, true, sameId);
+  EXPECT_THAT(items, ElementsAre(Started("a", 0)));
 }
 
 TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAnswer) {

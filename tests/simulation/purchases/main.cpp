@@ -17,33 +17,53 @@
 namespace {
 
 using purchases_sim::Outcome;
+using purchases_sim::Plan;
 using purchases_sim::Report;
 
 /// Seeds that found a fault once, each played again on every run.
 struct KeptSeed {
   uint64_t seed;
   int steps;
+  double maxDriftSeconds;
   const char* found;
 };
 
 constexpr KeptSeed kKeptSeeds[] = {
-    {1, 60, "a first seed, kept so that the list is never empty"},
+    {80, 120, 240,
+     "a purchase begun between frames asked the store before its record's save, and a kill with "
+     "the disk full lost the pack"},
+    {24, 120, 240,
+     "an unpaid purchase of an earlier launch took a newer one's payment, dated nearer it by the "
+     "store's clock, and the newer one's late answer granted the pack again"},
+    {88, 120, 240,
+     "a list from the store's cache lacked a payment already seen, which then paid for an unpaid "
+     "purchase of its pack as well"},
+    {321, 120, 240,
+     "a purchase whose record could not be saved was matched with another's payment before it "
+     "was withdrawn, and that one's answer granted the pack again"},
+    {509, 120, 240,
+     "the store's clock four minutes ahead put a late-answered payment nearer the next purchase "
+     "than its own, which took it, and the late answer granted the pack again"},
+    {1446, 120, 240,
+     "an app paused between the tap and the store's sheet started its purchase's window early, "
+     "and a payment within five minutes of the sheet was used up without a grant"},
 };
 
-void PrintFailure(uint64_t seed, int steps, const Outcome& outcome) {
+void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
   fmt::print(stderr, "seed {} failed: {}\n", seed, outcome.failure);
   for (const std::string& step : outcome.steps) fmt::print(stderr, "  {}\n", step);
-  fmt::print(stderr, "  replay: purchases-simulation --seed {} --steps {}\n", seed, steps);
+  fmt::print(stderr, "  replay: purchases-simulation --seed {} --steps {} --max-drift {}\n", seed,
+             plan.steps, plan.maxDriftSeconds);
 }
 
 /// Plays the seeds first, first + jobs, ... of the range; prints the first failure in full.
-Report PlaySlice(uint64_t first, uint64_t last, uint64_t slice, uint64_t jobs, int steps) {
+Report PlaySlice(uint64_t first, uint64_t last, uint64_t slice, uint64_t jobs, const Plan& plan) {
   Report report;
   bool printed = false;
   for (uint64_t seed = first + slice; seed <= last; seed += jobs) {
-    const Outcome outcome = purchases_sim::RunSeed(seed, steps, report);
+    const Outcome outcome = purchases_sim::RunSeed(seed, plan, report);
     if (outcome.failure.empty()) continue;
-    if (!printed) PrintFailure(seed, steps, outcome);
+    if (!printed) PrintFailure(seed, plan, outcome);
     if (printed) fmt::print(stderr, "seed {} failed: {}\n", seed, outcome.failure);
     printed = true;
   }
@@ -51,8 +71,8 @@ Report PlaySlice(uint64_t first, uint64_t last, uint64_t slice, uint64_t jobs, i
 }
 
 /// Splits the range over processes, as the stored settings' disk is one per process.
-Report PlayRange(uint64_t first, uint64_t last, uint64_t jobs, int steps) {
-  if (jobs <= 1) return PlaySlice(first, last, 0, 1, steps);
+Report PlayRange(uint64_t first, uint64_t last, uint64_t jobs, const Plan& plan) {
+  if (jobs <= 1) return PlaySlice(first, last, 0, 1, plan);
   std::vector<std::pair<pid_t, int>> children;
   for (uint64_t slice = 0; slice < jobs; ++slice) {
     int pipe_ends[2];
@@ -60,7 +80,7 @@ Report PlayRange(uint64_t first, uint64_t last, uint64_t jobs, int steps) {
     const pid_t child = fork();
     if (child == 0) {
       close(pipe_ends[0]);
-      const std::string text = PlaySlice(first, last, slice, jobs, steps).Serialize();
+      const std::string text = PlaySlice(first, last, slice, jobs, plan).Serialize();
       for (size_t written = 0; written < text.size();) {
         const ssize_t done = write(pipe_ends[1], text.data() + written, text.size() - written);
         if (done <= 0) _exit(2);
@@ -92,13 +112,16 @@ Report PlayRange(uint64_t first, uint64_t last, uint64_t jobs, int steps) {
 int main(int argc, char** argv) {
   CLI::App app{"Plays seeded worlds against the purchases and checks their invariants."};
   std::string seeds = "1-1000";
-  int steps = 120;
+  Plan plan;
   uint64_t jobs = 1;
   std::optional<uint64_t> replay;
   bool kept = false;
   bool withPairs = false;
   app.add_option("--seeds", seeds, "FIRST-LAST, both included");
-  app.add_option("--steps", steps, "world moves per seed, before the store answers everything");
+  app.add_option("--steps", plan.steps,
+                 "world moves per seed, before the store answers everything");
+  app.add_option("--max-drift", plan.maxDriftSeconds,
+                 "seconds the store's clock may run from the phone's, either way");
   app.add_option("--jobs", jobs, "processes to share the seeds");
   app.add_option("--seed", replay, "plays one seed and prints its steps");
   app.add_flag("--kept", kept, "plays the seeds that once found a fault");
@@ -114,15 +137,16 @@ int main(int argc, char** argv) {
   try {
     Report report;
     if (replay) {
-      const Outcome outcome = purchases_sim::RunSeed(*replay, steps, report);
+      const Outcome outcome = purchases_sim::RunSeed(*replay, plan, report);
       for (const std::string& step : outcome.steps) fmt::print("  {}\n", step);
-      if (!outcome.failure.empty()) PrintFailure(*replay, steps, outcome);
+      if (!outcome.failure.empty()) PrintFailure(*replay, plan, outcome);
     } else if (kept) {
       for (const KeptSeed& seed : kKeptSeeds) {
-        const Outcome outcome = purchases_sim::RunSeed(seed.seed, seed.steps, report);
+        const Plan kept{seed.steps, seed.maxDriftSeconds};
+        const Outcome outcome = purchases_sim::RunSeed(seed.seed, kept, report);
         if (!outcome.failure.empty()) {
           fmt::print(stderr, "kept seed {} ({}) fails again\n", seed.seed, seed.found);
-          PrintFailure(seed.seed, seed.steps, outcome);
+          PrintFailure(seed.seed, kept, outcome);
         }
       }
     } else {
@@ -132,7 +156,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "--seeds wants FIRST-LAST\n");
         return 2;
       }
-      report = PlayRange(first, last, jobs, steps);
+      report = PlayRange(first, last, jobs, plan);
     }
     fmt::print("{}", report.Text(withPairs));
     return report.failures == 0 ? 0 : 1;

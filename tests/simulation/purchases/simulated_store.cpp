@@ -22,9 +22,11 @@ platform::Result<T> Answer(T value) {
 
 }  // namespace
 
-void StoreServer::RecordPaid(const std::string& productId) {
+size_t StoreServer::RecordPaid(const std::string& productId, DateTime purchaseStart) {
   const DateTime storeNow = WallClock::UtcNow() + TimeSpan::FromSeconds(skewSeconds);
   transactions.push_back({fmt::format("T{}", nextTransaction++), productId, storeNow});
+  payments.push_back({purchaseStart});
+  return transactions.size() - 1;
 }
 
 int StoreServer::PaidOf(const std::string& productId) const {
@@ -69,7 +71,7 @@ void SimulatedStore::PurchasePackage(const platform::StorePackage& package, OnPu
 void SimulatedStore::PurchaseProduct(const std::string& productId, const std::string&,
                                      OnPurchase onDone) {
   ++purchaseCalls;
-  sheets.push_back({_nextSheet++, productId, std::move(onDone)});
+  sheets.push_back({_nextSheet++, productId, std::move(onDone), WallClock::UtcNow()});
 }
 
 void SimulatedStore::RestorePurchases(platform::OnResult<CustomerInfo> onDone) {

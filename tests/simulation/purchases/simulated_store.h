@@ -15,15 +15,30 @@ namespace purchases_sim {
 /// What the store keeps whatever happens to the phone: its paid transactions, dated by its own
 /// clock, and the purchases waiting for someone's approval.
 struct StoreServer {
+  /// What the world knows of a payment beside what the store lists.
+  struct Payment {
+    /// When the purchase that made it was asked of the store, by the phone's clock.
+    hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
+    /// The app heard the store's answer that it was paid.
+    bool isAnswered = false;
+  };
+  /// A deferred purchase not yet approved or declined.
+  struct Deferred {
+    std::string productId;
+    hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
+  };
+
   std::vector<platform::StoreTransaction> transactions;
-  /// Store product ids of deferred purchases not yet approved or declined.
-  std::vector<std::string> awaitingApproval;
+  /// One for each transaction, in the same order.
+  std::vector<Payment> payments;
+  std::vector<Deferred> awaitingApproval;
   /// How far the store's clock runs ahead of the phone's, in seconds (negative: behind).
   double skewSeconds = 0;
   int nextTransaction = 1;
 
-  /// Records a payment made now, by the store's clock.
-  void RecordPaid(const std::string& productId);
+  /// Records a payment made now, by the store's clock, for a purchase begun at `purchaseStart`;
+  /// answers its index.
+  size_t RecordPaid(const std::string& productId, hx::DateTime purchaseStart);
   int PaidOf(const std::string& productId) const;
 };
 
@@ -40,6 +55,8 @@ class SimulatedStore final : public platform::StorePurchases {
     int number = 0;
     std::string productId;
     OnPurchase onDone;
+    /// When the store was asked, by the phone's clock.
+    hx::DateTime asked{0, hx::DateTime::Zone::Utc};
   };
 
   SimulatedStore(StoreServer& server, std::vector<platform::StorePackage> packages);

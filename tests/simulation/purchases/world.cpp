@@ -136,14 +136,17 @@ class Failure final : public std::runtime_error {
 class World {
  public:
   // Every seed begins on the same day, so that it plays alike on any day it is run.
-  World(uint64_t seed, Report& report)
-      : _random(seed), _report(report), _phoneNow(DateTime::FromUnixSeconds(1'780'000'000)) {}
+  World(uint64_t seed, const Plan& plan, Report& report)
+      : _random(seed),
+        _plan(plan),
+        _report(report),
+        _phoneNow(DateTime::FromUnixSeconds(1'780'000'000)) {}
   ~World() {
     _launch.reset();
     StoreFile::SimulateFullDisk(false);
   }
 
-  void Run(int steps);
+  void Run();
   std::vector<std::string> log;
 
  private:
@@ -183,6 +186,7 @@ class World {
   void RecordPairs(const std::string& event);
 
   std::mt19937_64 _random;
+  Plan _plan;
   Report& _report;
   TempFolder _disk;
   StoreServer _server;
@@ -267,25 +271,33 @@ void World::SettleSheet() {
     if (after < 0) return;  // lost on its way
     store.Send(_now, after, [sheet, result] { sheet.onDone(result); });
   };
-  platform::StorePurchaseResult paid{sheet.productId};
   platform::StorePurchaseResult failed{sheet.productId, "The store could not be reached"};
+  const auto pay = [this, &sheet] { return _server.RecordPaid(sheet.productId, sheet.asked); };
+  // The world remembers which answers said paid and reached the app while it could save what it
+  // heard: on a full disk, a kill takes the grant with it, and only the rules' windows are left.
+  const auto answerPaid = [&store, this, sheet](double after, size_t payment) {
+    if (after < 0) return;
+    store.Send(_now, after, [this, sheet, payment] {
+      if (!_isDiskFull) _server.payments[payment].isAnswered = true;
+      sheet.onDone(platform::StorePurchaseResult{sheet.productId});
+    });
+  };
   switch (Pick(7)) {
     case 0:
     case 1:
-      _server.RecordPaid(sheet.productId);
-      answer(delay, paid);
+      answerPaid(delay, pay());
       return Note(fmt::format("sheet {} ({}) paid, answered after {} s", sheet.number,
                               sheet.productId, delay));
     case 2:
-      _server.RecordPaid(sheet.productId);
+      pay();
       answer(delay, failed);
       return Note(fmt::format("sheet {} ({}) paid, answered with an error after {} s", sheet.number,
                               sheet.productId, delay));
     case 3: {
-      _server.RecordPaid(sheet.productId);
+      const size_t payment = pay();
       const double second = Uniform(0, 20);
-      answer(delay, paid);
-      answer(second, paid);
+      answerPaid(delay, payment);
+      answerPaid(second, payment);
       return Note(fmt::format("sheet {} ({}) paid, answered twice after {} and {:.1f} s",
                               sheet.number, sheet.productId, delay, second));
     }
@@ -297,7 +309,7 @@ void World::SettleSheet() {
       return Note(
           fmt::format("sheet {} declined unpaid, answered after {} s", sheet.number, delay));
     default:
-      _server.awaitingApproval.push_back(sheet.productId);
+      _server.awaitingApproval.push_back({sheet.productId, sheet.asked});
       answer(delay, {sheet.productId, "The payment is pending approval"});
       return Note(fmt::format("sheet {} deferred, answered after {} s", sheet.number, delay));
   }
@@ -306,10 +318,11 @@ void World::SettleSheet() {
 void World::ApproveOrDecline() {
   auto& waiting = _server.awaitingApproval;
   const size_t index = Pick(waiting.size());
-  const std::string productId = waiting[index];
+  const StoreServer::Deferred deferred = waiting[index];
+  const std::string& productId = deferred.productId;
   waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
   if (Chance(0.3)) return Note("a deferred " + productId + " declined");
-  _server.RecordPaid(productId);
+  _server.RecordPaid(productId, deferred.purchaseStart);
   const bool pushes = Chance(0.6);
   if (pushes) _launch->store.Send(_now, Uniform(0.02, 3), [this] { _launch->store.Push(); });
   Note(fmt::format("a deferred {} approved{}", productId, pushes ? ", news pushed" : ""));
@@ -320,7 +333,7 @@ void World::Relaunch(bool killed, double hoursAway) {
   // A sheet up when the app dies may still be paid at the store.
   for (const SimulatedStore::Sheet& sheet : _launch->store.sheets) {
     if (Chance(0.4)) {
-      _server.RecordPaid(sheet.productId);
+      _server.RecordPaid(sheet.productId, sheet.asked);
       Note(fmt::format("sheet {} ({}) paid as the app died", sheet.number, sheet.productId));
     }
   }
@@ -405,7 +418,8 @@ void World::Step() {
     Relaunch(Chance(0.5), PickOf(kHours));
   } else if (name == "drift") {
     constexpr double kSkews[] = {0, 0, 2, -2, 15, -15, 70, -70, 240, -240};
-    _server.skewSeconds = PickOf(kSkews) + Uniform(-1, 1);
+    const double skew = PickOf(kSkews) + Uniform(-1, 1);
+    _server.skewSeconds = std::clamp(skew, -_plan.maxDriftSeconds, _plan.maxDriftSeconds);
     Note(fmt::format("the store's clock runs {:+.1f} s from the phone's", _server.skewSeconds));
   } else {
     SetDisk(!_isDiskFull);
@@ -444,18 +458,35 @@ void World::Check() {
 
 void World::CheckEnd(bool isFinal) {
   for (const Pack& pack : kPacks) {
-    const int paid = _server.PaidOf(pack.productId);
+    int paid = 0;
+    int owed = 0;
+    std::string payments;
+    for (size_t index = 0; index < _server.transactions.size(); ++index) {
+      const platform::StoreTransaction& transaction = _server.transactions[index];
+      if (transaction.productId != pack.productId) continue;
+      ++paid;
+      // Granted for sure: its own answer said paid, or it is close enough to its purchase for the
+      // rules to grant it when listed. Farther off, the rules may use it up or leave it.
+      const StoreServer::Payment& payment = _server.payments[index];
+      const double seconds =
+          std::abs((transaction.purchaseDate - payment.purchaseStart).TotalSeconds());
+      if (payment.isAnswered || seconds < IAPTransactionHandler::MAX_SECONDS_DELTA - 1) ++owed;
+      payments += fmt::format(" {} {:.1f} s from its purchase{};", transaction.transactionId,
+                              seconds, payment.isAnswered ? ", answered paid" : "");
+    }
     const int granted = Stored(GrantKey(pack.packageId));
     const int usedUp = Stored(UsedUpKey(pack.packageId));
     const int expired = Stored(ExpiredKey(pack.packageId));
     const int waiting = static_cast<int>(
         std::ranges::count(Handler().PendingData().list, pack.packageId, &PendingItem::id));
-    // A payment left ungranted needs a purchase that the rules used up without a grant, or let
-    // go after an hour.
-    const int excused = usedUp + expired + (isFinal ? 0 : waiting);
-    if (paid - granted > excused) {
-      throw Failure(fmt::format("{}: {} paid, {} granted, {} used up, {} expired, {} waiting",
-                                pack.packageId, paid, granted, usedUp, expired, waiting));
+    // A payment owed and not granted needs a purchase that the rules let go after an hour, or one
+    // still waiting before the hour is up.
+    const int excused = expired + (isFinal ? 0 : waiting);
+    if (owed - granted > excused) {
+      throw Failure(
+          fmt::format("{}: {} paid, {} of them owed, {} granted, {} used up, {} expired, "
+                      "{} waiting:{}",
+                      pack.packageId, paid, owed, granted, usedUp, expired, waiting, payments));
     }
     if (isFinal) {
       _report.grantsChecked += static_cast<uint64_t>(paid);
@@ -492,9 +523,9 @@ void World::Finish() {
   CheckEnd(true);
 }
 
-void World::Run(int steps) {
+void World::Run() {
   StartLaunch();
-  for (int step = 0; step < steps; ++step) {
+  for (int step = 0; step < _plan.steps; ++step) {
     Step();
     Check();
   }
@@ -548,12 +579,12 @@ Report Report::Read(const std::string& text) {
   return report;
 }
 
-Outcome RunSeed(uint64_t seed, int steps, Report& report) {
+Outcome RunSeed(uint64_t seed, const Plan& plan, Report& report) {
   ++report.seeds;
-  World world(seed, report);
+  World world(seed, plan, report);
   Outcome outcome;
   try {
-    world.Run(steps);
+    world.Run();
   } catch (const std::exception& error) {
     outcome.failure = error.what();
     ++report.failures;

@@ -44,9 +44,17 @@ struct Outcome {
   std::vector<std::string> steps;
 };
 
+/// How long a seed plays, and how far the clocks may part.
+struct Plan {
+  /// World moves before the store answers everything.
+  int steps = 120;
+  /// The farthest the store's clock runs from the phone's, either way, in seconds.
+  double maxDriftSeconds = 240;
+};
+
 /// Plays one seed: a player, a store, a phone that dies and a disk that fills, all chosen by the
 /// seed, with the real purchases service, manager and reconciliation, and checks the invariants
 /// after every step.
-Outcome RunSeed(uint64_t seed, int steps, Report& report);
+Outcome RunSeed(uint64_t seed, const Plan& plan, Report& report);
 
 }  // namespace purchases_sim
