@@ -44,6 +44,12 @@ constexpr KeptSeed kKeptSeeds[] = {
     {509, 120, 240,
      "the store's clock four minutes ahead put a late-answered payment nearer the next purchase "
      "than its own, which took it, and the late answer granted the pack again"},
+    {879, 120, 240,
+     "a newer purchase took an older one's payment, closer to it, and its own payment then came "
+     "more than five minutes from the older one, which used it up without a grant"},
+    {1969, 120, 70,
+     "the same with the store's clock right: a sheet left open three minutes was paid just after "
+     "the pack was tapped again"},
     {1446, 120, 240,
      "an app paused between the tap and the store's sheet started its purchase's window early, "
      "and a payment within five minutes of the sheet was used up without a grant"},
