@@ -34,7 +34,7 @@ void Forward(const Tracked* owner, platform::AdEvent& from, platform::AdEvent& t
 void AdMaxProvider::StartSdk() {
   _impressions.keepsStats = _settings->shouldSendPostImpressionEvent;
   Subscribe();
-  // The banner's loader has started it already with the same id; a second start changes nothing.
+  // The banner's loader has started it already, with the same id.
   platform::Get<platform::HeaderBidding>().Initialize(_settings->amazonAppId);
   CreateLoader(_interstitial, _settings->multiInterIdentifiers,
                _settings->isDynamicAdUnitsEnabled || _settings->isInterDynamicAdUnitsV2Enabled,
