@@ -23,6 +23,24 @@ Json DecimalOfCents(double cents) {
   return JsonObject{{"scale", 2}, {"value", Crypto::ToBase64(bytes)}};
 }
 
+// Whatever is answered 101 must be a handshake that the websocket layer accepts too: the waiting
+// messages are taken out for it at once, and would be lost with a handshake that failed.
+void CheckHandshake(const ServerRequest& request) {
+  if (!request.wantsWebSocket) {
+    throw Refusal(426, "This path is a websocket", {{"Upgrade", "websocket"}});
+  }
+  if (request.Header("host").empty()) throw Refusal(400, "The handshake names no host");
+  const std::string key = request.Header("sec-websocket-key");
+  const std::optional<std::string> nonce = Crypto::FromBase64(key);
+  if (key.size() != 24 || !nonce || nonce->size() != 16) {
+    throw Refusal(400, "Sec-WebSocket-Key is not 16 bytes in Base64");
+  }
+  if (request.Header("sec-websocket-version") != "13") {
+    throw Refusal(426, "Only version 13 of the websocket protocol is spoken",
+                  {{"Sec-WebSocket-Version", "13"}});
+  }
+}
+
 }  // namespace
 
 int64_t GameApi::Credit(const std::string& userId, int64_t coins, const std::string& host) {
@@ -61,7 +79,7 @@ Json GameApi::FetchMessages(const ServerRequest& request) {
 
 ServerReply GameApi::OpenPushChannel(const ServerRequest& request) {
   const std::string userId = request.Parameter("userId");
-  if (!request.wantsWebSocket) throw Refusal(426, "This path is a websocket");
+  CheckHandshake(request);
   if (userId.empty()) throw Refusal(400, "The request names no user");
   // Left waiting, they would arrive after newer ones and bring an old balance back.
   const auto pushWaiting = [this, userId] {

@@ -91,7 +91,9 @@ class LoopbackBackend::Service {
     try {
       return _api.Handle(request);
     } catch (const Refusal& refusal) {
-      return {.status = refusal.status, .body = Json(JsonObject{{"error", refusal.what()}}).Dump()};
+      return {.status = refusal.status,
+              .body = Json(JsonObject{{"error", refusal.what()}}).Dump(),
+              .headers = refusal.headers};
     }
   }
 

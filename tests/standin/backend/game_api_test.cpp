@@ -47,6 +47,13 @@ TEST_F(GameApiTest, ChecksCredentialsAndTheEventsToken) {
   header = "Authorization: Basic " + Crypto::ToBase64("game:guess");
   EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 401);
 
+  for (const std::string scheme : {"basic ", "BASIC  "}) {
+    header = "Authorization: " + scheme + Crypto::ToBase64("game:secret");
+    EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 200) << scheme;
+  }
+  header = "Authorization: Basic" + Crypto::ToBase64("game:secret");
+  EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 401);
+
   header = "x-api-token: token";
   EXPECT_EQ(Ask("/events", R"({"message":"{}"})").status, 200);
   EXPECT_EQ(Ask("/get/adUnitIds").status, 401);

@@ -17,12 +17,17 @@ class LoopbackServerTest : public BackendTest {
     while (backend->HeldRequests() != count) std::this_thread::yield();
   }
 
+  static std::string Handshake(std::string_view fields, const std::string& user = "ada") {
+    return fmt::format(
+        "GET /websocket?userId={} HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\n{}\r\n\r\n",
+        user, fields);
+  }
+  static constexpr std::string_view kSoundHandshake =
+      "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==";
+
   std::unique_ptr<RawClient> OpenSocket(const std::string& user) {
-    header =
-        "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==";
-    auto client =
-        std::make_unique<RawClient>(backend->Port(), RequestText("/websocket?userId=" + user));
+    auto client = std::make_unique<RawClient>(backend->Port(), Handshake(kSoundHandshake, user));
     EXPECT_THAT(client->ReadThrough("\r\n\r\n"), HasSubstr(" 101 "));
     return client;
   }
@@ -40,6 +45,12 @@ TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
       {RequestText("/android/status/v2?", "{\"userr\":1}"), 400},
       {RequestText("/android/status/v2"), 405},
       {RequestText("/windows/status/v2", "{}"), 404},
+      {"BREW /generate_204 HTTP/1.1\r\nHost: test\r\n\r\n", 405},
+      {"DELETE /events HTTP/1.1\r\nHost: test\r\n\r\n", 405},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: "), 400},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: !!!!"), 400},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAA"), 400},
+      {Handshake("Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA=="), 426},
   };
   for (const auto& [bytes, status] : cases) {
     RawClient client(backend->Port(), bytes);
