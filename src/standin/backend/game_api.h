@@ -24,7 +24,7 @@ class GameApi {
   ServerReply Handle(const ServerRequest& request);
 
   /// Adds coins to an account and tells its user. Returns the new balance.
-  int64_t Credit(const std::string& userId, int64_t coins, const std::string& host);
+  int64_t Credit(const std::string& userId, int64_t coins);
 
   /// Pushes an InGameMessage, given as JSON, or keeps it until the user fetches or connects.
   void Send(const std::string& userId, hx::Json message);

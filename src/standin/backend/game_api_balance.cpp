@@ -43,13 +43,13 @@ void CheckHandshake(const ServerRequest& request) {
 
 }  // namespace
 
-int64_t GameApi::Credit(const std::string& userId, int64_t coins, const std::string& host) {
+int64_t GameApi::Credit(const std::string& userId, int64_t coins) {
   const int64_t balance = SaturatingAdd(AccountOf(userId).coins, coins);
   _database.Query("UPDATE accounts SET coins = ? WHERE user_id = ?", {balance, userId});
   const JsonObject payload{{"coins", ToText(balance)}, {"coinsAdded", ToText(coins)}};
   Send(userId, JsonObject{{"type", "BALANCE_UPDATE"},
                           {"bodyText", _settings.coins.messageText},
-                          {"iconImage", "http://" + host + "/icons/coin.svg"},
+                          {"iconImage", _settings.coins.iconImage},
                           {"balanceUpdatePayload", payload}});
   return balance;
 }

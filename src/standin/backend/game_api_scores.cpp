@@ -38,7 +38,7 @@ int64_t GameApi::PayForScore(const ServerRequest& request) {
   CheckSignature(request);
   const std::string userId = request.Parameter("user_id");
   const int64_t factor = AccountOf(userId).boostedUntil > Now() ? _settings.coins.boosterFactor : 1;
-  return Credit(userId, factor * _settings.coins.perScore, request.Header("host"));
+  return Credit(userId, factor * _settings.coins.perScore);
 }
 
 Json GameApi::Score(const ServerRequest& request) {

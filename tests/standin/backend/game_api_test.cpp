@@ -31,13 +31,24 @@ class GameApiTest : public BackendTest {
         .status;
   }
 
-  std::string SignedQuery() {
-    const Crypto::RsaKey key = Crypto::RsaKey::Generate();
+  /// Registers a new key for the device "phone", as each launch of the game does.
+  Crypto::RsaKey RegisterKey() {
+    Crypto::RsaKey key = Crypto::RsaKey::Generate();
     const std::string encoded = UrlEncode(UrlEncode(Crypto::ToBase64(key.PublicDer())));
     EXPECT_EQ(Ask("/post/game-key?idfv=phone&publicKey=" + encoded).status, 200);
-    const std::string query = "user_id=ada&idfv=phone&score=3";
+    return key;
+  }
+  /// Ada's score from "phone", timed `late` seconds before the backend's clock.
+  static std::string ScoreQuery(int64_t late = 0) {
+    return fmt::format("user_id=ada&idfv=phone&score=3&timestamp={}",
+                       WallClock::UtcNow().ToUnixSeconds() - late);
+  }
+  static std::string Signed(const Crypto::RsaKey& key, const std::string& query) {
     return query + "&signature=" + Crypto::ToBase64(key.Sign(query));
   }
+  std::string SignedQuery() { return Signed(RegisterKey(), ScoreQuery()); }
+
+  const std::string fetch = "/android/messaging/v2/fetch-in-game-messages?";
 };
 
 TEST_F(GameApiTest, ChecksCredentialsAndTheEventsToken) {
@@ -72,10 +83,26 @@ TEST_F(GameApiTest, PaysOnlyForScoresSignedWithTheRegisteredKey) {
 
   EXPECT_EQ(Ask("/webhooks/game-score?" + query).status, 200);
   EXPECT_EQ(Balance(), "100");
-  const std::string fetch = "/android/messaging/v2/fetch-in-game-messages?";
   EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["balanceUpdatePayload"],
             Json::Parse(R"({"coins":"100","coinsAdded":"100"})"));
   EXPECT_TRUE(AskAsAda(fetch).body["messages"].AsArray().empty());
+}
+
+// What the backend sends must not name an address that a request made up.
+TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
+  host = "evil.example";
+  ASSERT_EQ(Ask("/webhooks/game-score?" + SignedQuery()).status, 200);
+  ASSERT_EQ(Settle(CreateOffer(), "CONSUME"), 200);
+  backend->Perform(JsonObject{{"credit", 5}});
+  const std::string icon = fmt::format("http://127.0.0.1:{}/icons/coin.svg", backend->Port());
+  const Json messages = AskAsAda(fetch).body["messages"];
+  ASSERT_EQ(messages.AsArray().size(), 3u);
+  for (const Json& message : messages.AsArray()) EXPECT_EQ(message["iconImage"], icon);
+
+  Set("/coins/iconImage", R"("https://cdn.example/coin.png")");
+  backend->Perform(JsonObject{{"credit", 5}});
+  EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["iconImage"],
+            "https://cdn.example/coin.png");
 }
 
 TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {
