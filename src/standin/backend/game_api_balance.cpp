@@ -4,6 +4,7 @@
 
 #include "base/big_int.h"
 #include "base/crypto.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "brisko/gameapi/game-data.pb.h"
@@ -21,6 +22,17 @@ namespace messaging = brisko::gameapi::messaging;
 Json DecimalOfCents(double cents) {
   const std::string bytes = BigInt::FromDouble(cents).ToLittleEndian();
   return JsonObject{{"scale", 2}, {"value", Crypto::ToBase64(bytes)}};
+}
+
+/// Why a stored message cannot be sent; empty when it can.
+std::string FaultOf(const std::optional<Json>& message) {
+  if (!message) return "not JSON";
+  try {
+    ReadMessage<messaging::InGameMessage>(message->Dump());
+    return {};
+  } catch (const Refusal& refusal) {
+    return refusal.what();
+  }
 }
 
 // Whatever is answered 101 must be a handshake that the websocket layer accepts too: the waiting
@@ -62,11 +74,19 @@ void GameApi::Send(const std::string& userId, Json message) {
   _database.Query("INSERT INTO messages(user_id, json) VALUES(?, ?)", {userId, message.Dump()});
 }
 
+// One by one: the game reads a fetched batch as a whole, so a single entry that it cannot read
+// would cost it all the others, and such an entry can only come from a damaged or older file.
 JsonArray GameApi::TakeWaitingMessages(const std::string& userId) {
   JsonArray messages;
   for (const Database::Row& row :
        _database.Query("SELECT json FROM messages WHERE user_id = ? ORDER BY position", {userId})) {
-    messages.push_back(Json::Parse(row[0].AsText()));
+    std::optional<Json> message = row[0].IsText() ? Json::TryParse(row[0].AsText()) : std::nullopt;
+    if (const std::string fault = FaultOf(message); !fault.empty()) {
+      Log::Warning("The backend drops a waiting message that it cannot send ({}): {}", fault,
+                   row[0].Dump());
+      continue;
+    }
+    messages.push_back(std::move(*message));
   }
   _database.Query("DELETE FROM messages WHERE user_id = ?", {userId});
   return messages;
