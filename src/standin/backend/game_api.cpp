@@ -199,9 +199,11 @@ Json GameApi::SanityCheck(const ServerRequest& request) {
 Json GameApi::TrackEvent(const ServerRequest& request) {
   const auto event = ReadMessage<api::events::GameEvent>(request.body);
   if (event.has_coins_booster_session_start() || event.has_coins_booster_session_finish()) {
+    const int64_t until = event.has_coins_booster_session_start()
+                              ? event.coins_booster_session_start().expires_at().seconds()
+                              : Account::kNoBooster;
     _database.Query("UPDATE accounts SET boosted_until = ? WHERE user_id = ?",
-                    {event.coins_booster_session_start().expires_at().seconds(),
-                     event.user().user_id().value()});
+                    {until, event.user().user_id().value()});
   }
   return JsonObject{};
 }

@@ -31,10 +31,18 @@ class GameApi {
 
  private:
   struct Account {
+    /// What `boostedUntil` holds while no booster runs, as the file's column does by default.
+    static constexpr int64_t kNoBooster = 0;
+
     int64_t coins;
     int64_t createdAt;  ///< In Unix seconds, as every time in the file.
     int64_t boostedUntil;
+
+    /// The mark of no booster is not taken for a moment, or a clock before 1970 would find a
+    /// booster running on every account.
+    bool IsBoosted(int64_t now) const { return boostedUntil != kNoBooster && now < boostedUntil; }
   };
+
   struct Command {
     int pendingPolls;
     int64_t balance;

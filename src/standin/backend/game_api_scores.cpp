@@ -37,7 +37,7 @@ void GameApi::CheckSignature(const ServerRequest& request) {
 int64_t GameApi::PayForScore(const ServerRequest& request) {
   CheckSignature(request);
   const std::string userId = request.Parameter("user_id");
-  const int64_t factor = AccountOf(userId).boostedUntil > Now() ? _settings.coins.boosterFactor : 1;
+  const int64_t factor = AccountOf(userId).IsBoosted(Now()) ? _settings.coins.boosterFactor : 1;
   return Credit(userId, factor * _settings.coins.perScore);
 }
 

@@ -106,14 +106,30 @@ TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
 }
 
 TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {
-  const std::string score = "/webhooks/game-score?" + SignedQuery();
+  const Crypto::RsaKey key = RegisterKey();
+  const auto score = [&] {
+    WallClock::Advance(TimeSpan::FromSeconds(1));  // a score of its own, not a replay
+    Ask("/webhooks/game-score?" + Signed(key, ScoreQuery()));
+  };
+  const auto track = [&](const std::string& event) {
+    Ask("/webhooks/games/track-event?", R"({"user":{"userId":"ada"},)" + event + "}");
+  };
+  // Before 1970 every moment is below the mark of no booster, which must not count as one.
+  WallClock::Freeze(DateTime::FromUnixSeconds(-1'000'000));
   Ask("/android/status/v2?", "{}");
-  Ask("/webhooks/games/track-event?", R"({"user":{"userId":"ada"},
-      "coinsBoosterSessionStart":{"expiresAt":"2027-01-15T08:05:00Z"}})");
-  Ask(score);
+  score();
+  track(R"("coinsBoosterSessionStart":{"expiresAt":"1969-12-20T11:00:00Z"})");
+  score();
+  track(R"("coinsBoosterSessionFinish":{})");
+  score();
+  EXPECT_EQ(Balance(), "400");
+
+  WallClock::Freeze(DateTime::FromUnixSeconds(1'800'000'000));
+  track(R"("coinsBoosterSessionStart":{"expiresAt":"2027-01-15T08:05:00Z"})");
+  score();
   WallClock::Advance(TimeSpan::FromMinutes(5));
-  Ask(score);
-  EXPECT_EQ(Balance(), "300");
+  score();
+  EXPECT_EQ(Balance(), "700");
 }
 
 TEST_F(GameApiTest, AnswersACommandOnceItHasRun) {
