@@ -24,6 +24,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS open_offers(
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, catalog_id INTEGER NOT NULL,
     type INTEGER NOT NULL, coins INTEGER NOT NULL, placement TEXT NOT NULL, expires_at INTEGER);
+  CREATE TABLE IF NOT EXISTS paid_scores(
+    device TEXT NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(device, digest));
 )";
 
 constexpr const char* kCoinIcon =

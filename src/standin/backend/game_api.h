@@ -78,7 +78,8 @@ class GameApi {
   hx::Json Score(const ServerRequest& request);
   hx::Json ScoreAsync(const ServerRequest& request);
   hx::Json CommandResult(const ServerRequest& request);
-  void CheckSignature(const ServerRequest& request);
+  /// Returns the signed text.
+  std::string_view CheckSignature(const ServerRequest& request) const;
   int64_t PayForScore(const ServerRequest& request);
 
   // game_api_balance.cpp

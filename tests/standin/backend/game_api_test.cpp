@@ -88,6 +88,28 @@ TEST_F(GameApiTest, PaysOnlyForScoresSignedWithTheRegisteredKey) {
   EXPECT_TRUE(AskAsAda(fetch).body["messages"].AsArray().empty());
 }
 
+// 403 and 409 read as refusals to the game, which then does not send the score again.
+TEST_F(GameApiTest, PaysASignedScoreOnceAndOnlyNearItsOwnClock) {
+  const Crypto::RsaKey key = RegisterKey();
+  const std::string early = Signed(key, ScoreQuery(600));
+  const std::pair<std::string, int> cases[] = {
+      {Signed(key, "user_id=ada&idfv=phone&score=3"), 403},
+      {Signed(key, ScoreQuery(601)), 403},
+      {Signed(key, ScoreQuery(-601)), 403},
+      {Signed(key, ReplaceAll(ScoreQuery(), "timestamp=", "timestamp=x")), 403},
+      {Signed(key, "user_id=ada&idfv=phone&score=3&timestamp=-1"), 403},
+      {Signed(key, "user_id=ada&idfv=phone&score=3&timestamp=4102444800"), 403},
+      {early, 200},
+      {Signed(key, ScoreQuery(-600)), 200},
+      {early, 409},
+  };
+  for (const auto& [query, status] : cases) {
+    EXPECT_EQ(Ask("/webhooks/game-score?" + query).status, status) << query;
+  }
+  EXPECT_EQ(Ask("/webhooks/game-score/async?" + early).status, 409);
+  EXPECT_EQ(Balance(), "200");
+}
+
 // What the backend sends must not name an address that a request made up.
 TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
   host = "evil.example";
