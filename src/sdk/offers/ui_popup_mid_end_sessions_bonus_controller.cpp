@@ -22,7 +22,8 @@ constexpr float kCloseFadeSeconds = 0.125f;
 }  // namespace
 
 std::string UIPopupMidEndSessionsBonusController::FormatTimeLeft(float seconds) {
-  // Whole seconds first, so that 59.6 s reads one minute rather than "00m:60s".
+  // Whole seconds first: taking the minutes and the rounded seconds apart would show 59.6 s as
+  // "00m:60s", a time that no clock shows.
   const long whole = std::max(0L, std::lround(seconds));
   return fmt::format("{:02}m:{:02}s", whole / 60, whole % 60);
 }
@@ -131,8 +132,6 @@ void UIPopupMidEndSessionsBonusController::ShowCloseButton() {
 }
 
 void UIPopupMidEndSessionsBonusController::Claim(Callback<void(bool)> callback) {
-  // The offer cannot run out while its video plays.
-  timeToExpire.reset();
   if (!_rewardBonus || !BonusPanelData) return callback(false);
   if (BonusPanelData->isMidSession) {
     _rewardBonus->ClaimMidSessionsOffer(std::move(callback), BonusPanelData->PlacementId,
