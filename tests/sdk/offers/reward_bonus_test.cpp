@@ -131,6 +131,15 @@ TEST_F(RewardBonusTest, TheExpiryCountdownGoesOnThroughAClaim) {
   app.Wait(1);
   ASSERT_TRUE(Popup().TimeToExpire());
   EXPECT_NEAR(*Popup().TimeToExpire(), atClose - 1, 0.05f);
+
+  // Running out while the payment is under way leaves the offer to the payment's answer.
+  app.Run("wait 4\nuntil 'Offer will expire in 00m:00s'");
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(Requests("DISMISS"), 0);
+  app.Run("set /backend/script {}\ngone 'Nice Play!'\nexpect-stored BriskoSDK_CoinBalance \"150\"");
+  EXPECT_EQ(successes, 1);
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(Requests("DISMISS"), 0);
 }
 
 TEST_F(RewardBonusTest, TheCloseButtonWaitsForItsDelay) {
