@@ -306,6 +306,38 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
+  // Written as the build before this one wrote them: a pending purchase the store reported
+  // pending, a pack granted on the store's answer whose payment is not listed yet, and a seen id.
+  const auto ticksAgo = [](double seconds) {
+    PendingItem item;
+    item.SetTime(WallClock::UtcNow() - TimeSpan::FromSeconds(seconds));
+    return item.ticks;
+  };
+  Stored::SetString(
+      "pending_iap_data",
+      fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":true}}])", ticksAgo(70)));
+  Stored::SetString("granted_iap_data",
+                    fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":false,)"
+                                R"("answeredTicks":{}}}])",
+                                ticksAgo(400), ticksAgo(380)));
+  Stored::SetString("transactions_log", "GPA.0000-00001");
+  for (double minutesAgo : {6.5, 1.0}) {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+  }
+  StartSelling();
+  kit.engine.Wait(5);
+  // The granted pack takes its own payment and grants nothing; the pending one is granted once.
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_THAT(Reconciler().PendingData().granted, IsEmpty());
+  EXPECT_EQ(Reconciler().Transactions().Count(), 3);
+  EXPECT_TRUE(Reconciler().Transactions().Contains("GPA.0000-00001"));
+  kit.engine.Wait(30);
+  EXPECT_EQ(handler.grants, 1);
+}
+
 TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
   StartSelling();
   kit.Set("/standins/store/restore/fail", "the store is down");
