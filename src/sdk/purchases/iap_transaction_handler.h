@@ -45,28 +45,33 @@ namespace BriskoSDK {
 ///                  the item older than 60 minutes
 ///
 /// Events from each state:
-///   Recording     on the disk -> Pending; not on the disk -> NotStarted; kill -> the item, if it
-///                 reached the disk, waits for the next launch's matches or expiry
-///   Pending       answer paid -> Paid (granted); definitive failure -> Refused; deferred ->
-///   Pending;
+///   Recording     on the disk -> Pending (dated now); not on the disk -> NotStarted; kill -> the
+///                 item, if it reached the disk, waits for the next launch's matches or expiry
+///   Pending       answer paid -> Paid (granted, unless it settles a match grant that took its
+///                 payment); definitive failure -> Refused; "deferred" or "pending" -> Pending;
 ///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
 ///                 waits for the next launch's matches or expiry
 ///   Refused       answer paid -> Paid (granted: a store may correct itself)
 ///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
-///                 an earlier attempt's paid answer settles this grant -> Pending again
-///   MatchRefused  answer paid -> Paid; an earlier attempt's paid answer -> Refused
+///                 the paid answer of another purchase of the pack, whose payment it may have
+///                 taken, settles this grant -> Pending again
+///   MatchRefused  answer paid -> Paid; another purchase's paid answer settles it -> Refused
 ///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
 ///   Paid          every further answer is ignored
+/// A match gives each payment to the oldest purchase of its pack that it can be granted for, and
+/// uses up the rest closest first.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
-///     900 s from the purchase it matched, which is consumed without a grant, and one whose
-///     purchase was dropped after 60 minutes before the store listed it;
-///   - nothing is granted without a payment: grants and consumed transactions never outnumber
-///     the store's paid transactions of a pack;
-///   - a transaction once seen stays seen while the store lists it, and a transaction is marked
-///     seen in the same commit that settles the records it paid for, and the grant with them;
-///   - a purchase whose item is not on the disk never reaches the store;
+///     900 s from its own purchase, which may be consumed without a grant, and one whose purchase
+///     was dropped after 60 minutes before the store listed it;
+///   - nothing is granted without a payment: grants never outnumber the store's paid transactions
+///     of a pack;
+///   - a transaction once seen stays seen, even when a list from the store's cache leaves it out,
+///     and it is marked seen in the same commit that settles the records it paid for, and the
+///     grant with them;
+///   - a purchase whose item is not on the disk never reaches the store, and one not asked of the
+///     store yet is paid by no transaction;
 ///   - the stored lists hold no more than the purchases of the last hour that are still owed.
 class IAPTransactionHandler final : public hx::Component {
  public:
