@@ -505,15 +505,14 @@ void World::CheckEnd(bool isFinal) {
 void World::Finish() {
   Note("the end: the disk takes writes, the store answers everything");
   if (_isDiskFull) SetDisk(false);
-  SimulatedStore& store = _launch->store;
-  store.listMode = ListMode::Fast;
-  while (!store.sheets.empty()) SettleSheet();
+  _launch->store.listMode = ListMode::Fast;
+  while (!_launch->store.sheets.empty()) SettleSheet();
   while (!_server.awaitingApproval.empty()) ApproveOrDecline();
   Advance(80);
   Check();
   Relaunch(false, 0);
   Advance(20);
-  store.Push();
+  _launch->store.Push();
   Advance(10);
   Check();
   CheckEnd(false);
