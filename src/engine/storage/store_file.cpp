@@ -1,10 +1,16 @@
 #include "engine/storage/store_file.h"
 
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <optional>
 
 #include <sqlite3.h>
 
 #include "base/guard.h"
+#include "base/log.h"
+#include "base/temp_folder.h"
 
 namespace hx {
 namespace {
@@ -31,13 +37,32 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-StoredValue ValueAt(sqlite3_stmt* row, int column) {
+/// Nothing for what we never write: bytes, a null, an integer wider than 32 bits.
+std::optional<StoredValue> ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, column);
+      if (number < std::numeric_limits<int32_t>::min() ||
+          number > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+      }
+      return static_cast<int32_t>(number);
+    }
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_TEXT: return TextAt(row, column);
-    default: return {};
+    default: return std::nullopt;
   }
+}
+
+bool HasContent(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return !error && size > 0;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
 }
 
 void Bind(sqlite3_stmt*, int, std::monostate) {}
@@ -55,14 +80,41 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 }  // namespace
 
 StoreFile::StoreFile(const std::string& path) : _database(nullptr, sqlite3_close) {
+  // Until its first checkpoint a new file is empty and its journal holds it all.
+  const bool hadContent = HasContent(path) || HasContent(path + "-wal");
+  if (Exists(path) && !hadContent) throw Error("the file is empty", true);
   sqlite3* opened = nullptr;
-  const int code = sqlite3_open(path.c_str(), &opened);
+  const int code =
+      sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   _database.reset(opened);
   Check(code);
   // An exclusive lock needs no shared-memory file, so the settings load even on a full disk.
   Execute(
-      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // SQLite falls back to reading a file that it may not write, and says so only at the first write.
+  if (sqlite3_db_readonly(_database.get(), "main") != 0) Check(SQLITE_READONLY);
+  const Statement table = Prepare(
+      _database.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+  if (Check(sqlite3_step(table.get())) == SQLITE_ROW) return;
+  if (hadContent) throw Error("it holds no settings table", true);
+  Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+StoredValues StoreFile::ReadCopyOf(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (!Exists(path)) throw Error("there is no such file", false);
+  const TempFolder copy;
+  const std::string copied = fs::path(copy.Path()) / "settings.db";
+  for (const std::string suffix : {"", "-wal"}) {
+    if (!suffix.empty() && !HasContent(path + suffix)) continue;
+    std::error_code error;
+    fs::copy_file(path + suffix, copied + suffix, error);
+    // The copy is ours to write, whatever the original's permissions.
+    if (!error)
+      fs::permissions(copied + suffix, fs::perms::owner_write, fs::perm_options::add, error);
+    if (error) throw Error(error.message(), false);
+  }
+  return StoreFile(copied).ReadAll();
 }
 
 StoredValues StoreFile::ReadAll() {
@@ -73,9 +125,37 @@ StoredValues StoreFile::ReadAll() {
   StoredValues values;
   const Statement rows = Prepare(_database.get(), "SELECT key, value FROM settings");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    std::string key = TextAt(rows.get(), 0);
+    if (std::optional<StoredValue> value = ValueAt(rows.get(), 1)) {
+      values[std::move(key)] = std::move(*value);
+    } else {
+      Log::Warning(
+          "The stored setting {} holds a value of no kind that the game writes; it is read as "
+          "missing",
+          key);
+    }
   }
   return values;
+}
+
+void StoreFile::CopyTo(const std::string& path) {
+  const std::string draft = path + ".new";
+  std::remove(draft.c_str());
+  sqlite3* opened = nullptr;
+  const int code =
+      sqlite3_open_v2(draft.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(opened, sqlite3_close);
+  const ScopeExit dropDraft([&] {
+    copy.reset();
+    std::remove(draft.c_str());
+  });
+  Check(code);
+  sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", _database.get(), "main");
+  if (!backup) Check(sqlite3_errcode(copy.get()));
+  sqlite3_backup_step(backup, -1);
+  Check(sqlite3_backup_finish(backup));
+  Check(sqlite3_close(copy.release()));
+  if (std::rename(draft.c_str(), path.c_str()) != 0) Check(SQLITE_CANTOPEN);
 }
 
 void StoreFile::SimulateFullDisk(bool isFull) { isDiskFullSimulated = isFull; }
