@@ -25,13 +25,6 @@ class StoreFolder {
   static constexpr const char* kGoodCopyName = "settings.good.db";
 
  private:
-  std::optional<StoreFile> Restore(const std::string& reason, StoredValues& values) const;
-  std::optional<StoreFile> ReadWithoutSaving(const std::string& reason, StoredValues& values) const;
-  bool ReadGoodCopy(const std::string& reason, StoredValues& values) const;
-  void KeepGoodCopy(StoreFile& file) const;
-  std::string GoodCopyTime() const;
-  std::string SetFileAside() const;
-
   std::string _filePath;
   std::string _goodCopyPath;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lockFile;

@@ -4,17 +4,15 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "base/guard.h"
 #include "engine/storage/store_folder.h"
 #include "engine/storage/stored.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
+#include "support/unprivileged.h"
 
 namespace hx {
 namespace {
@@ -22,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestEngine;
 using testing::HasSubstr;
-
-constexpr uid_t kNobody = 65534;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream stream(path, std::ios::binary);
@@ -137,40 +133,6 @@ TEST_F(StoreDamageTest, AValueOfNoKindThatWeWriteIsNamedAndReadAsMissing) {
   EXPECT_EQ(engine.log.Count("revives holds a value of no kind"), 1);
 }
 
-/// Runs `launch` in a process of its own whose writes the permissions stop, which for root means
-/// as the unprivileged user "nobody", and returns what it returned.
-std::string AsPlayer(const std::string& folder, const std::function<std::string()>& launch) {
-  if (geteuid() == 0) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
-    }
-    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
-  }
-  int pipeEnds[2];
-  EXPECT_EQ(pipe(pipeEnds), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    if (geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      _exit(2);
-    }
-    const std::string said = launch();
-    _exit(write(pipeEnds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0
-                                                                                            : 3);
-  }
-  close(pipeEnds[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t size; (size = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    said.append(buffer, size);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's launch ended badly";
-  return said;
-}
-
 TEST_F(StoreDamageTest, AFileThatCannotBeWrittenIsReadAndTheLaunchSaysItCannotSave) {
   enum class Locked { File, Folder, AllAfterAKill };
   for (const Locked locked : {Locked::File, Locked::Folder, Locked::AllAfterAKill}) {
@@ -207,7 +169,7 @@ TEST_F(StoreDamageTest, AFileThatCannotBeWrittenIsReadAndTheLaunchSaysItCannotSa
       for (const fs::path& path : lockedPaths) fs::permissions(path, kWrite, fs::perm_options::add);
     });
 
-    const std::string said = AsPlayer(folder.Path(), [this]() -> std::string {
+    const std::string said = test::AsUnprivileged(folder.Path(), [this]() -> std::string {
       TestEngine engine;
       Stored::Open(folder.Path());
       Stored::SetInt("revives", 17);
