@@ -86,15 +86,19 @@ bool StandIn::TrySavingState() const {
   std::error_code ignored;
   fs::create_directories(file.parent_path(), ignored);
   const std::string failure = WriteWholeFile(file, *_unsavedState);
+  int& unsaved = _surroundings->unsavedStateFiles;
   if (failure.empty()) {
     _unsavedState.reset();
-    if (std::exchange(_isSaveFailing, false)) Log::Info("{} is being written again", file.string());
+    if (_isRetryingSave && --unsaved == 0) Log::Info("The stand-ins' state is being written again");
     return true;
   }
-  if (!std::exchange(_isSaveFailing, true)) {
-    Log::Error("Could not write {} ({}); it will be tried again", file.string(), failure);
+  if (!std::exchange(_isRetryingSave, true)) {
+    if (unsaved++ == 0) {
+      Log::Error("Could not write {} ({}); the stand-ins' state will be tried again", file.string(),
+                 failure);
+    }
+    StartTask(this, RetrySavingState());
   }
-  if (!std::exchange(_isRetryingSave, true)) StartTask(this, RetrySavingState());
   return false;
 }
 

@@ -27,6 +27,8 @@ struct Surroundings {
   bool isHeadless = true;
   Desktop desktop;
   CallLog calls;
+  /// The stand-ins whose state files cannot be written at the moment: said once for all of them.
+  int unsavedStateFiles = 0;
 };
 
 /// A local implementation of a platform interface. Derive from `StandInWith`, and list the class in
@@ -74,7 +76,6 @@ class StandIn : public hx::Tracked {
   std::string _name;
   Surroundings* _surroundings = nullptr;
   mutable std::optional<std::string> _unsavedState;
-  mutable bool _isSaveFailing = false;
   mutable bool _isRetryingSave = false;
 };
 
