@@ -225,8 +225,13 @@ void Copy(sqlite3* from, sqlite3* to) {
 
 void CopyToFile(sqlite3* from, const std::string& path) {
   const std::string draft = path + ".new";
-  std::remove(draft.c_str());
-  const ScopeExit dropDraft([&] { std::remove(draft.c_str()); });
+  // What a kill in the middle of an earlier copy left, its journal included.
+  const auto dropDraft = [&] {
+    std::remove(draft.c_str());
+    std::remove((draft + "-journal").c_str());
+  };
+  dropDraft();
+  const ScopeExit dropLeftovers(dropDraft);
   {
     const Handle copy = OpenConnection(draft);
     Copy(from, copy.get());
