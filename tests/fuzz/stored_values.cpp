@@ -14,6 +14,7 @@
 #include "engine/storage/stored.h"
 #include "fraud/fraud_detector_persistence.h"
 #include "game.h"
+#include "game/core/player_data.h"
 #include "harness.h"
 #include "meta/booster/coin_booster.h"
 #include "meta/meta_service.h"
@@ -57,58 +58,64 @@ void ReadFraudCase() {
 
 void ReadDebugPresets() { BriskoSDK::GameVariableDebugPreset::Initialize(); }
 
+/// The progress and possessions, which the game reads once per launch.
+void ReadPlayerData() {
+  PlayerData::Load();
+  PlayerData::LoadSkins();
+}
+
+/// What the scene's parts read as they start: a scene load runs them as a launch does.
+void ReloadScene() { hx::Scenes::Load(hx::Scenes::Active().index); }
+
 struct StoredKey {
   std::string_view name;
   bool isNumber;
-  /// How a launch reads a key of the kits, which start once per launch; the game reads its own
-  /// at each scene load. Null for a key that the kits read only as the game runs.
+  /// How a launch reads the key. Null for one that is read only as the game runs.
   void (*read)() = nullptr;
-  bool isKits = false;
 };
 
 /// What the game and the kits keep and read back, with texts that they parse.
 constexpr std::array<StoredKey, 30> kKeys = {{
     // The player's progress.
-    {"currentLevel", true},
-    {"FailCount", true},
-    {"loginDays", true},
-    {"currentSpirit", true},
-    {"currentCoin", true},
-    {"rewardsGot", true},
-    {"strShopData", false},
-    {"strHellData", false},
-    {"strSkin", false},
-    {"lastrewards", false},
-    {"startTime", false},
-    {"firstTime", false},
-    {"lastTime", false},
-    {"LastDieTime", false},
-    {"SignLoopDate", false},
-    {"LastSpiritAddTime", false},
+    {"currentLevel", true, &ReadPlayerData},
+    {"FailCount", true, &ReloadScene},
+    {"loginDays", true, &ReadPlayerData},
+    {"currentSpirit", true, &ReloadScene},
+    {"currentCoin", true, &ReadPlayerData},
+    {"rewardsGot", true, &ReloadScene},
+    {"strShopData", false, &ReadPlayerData},
+    {"strHellData", false, &ReadPlayerData},
+    {"strSkin", false, &ReadPlayerData},
+    {"lastrewards", false, &ReloadScene},
+    {"startTime", false, &ReadPlayerData},
+    {"firstTime", false, &ReadPlayerData},
+    {"lastTime", false, &ReadPlayerData},
+    {"LastDieTime", false, &ReloadScene},
+    {"SignLoopDate", false, &ReloadScene},
+    {"LastSpiritAddTime", false, &ReloadScene},
     // The kits.
-    {"Analytics_EventQueue", false, &ReadEventQueue, true},
-    {"BriskoSDK_CoinBalance", false, &ReadMetaRecords, true},
-    {"BriskoSDK_CashoutData", false, &ReadMetaRecords, true},
-    {"BriskoSDK_EarningsData", false, &ReadMetaRecords, true},
-    {"CoinBooster_EndTime", false, &ReadBoost, true},
-    {"c_userid_cached", false, nullptr, true},
-    {"app_open_last_login_time", false, &ReadLastLaunch, true},
-    {"adnetwSessionEndTime", false, &ReadSessionEnd, true},
-    {"BK_SESSION_ID", false, &ReadSession, true},
-    {"ClBlockDT", false, &ReadFraudCase, true},
-    {"FraudCaseId", false, &ReadFraudCase, true},
-    {"bk_first_launch_tracked", true, nullptr, true},
-    {"GameVariable_DebugPresetKeys", false, &ReadDebugPresets, true},
-    {"GameVariable_DebugPresetName", false, &ReadDebugPresets, true},
+    {"Analytics_EventQueue", false, &ReadEventQueue},
+    {"BriskoSDK_CoinBalance", false, &ReadMetaRecords},
+    {"BriskoSDK_CashoutData", false, &ReadMetaRecords},
+    {"BriskoSDK_EarningsData", false, &ReadMetaRecords},
+    {"CoinBooster_EndTime", false, &ReadBoost},
+    {"c_userid_cached", false},
+    {"app_open_last_login_time", false, &ReadLastLaunch},
+    {"adnetwSessionEndTime", false, &ReadSessionEnd},
+    {"BK_SESSION_ID", false, &ReadSession},
+    {"ClBlockDT", false, &ReadFraudCase},
+    {"FraudCaseId", false, &ReadFraudCase},
+    {"bk_first_launch_tracked", true},
+    {"GameVariable_DebugPresetKeys", false, &ReadDebugPresets},
+    {"GameVariable_DebugPresetName", false, &ReadDebugPresets},
 }};
 
 }  // namespace
 
-// Pieces apart by a zero byte; a piece's first byte picks the key and the rest is its value. The
-// kits then read their keys as a launch does, on the running game, the game loads its scene again
-// for its own, and it plays a little.
+// Pieces apart by a zero byte; a piece's first byte picks the key and the rest is its value. Each
+// key is then read as a launch reads it, on the running game, which plays a little.
 void FeedStoredValue(std::string_view bytes) {
-  drive::Driver& game = Game();
+  Game();
   std::vector<const StoredKey*> planted;
   for (size_t from = 0; from < bytes.size();) {
     const std::string_view piece = NextPiece(bytes, from);
@@ -130,21 +137,17 @@ void FeedStoredValue(std::string_view bytes) {
   };
   try {
     std::vector<void (*)()> done;
-    bool isGames = false;
     for (const StoredKey* key : planted) {
-      isGames |= !key->isKits;
       if (!key->read || std::ranges::find(done, key->read) != done.end()) continue;
       done.push_back(key->read);
       hx::Guarded("the reading of stored settings at launch", key->read);
     }
-    if (isGames) hx::Scenes::Load(hx::Scenes::Active().index);
-    Play(isGames ? 5 : 2);
+    Play(std::ranges::find(done, &ReloadScene) != done.end() ? 3 : 1);
   } catch (...) {
     forget();
     throw;
   }
   forget();
-  (void)game;
 }
 
 }  // namespace fuzz
