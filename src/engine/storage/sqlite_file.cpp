@@ -143,7 +143,7 @@ class Opening {
                  without, _subject.afresh);
       return {std::move(database), true};
     } catch (const Error& error) {
-      Log::Error("{} was damaged ({}) and was kept as {}; {} {} cannot be made ({}): {}",
+      Log::Error("{} was damaged ({}) and was kept as {}; {} {} cannot be made ({}), so {}",
                  _subject.name, reason, *aside, without, _path, error.what(), _subject.unsaved);
       return Afresh();
     }
@@ -152,25 +152,27 @@ class Opening {
   Kept ReadOnly(const std::string& reason) {
     try {
       Handle database = ReadCopyOf(_path, _prepare);
-      Log::Error("{} can be read but not written ({}): what it holds is used, but {}", _path,
-                 reason, _subject.unsaved);
+      Log::Error("{} in {} can be read but not written ({}); {}", _subject.name, _path, reason,
+                 _subject.unsaved);
       return {std::move(database), false};
     } catch (const Error& error) {
       if (error.isDamage && Exists(_goodCopy)) return ReadGoodCopy(error.what(), reason);
     } catch (const std::exception&) {  // no room for the copy
     }
-    Log::Error("{} cannot be opened ({}): {}", _path, reason, _subject.unsaved);
+    Log::Error("{} in {} cannot be opened ({}); {}", _subject.name, _path, reason,
+               _subject.unsaved);
     return Afresh();
   }
 
   Kept ReadGoodCopy(const std::string& damage, const std::string& reason) {
     try {
       Handle database = ReadCopyOf(_goodCopy, _prepare);
-      Log::Error("{} is damaged ({}) and cannot be set aside: the copy kept on {} is used, but {}",
+      Log::Error("{} is damaged ({}) and cannot be set aside: the copy kept on {} is used, and {}",
                  _subject.name, damage, WrittenAt(_goodCopy), _subject.unsaved);
       return {std::move(database), false};
     } catch (const std::exception&) {
-      Log::Error("{} cannot be opened ({}): {}", _path, reason, _subject.unsaved);
+      Log::Error("{} in {} cannot be opened ({}); {}", _subject.name, _path, reason,
+                 _subject.unsaved);
       return Afresh();
     }
   }
