@@ -49,9 +49,19 @@ TEST(CoinBoosterParameters, ArePopupTimeThenDurationAndBothMustBeAboveZero) {
     EXPECT_EQ(handler.BoosterPopUpTime, expected.popUpTime) << expected.text;
     EXPECT_EQ(handler.BoosterDuration, expected.duration) << expected.text;
   }
-  for (const char* broken : {"5", "a,300", "5,3.5", "5,,300"}) {
+  const std::pair<const char*, const char*> kBroken[] = {
+      {"5", "two numbers are needed"},
+      {"a,300", "\"a\" is not a whole number"},
+      {"5,3.5", "\"3.5\" is not a whole number"},
+      {"5,,300", "\"\" is not a whole number"},
+      {"5,2147483648", "\"2147483648\" is out of range"},
+      {"-99999999999999999999,5", "\"-99999999999999999999\" is out of range"},
+  };
+  for (const auto& [broken, reason] : kBroken) {
     CoinBoosterHandler handler;
-    EXPECT_THROW(handler.ApplyParameters(broken), std::invalid_argument) << broken;
+    EXPECT_THAT([&] { handler.ApplyParameters(broken); },
+                testing::ThrowsMessage<std::invalid_argument>(reason))
+        << broken;
   }
 }
 
