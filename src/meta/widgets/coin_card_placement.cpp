@@ -1,6 +1,7 @@
 // Where a coin card rests, how it gets there, and how the player moves it.
 
 #include "engine/storage/stored.h"
+#include "engine/ui/screen_fit.h"
 #include "meta/animate.h"
 #include "meta/widgets/coin_card_controller.h"
 #include "sdk/ui/ui_safe_area.h"
@@ -26,6 +27,7 @@ void CoinCardController::OnCreate() {
   if (_parentSafeArea) {
     _parentSafeArea->OnSafeAreaChanged.Add(this, &CoinCardController::OnSafeAreaChanged);
   }
+  ScreenFit::Resized(Refit::Content).Add(this, &CoinCardController::OnScreenResized);
 }
 
 void CoinCardController::OnStart() {
@@ -87,13 +89,13 @@ Routine CoinCardController::InitializePositionAfterLayout() {
 Routine CoinCardController::SlideInAnimation() {
   _isSlidingIn = true;
   _widgetObject->SetActive(true);
-  const Vec2 end = _targetPosition;
-  const Vec2 start =
-      end + Vec2(end.x < Centre().x ? -_widgetRect->Width() : _widgetRect->Width(), 0);
-  co_await Animate(SLIDE_ANIMATION_TIME, [this, start, end](float share) {
-    _widgetRect->SetAnchoredPosition(Lerp(start, end, share));
+  // From off the edge to the target, which a change of the screen's size may move meanwhile.
+  const float side = _targetPosition.x < Centre().x ? -1 : 1;
+  co_await Animate(SLIDE_ANIMATION_TIME, [this, side](float share) {
+    _widgetRect->SetAnchoredPosition(_targetPosition +
+                                     Vec2(side * _widgetRect->Width() * (1 - share), 0));
   });
-  SettleAt(end);
+  SettleAt(_targetPosition);
   _isSlidingIn = false;
 }
 
@@ -106,6 +108,25 @@ void CoinCardController::SettleAt(Vec2 position) {
 
 void CoinCardController::OnSafeAreaChanged() {
   if (_isInitialized && !_isSlidingIn) _targetPosition = RestingPosition();
+}
+
+void CoinCardController::OnScreenResized() {
+  // Before it is placed, its first placement reads the new size.
+  if (!_isInitialized || !_widgetRect || !_parentRect) return;
+  const Vec2 resting = RestingPosition();
+  if (_isSlidingIn) {
+    _targetPosition = resting;
+  } else if (_isDragging) {
+    // The drag goes on from here, in the new units: the card keeps its side and its height.
+    const Rect range = Range();
+    const float y = Clamp(_targetPosition.y, range.Min().y + _traits.dragMargin,
+                          range.Max().y - _traits.dragMargin);
+    SettleAt({_targetPosition.x < Centre().x ? range.Min().x : range.Max().x, y});
+    _widgetStartPosition = _targetPosition;
+    _dragStartPosition = _parentRect->ScreenToLocal(_lastPointer);
+  } else {
+    SettleAt(resting);
+  }
 }
 
 void CoinCardController::OnFrame() {
@@ -124,6 +145,7 @@ void CoinCardController::OnPointerDown(PointerEvent& event) {
   CancelDrag();
   _isDragging = true;
   _dragStartPosition = _parentRect->ScreenToLocal(event.position);
+  _lastPointer = event.position;
   _widgetStartPosition = _targetPosition = _widgetRect->AnchoredPosition();
 }
 
@@ -131,6 +153,7 @@ void CoinCardController::OnPointerDown(PointerEvent& event) {
 void CoinCardController::OnDrag(PointerEvent& event) {
   if (!_isDragging || IsHeldInPlace()) return;
   _hasDragged = true;
+  _lastPointer = event.position;
   const Vec2 pointer = _parentRect->ScreenToLocal(event.position);
   const Vec2 min = Range().Min() + Vec2(0, _traits.dragMargin);
   const Vec2 max = Range().Max() - Vec2(0, _traits.dragMargin);
