@@ -8,6 +8,7 @@
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
+#include "drive/layouts.h"
 #include "drive/play.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
@@ -151,6 +152,9 @@ constexpr Command kCommands[] = {
      ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
     {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
+    {"layout NAME", "remembers where every visible graphic lies, across restarts", RememberLayout},
+    {"expect-layout NAME [PIXELS]", "fails if the graphics lie elsewhere, by default 2 px apart",
+     ExpectLayout},
 
     {"shot FILE.png", "saves a picture of the screen",
      [](Driver& d, Arguments& a) { d.Capture().SavePng(a.Text()); }},
