@@ -171,6 +171,32 @@ TEST_F(WidgetTest, ExtendedItShowsEveryRowWithItsNewsAndCannotBeDragged) {
   EXPECT_EQ(Widget()._imageBackground->Height(), 250);
 }
 
+TEST_F(WidgetTest, AResizeMovesTheCardWhereALaunchAtThatSizeHasItOpenOrClosed) {
+  Run("size 1280x720");
+  Start(kAllRows);
+  const Rect home = PlaceOf(Widget());
+  Run("tap Expand");
+  app.Wait(1);
+  const Rect extended = PlaceOf(Widget());
+
+  Run("size 540x960");
+  Restart();
+  Run("tap Expand");
+  app.Wait(1);
+  for (const char* size : {"1280x720", "480x640", "1080x2400", "1280x720"}) {
+    Run(fmt::format("size {}", size));
+    app->Step();
+  }
+  const auto expectAt = [](const Rect& place, const Rect& expected) {
+    EXPECT_NEAR(glm::distance(place.Min(), expected.Min()), 0, 0.01);
+    EXPECT_NEAR(glm::distance(place.Max(), expected.Max()), 0, 0.01);
+  };
+  expectAt(PlaceOf(Widget()), extended);
+  Run("tap Expand");
+  app.Wait(1);
+  expectAt(PlaceOf(Widget()), home);
+}
+
 TEST_F(WidgetTest, TheMostUrgentRowComesForward) {
   Start(kAllRows);
   EXPECT_EQ(ShownAfter(25), "0");
