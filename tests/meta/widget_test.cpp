@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "messages.h"
 #include "meta/meta_service_manager.h"
@@ -195,6 +196,33 @@ TEST_F(WidgetTest, AResizeMovesTheCardWhereALaunchAtThatSizeHasItOpenOrClosed) {
   Run("tap Expand");
   app.Wait(1);
   expectAt(PlaceOf(Widget()), home);
+}
+
+TEST_F(WidgetTest, ADragGoesOnThroughAResize) {
+  Start();
+  Input& input = Engine::Use<Input>();
+  const auto moveTo = [&](Vec2 point) {
+    input.FeedMove(point);
+    for (int frame = 0; frame < 30; ++frame) app->Step();
+  };
+  Vec2 pointer = PlaceOf(Widget()).Center();
+  input.FeedPress(pointer);
+  app->Step();
+  moveTo(pointer += Vec2(0, 200));
+
+  Run("size 1280x720");
+  app->Step();
+  const Rect resized = PlaceOf(Widget());
+  EXPECT_NEAR(resized.x, 0, 0.01) << "on its side of the new screen";
+  moveTo(pointer += Vec2(0, 100));
+  EXPECT_NEAR(PlaceOf(Widget()).y - resized.y, 100, 0.5)
+      << "it follows the pointer at the new scale";
+  input.FeedRelease(pointer);
+  app.Wait(1);
+  const Rect dropped = PlaceOf(Widget());
+
+  Restart();
+  EXPECT_NEAR(glm::distance(PlaceOf(Widget()).Min(), dropped.Min()), 0, 0.01);
 }
 
 TEST_F(WidgetTest, TheMostUrgentRowComesForward) {
