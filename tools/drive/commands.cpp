@@ -135,7 +135,7 @@ constexpr Command kCommands[] = {
     {"store KEY JSON", "writes a stored setting; null deletes it", Store},
     {"clock +SECONDS", "moves the wall clock",
      [](Driver&, Arguments& a) { WallClock::Advance(TimeSpan::FromSeconds(a.Number())); }},
-    {"size WxH", "resizes the screen", Resize},
+    {"size WxH", "resizes the screen, to no less than 360x540 as a window", Resize},
     {"background", "sends the app to the background",
      [](Driver& d, Arguments&) { d.SetBackground(true); }},
     {"foreground", "brings it back", [](Driver& d, Arguments&) { d.SetBackground(false); }},
