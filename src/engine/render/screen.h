@@ -17,8 +17,9 @@ struct Screen {
 
   static Screen& Current() { return Engine::Use<Screen>(); }
 
-  /// The smallest that a window may be made, as desktop games keep one: below 360 by 540 pixels the
-  /// game's smallest texts, scaled with its 1080 by 1920 design, are less than 10 pixels high.
+  /// The smallest that a window may be made, as desktop games keep one. At 360 by 540 pixels the
+  /// game's small texts, 32 units of its 1080 by 1920 design, are 9 pixels high; smaller would
+  /// leave them unreadable.
   static constexpr int kSmallestWidth = 360;
   static constexpr int kSmallestHeight = 540;
 

@@ -7,7 +7,7 @@
 
 /// Stretches its rectangle over the canvas, less the cut-outs, the rewards kit's top bar and the
 /// room for the ad banner. That room is kept whether or not a banner shows. It applies once, and
-/// again whenever the screen changes size, since all four depend on that size.
+/// again whenever the screen changes size, which changes every one of those in canvas units.
 class SafeAreaAdjust : public hx::Component {
  public:
   /// A screen longer than this that reports no cut-out is taken to have one all the same.
