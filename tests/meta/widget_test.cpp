@@ -210,8 +210,10 @@ TEST_F(WidgetTest, ADragGoesOnThroughAResize) {
   app->Step();
   moveTo(pointer += Vec2(0, 200));
 
+  // In a window the pointer's pixels change with the size: its first step after the change only
+  // says where it is now.
   Run("size 1280x720");
-  app->Step();
+  moveTo(pointer += Vec2(0, 300));
   const Rect resized = PlaceOf(Widget());
   EXPECT_NEAR(resized.x, 0, 0.01) << "on its side of the new screen";
   moveTo(pointer += Vec2(0, 100));

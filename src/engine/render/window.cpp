@@ -77,6 +77,8 @@ class Window::Host {
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event, _context.Handle());
     switch (event.window.event) {
       case SDL_WINDOWEVENT_RESIZED: return KeepSmallestSize();
+      // At once, so that the pointer events after it in this frame are read at the new size.
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
       case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
       case SDL_WINDOWEVENT_MINIMIZED:

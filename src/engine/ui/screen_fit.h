@@ -22,7 +22,8 @@ enum class Refit {
 /// Runs the screen fitting again when the screen changes size, as a launch at the new size would
 /// have run it: a desktop window can be resized, where a phone's screen never changes. It looks at
 /// the start of each frame, before anything starts or takes input, refits every canvas, and then
-/// raises `Resized` for each round. Nothing is loaded or closed: what is open stays open.
+/// raises `Resized` for each round. Nothing is loaded or closed: what is open stays open, and a
+/// drag that is under way goes on from where the pointer is in the new pixels.
 class ScreenFit final : public System {
  public:
   ScreenFit();

@@ -123,8 +123,8 @@ class CoinCardController : public UIPanelController,
   bool _isDragging = false;
   bool _hasDragged = false;
   hx::Vec2 _dragStartPosition{0};
-  /// In screen pixels, for a drag that goes on through a change of the screen's size.
-  hx::Vec2 _lastPointer{0};
+  /// False from a change of the screen's size until the drag's next step starts afresh from there.
+  bool _isDragRebased = true;
   hx::Vec2 _widgetStartPosition{0};
   hx::Vec2 _targetPosition{0};
   hx::Vec2 _velocity{0};

@@ -1,5 +1,7 @@
 // Where a coin card rests, how it gets there, and how the player moves it.
 
+#include <utility>
+
 #include "engine/storage/stored.h"
 #include "engine/ui/screen_fit.h"
 #include "meta/animate.h"
@@ -117,13 +119,13 @@ void CoinCardController::OnScreenResized() {
   if (_isSlidingIn) {
     _targetPosition = resting;
   } else if (_isDragging) {
-    // The drag goes on from here, in the new units: the card keeps its side and its height.
+    // The card keeps its side and its height, and the drag goes on from the pointer's next
+    // position, since the pointer's pixels are not those of the old size.
     const Rect range = Range();
     const float y = Clamp(_targetPosition.y, range.Min().y + _traits.dragMargin,
                           range.Max().y - _traits.dragMargin);
     SettleAt({_targetPosition.x < Centre().x ? range.Min().x : range.Max().x, y});
-    _widgetStartPosition = _targetPosition;
-    _dragStartPosition = _parentRect->ScreenToLocal(_lastPointer);
+    _isDragRebased = false;
   } else {
     SettleAt(resting);
   }
@@ -145,7 +147,7 @@ void CoinCardController::OnPointerDown(PointerEvent& event) {
   CancelDrag();
   _isDragging = true;
   _dragStartPosition = _parentRect->ScreenToLocal(event.position);
-  _lastPointer = event.position;
+  _isDragRebased = true;
   _widgetStartPosition = _targetPosition = _widgetRect->AnchoredPosition();
 }
 
@@ -153,8 +155,11 @@ void CoinCardController::OnPointerDown(PointerEvent& event) {
 void CoinCardController::OnDrag(PointerEvent& event) {
   if (!_isDragging || IsHeldInPlace()) return;
   _hasDragged = true;
-  _lastPointer = event.position;
   const Vec2 pointer = _parentRect->ScreenToLocal(event.position);
+  if (!std::exchange(_isDragRebased, true)) {
+    _dragStartPosition = pointer;
+    _widgetStartPosition = _targetPosition;
+  }
   const Vec2 min = Range().Min() + Vec2(0, _traits.dragMargin);
   const Vec2 max = Range().Max() - Vec2(0, _traits.dragMargin);
   const float y = _widgetStartPosition.y + pointer.y - _dragStartPosition.y;
