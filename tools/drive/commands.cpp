@@ -8,6 +8,7 @@
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
+#include "drive/layouts.h"
 #include "drive/panels.h"
 #include "drive/play.h"
 #include "drive/targets.h"
@@ -135,7 +136,7 @@ constexpr Command kCommands[] = {
     {"store KEY JSON", "writes a stored setting; null deletes it", Store},
     {"clock +SECONDS", "moves the wall clock",
      [](Driver&, Arguments& a) { WallClock::Advance(TimeSpan::FromSeconds(a.Number())); }},
-    {"size WxH", "resizes the screen", Resize},
+    {"size WxH", "resizes the screen, to no less than 360x540 as a window", Resize},
     {"background", "sends the app to the background",
      [](Driver& d, Arguments&) { d.SetBackground(true); }},
     {"foreground", "brings it back", [](Driver& d, Arguments&) { d.SetBackground(false); }},
@@ -156,6 +157,9 @@ constexpr Command kCommands[] = {
      ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
     {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
+    {"layout NAME", "remembers where every visible graphic lies, across restarts", RememberLayout},
+    {"expect-layout NAME [PIXELS]", "fails if the graphics lie elsewhere, by default 2 px apart",
+     ExpectLayout},
 
     {"shot FILE.png", "saves a picture of the screen",
      [](Driver& d, Arguments& a) { d.Capture().SavePng(a.Text()); }},

@@ -32,6 +32,18 @@ std::vector<VisibleLabel> VisibleLabels() {
   return labels;
 }
 
+std::vector<VisibleGraphic> VisibleGraphics() {
+  std::vector<VisibleGraphic> graphics;
+  DrawOrder& order = UiSystem::Current().drawOrder;
+  for (const DrawOrder::Entry& entry : order.Resolve()) {
+    const DrawOrder::Scope& scope = order.ScopeOf(entry);
+    if (entry.graphic->GetColor().a * scope.alpha < kFaintestSeen) continue;
+    const Rect seen = Intersection(entry.graphic->Rectangle().ScreenRect(), scope.clip);
+    if (HasArea(seen)) graphics.push_back({entry.graphic->Owner(), seen});
+  }
+  return graphics;
+}
+
 Rect VisibleBounds(const Object& object) {
   Rect bounds;
   DrawOrder& order = UiSystem::Current().drawOrder;

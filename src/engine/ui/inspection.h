@@ -25,6 +25,16 @@ struct VisibleLabel {
 /// still lie behind something else.
 std::vector<VisibleLabel> VisibleLabels();
 
+struct VisibleGraphic {
+  Ref<Object> object;
+  /// The part of its rectangle that is on the screen and inside its masks, in pixels.
+  Rect screenRect;
+};
+
+/// The graphics, labels included, that are active, not faded out and not masked away, back to
+/// front: for comparing where things are drawn in one state of the screen and in another.
+std::vector<VisibleGraphic> VisibleGraphics();
+
 /// The upright screen bounds of the graphics at and below an object that are neither faded out nor
 /// masked away; of no size when there are none.
 Rect VisibleBounds(const Object& object);

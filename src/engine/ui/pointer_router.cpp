@@ -42,9 +42,16 @@ void PointerRouter::Route(const Input& input) {
     Release();
   }
   const PointerState& pointer = input.UncoveredPointer();
+  // Handlers still hear of the new place, which those that go by positions need.
+  const bool rebased = _isRebasing && pointer.position != _event.position;
+  if (rebased) {
+    _event.pressPosition += pointer.position - _event.position;
+    _event.position = pointer.position;
+    _isRebasing = false;
+  }
   _event.delta = pointer.position - _event.position;
   _event.position = pointer.position;
-  const bool moved = _event.delta != Vec2(0);
+  const bool moved = rebased || _event.delta != Vec2(0);
   if (!moved && !pointer.pressed && !pointer.released && input.Wheel() == 0) return;
 
   _event.hit = EventSystem::HitTest(pointer.position);

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen_fit.h"
 #include "ui_fixture.h"
 
 namespace hx::test {
@@ -101,6 +104,25 @@ TEST_F(UiLayout, EveryCanvasIsListedShownOrNotUntilItIsDestroyed) {
   EXPECT_THAT(Canvas::All(), testing::SizeIs(3));
   DestroyNow(doomed);
   EXPECT_THAT(Canvas::All(), testing::ElementsAre(Ref(canvas), Ref(inner)));
+}
+
+TEST_F(UiLayout, ANewScreenSizeRefitsEveryCanvasAndThenEachRoundInTurnOncePerChange) {
+  Canvas& hidden = Object::Create("Hidden").SetActive(false).Add<Canvas>();
+  hidden.SetReferenceSizeToFit({1080, 1920});
+  std::vector<std::string> heard;
+  for (const auto& [round, name] :
+       {std::pair(Refit::Content, "content"), std::pair(Refit::Scale, "scale"),
+        std::pair(Refit::Areas, "areas")}) {
+    ScreenFit::Resized(round).Add(&canvas, [&heard, &hidden, name] {
+      heard.push_back(fmt::format("{} {:.0f}", name, hidden.Rectangle().Width()));
+    });
+  }
+  engine.Frames(2);
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  Screen::Current() = {.width = 1280, .height = 720};
+  engine.Frames(3);
+  EXPECT_THAT(heard, testing::ElementsAre("scale 3413", "areas 3413", "content 3413"));
 }
 
 }  // namespace

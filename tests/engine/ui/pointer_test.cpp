@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "ui_fixture.h"
 
@@ -45,6 +46,21 @@ TEST_F(UiPointer, EventsBubbleAndEndInAClickOrADragButNeverBoth) {
   recorder.cancelsClick = true;
   Tap({50, 50});
   EXPECT_EQ(recorder.Take(), "down up ");
+}
+
+TEST_F(UiPointer, ANewScreenSizeMovesNoDragByTheChangeOfPixels) {
+  UiRect& panel = Box(root, {0, 0, 540, 960});
+  auto& recorder = panel.Add<DragRecorder>();
+  Press({50, 50});
+  Move({50, 53});
+  // A window grown by 200 pixels at its bottom edge reports the same spot 200 higher.
+  Screen::Current().height = 1160;
+  Move({50, 253});
+  EXPECT_EQ(recorder.Take(), "down ") << "still short of the drag threshold";
+  Move({50, 283});
+  Release({50, 283});
+  EXPECT_EQ(recorder.Take(), "begin up-dragging end ");
+  EXPECT_EQ(recorder.moved, Vec2(0, 33));
 }
 
 TEST_F(UiPointer, DraggingThePanelLetsGoOfTheChildThatWasPressed) {

@@ -175,6 +175,19 @@ TEST_F(CoinBoosterTest, AButtonDraggedOffTheSafeAreaSnapsBackAndKeepsItsPlace) {
   EXPECT_NEAR(Find<Draggable>()->rectTransform->AnchoredPosition().x, placed.x, 0.5f);
 }
 
+TEST_F(CoinBoosterTest, ADraggedButtonGoesWhereALaunchAtTheNewSizePutsIt) {
+  app.Run("size 1080x2400");
+  Start();
+  app.Run("drag CoinBoosterButton 0 -2000");
+  app.Run("size 1280x720\nwait 0.1");
+  const Rect resized = Find<Draggable>()->rectTransform->ScreenRect();
+  const Rect inside = Find<Draggable>()->safeAreaRectTransform->ScreenRect();
+  EXPECT_GE(resized.Min().y, inside.Min().y - 0.5f);
+  app.Run("restart\nuntil 'TAP TO PLAY' 30\nwait 3");
+  const Rect launched = Find<Draggable>()->rectTransform->ScreenRect();
+  EXPECT_NEAR(glm::distance(resized.Min(), launched.Min()), 0, 0.5f);
+}
+
 TEST_F(CoinBoosterTest, TheNoticeClosesOnASwipeUpOnlyAndReopensTheOfferOnATapEachTime) {
   app.Run("set /remoteConfig/notification_booster_showing_time 0.2");
   Start();
