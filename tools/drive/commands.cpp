@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "drive/dump.h"
 #include "drive/play.h"
+#include "drive/screen_checks.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -114,6 +115,8 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "lets game time pass", [](Driver& d, Arguments& a) { d.Wait(a.Number()); }},
     {"until TEXT [SECONDS]", "waits until a visible label contains TEXT", AwaitText},
     {"gone TEXT [SECONDS]", "waits until none does", AwaitTextGone},
+    {"await TARGET [SECONDS]", "waits until TARGET is there for a tap, in any language",
+     AwaitTarget},
 
     {"tap TARGET", "presses a label, or an object by name or as Ancestor/Name",
      [](Driver& d, Arguments& a) { d.TapAt(AwaitPressPoint(d, a.Text())); }},
@@ -150,7 +153,15 @@ constexpr Command kCommands[] = {
     {"expect-order SECTION PATTERN...", "waits until entries match the patterns in this order",
      ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
-    {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
+    {"expect-fit", "once the screen settles, fails if a text leaves its box or lacks a glyph",
+     ExpectTextsFit},
+    {"expect-one-title", "once it settles, fails if two panels' titles can be read",
+     ExpectOneTitle},
+    {"expect-uncovered", "once it settles, fails if a control in use lies under another",
+     ExpectUncovered},
+    {"expect-on-screen", "once it settles, fails if a control in use reaches past an edge",
+     ExpectOnScreen},
+    {"expect-tidy", "all four of those", ExpectTidy},
 
     {"shot FILE.png", "saves a picture of the screen",
      [](Driver& d, Arguments& a) { d.Capture().SavePng(a.Text()); }},

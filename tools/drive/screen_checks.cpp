@@ -1,0 +1,141 @@
+#include "drive/screen_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "drive/checks.h"
+#include "drive/driver.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_rect.h"
+
+namespace drive {
+
+using namespace hx;
+
+namespace {
+
+/// A text or control of which less than this shows through what lies over it is not read; the
+/// game's veil leaves a quarter of what it covers, which can be read.
+constexpr float kLegible = 0.1f;
+/// A control dimmed by a veil is taken as out of use, not as covered.
+constexpr float kInUse = 0.5f;
+
+/// What moves as a panel opens: where each text and control stands and how much of it shows.
+std::vector<float> Layout() {
+  std::vector<float> layout;
+  const auto add = [&layout](const Rect& rect, float shown) {
+    layout.insert(layout.end(), {rect.x, rect.y, rect.width, rect.height, 100 * shown});
+  };
+  for (const VisibleLabel& label : VisibleLabels()) add(label.screenRect, label.shown);
+  for (const VisibleControl& control : VisibleControls()) add(control.screenRect, control.shown);
+  return layout;
+}
+
+/// Whether two layouts differ by no more than a gentle idle motion would in a tenth of a second.
+bool IsStill(const std::vector<float>& before, const std::vector<float>& after) {
+  if (before.size() != after.size()) return false;
+  const Vec2 size = Screen::Current().Size();
+  const float tolerance = std::min(size.x, size.y) / 100;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (std::abs(before[i] - after[i]) > tolerance) return false;
+  }
+  return true;
+}
+
+/// A panel's title is a text named so; the reused panels of older screens spell it in lower case.
+bool IsTitle(const Object& label) { return ToLowerAscii(label.Name()) == "title"; }
+
+std::string Describe(const Object& object) { return object.Path(); }
+
+bool CoversScreen(const Rect& bounds) {
+  return bounds.x <= 0 && bounds.y <= 0 && bounds.Max().x >= Screen::Current().Size().x &&
+         bounds.Max().y >= Screen::Current().Size().y;
+}
+
+bool CoversScreen(const Object& object) {
+  const Ref<UiRect> rect = object.Get<UiRect>();
+  return rect && CoversScreen(rect->ScreenRect());
+}
+
+}  // namespace
+
+void Settle(Driver& driver) {
+  constexpr double kInterval = 0.1;
+  constexpr double kPatience = 3;
+  std::vector<float> before = Layout();
+  for (double waited = 0; waited < kPatience; waited += kInterval) {
+    driver.Wait(kInterval);
+    std::vector<float> after = Layout();
+    if (IsStill(before, after)) return;
+    before = std::move(after);
+  }
+}
+
+void ExpectTextsFit(Driver& driver, Arguments&) {
+  Settle(driver);
+  for (const VisibleLabel& label : VisibleLabels()) {
+    if (!label.overflows && !label.lacksGlyph) continue;
+    throw Failure(fmt::format("\"{}\" on {} {}", label.text, Describe(*label.object),
+                              label.overflows ? "leaves its box" : "lacks a glyph"));
+  }
+}
+
+void ExpectOneTitle(Driver& driver, Arguments&) {
+  Settle(driver);
+  std::vector<VisibleLabel> titles;
+  for (const VisibleLabel& label : VisibleLabels()) {
+    if (IsTitle(*label.object) && label.shown >= kLegible) titles.push_back(label);
+  }
+  if (titles.size() < 2) return;
+  throw Failure(fmt::format("\"{}\" on {} can be read beside \"{}\" on {}", titles[0].text,
+                            Describe(*titles[0].object), titles[1].text,
+                            Describe(*titles[1].object)));
+}
+
+void ExpectUncovered(Driver& driver, Arguments&) {
+  Settle(driver);
+  const Rect screen = Rect::FromCorners(Vec2(0), Screen::Current().Size());
+  for (const VisibleControl& control : VisibleControls()) {
+    const Vec2 middle = control.screenRect.Center();
+    if (control.shown < kInUse || !screen.Contains(middle)) continue;
+    if (PressReaches(middle, *control.object)) continue;
+    // A veil or a blocker over the whole screen takes the control out of use; it covers nothing.
+    const Ref<Object> hit = EventSystem::HitTest(middle);
+    if (hit && CoversScreen(*hit)) continue;
+    throw Failure(fmt::format("{} is covered at its middle by {}", Describe(*control.object),
+                              hit ? Describe(*hit) : "nothing that takes a press"));
+  }
+}
+
+void ExpectOnScreen(Driver& driver, Arguments&) {
+  Settle(driver);
+  constexpr float kSlack = 2;
+  const Vec2 size = Screen::Current().Size();
+  for (const VisibleControl& control : VisibleControls()) {
+    const Rect& rect = control.screenRect;
+    // A veil that closes its popup when tapped is meant to reach past every edge.
+    if (control.shown < kInUse || CoversScreen(rect)) continue;
+    if (rect.x >= -kSlack && rect.y >= -kSlack && rect.Max().x <= size.x + kSlack &&
+        rect.Max().y <= size.y + kSlack) {
+      continue;
+    }
+    throw Failure(fmt::format(
+        "{} reaches past the screen's edge: it spans {:.0f},{:.0f} to "
+        "{:.0f},{:.0f} on a screen of {:.0f}x{:.0f}",
+        Describe(*control.object), rect.x, rect.y, rect.Max().x, rect.Max().y, size.x, size.y));
+  }
+}
+
+void ExpectTidy(Driver& driver, Arguments& arguments) {
+  ExpectTextsFit(driver, arguments);
+  ExpectOneTitle(driver, arguments);
+  ExpectUncovered(driver, arguments);
+  ExpectOnScreen(driver, arguments);
+}
+
+}  // namespace drive
