@@ -19,9 +19,9 @@ using namespace hx;
 
 namespace {
 
-/// A text or control of which less than this shows through what lies over it is not read; the
-/// game's veil leaves a quarter of what it covers, which can be read.
-constexpr float kLegible = 0.1f;
+/// A text of which less than this shows through what lies over it cannot be read; a veil that
+/// leaves a quarter of what it covers, as one popup's does, leaves it legible.
+constexpr float kLegible = 0.05f;
 /// A control dimmed by a veil is taken as out of use, not as covered.
 constexpr float kInUse = 0.5f;
 
