@@ -66,9 +66,14 @@ TEST_F(UiInspection, ControlsAreListedOnceWithTheirRectangleCutOnlyByMasks) {
   EXPECT_EQ(controls[1].object->Name(), "Row");
   EXPECT_THAT(controls[1].screenRect, IsRect(0, 150, 540, 50));
 
+  // What lies over a control hides it, as a card does or a veil.
+  Box(root, {0, 0, 200, 300}, "Clear").Owner().Get<Image>()->SetAlpha(0);
   Veil(0.6f);
   engine.Frames();
   EXPECT_NEAR(VisibleControls().at(1).shown, 0.4f, 1e-4f);
+  Box(root, {0, 0, 540, 300}, "CardOverTheRow");
+  engine.Frames();
+  EXPECT_FLOAT_EQ(VisibleControls().at(1).shown, 0);
 }
 
 }  // namespace
