@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <fmt/core.h>
 
 #include "base/text.h"
-#include "drive/checks.h"
 #include "drive/driver.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
@@ -50,8 +50,6 @@ bool IsStill(const std::vector<float>& before, const std::vector<float>& after) 
 /// A panel's title is a text named so; the reused panels of older screens spell it in lower case.
 bool IsTitle(const Object& label) { return ToLowerAscii(label.Name()) == "title"; }
 
-std::string Describe(const Object& object) { return object.Path(); }
-
 bool CoversScreen(const Rect& bounds) {
   return bounds.x <= 0 && bounds.y <= 0 && bounds.Max().x >= Screen::Current().Size().x &&
          bounds.Max().y >= Screen::Current().Size().y;
@@ -76,29 +74,31 @@ void Settle(Driver& driver) {
   }
 }
 
-void ExpectTextsFit(Driver& driver, Arguments&) {
-  Settle(driver);
+namespace {
+
+// Each finds its fault on the screen as it stands, and says what it is.
+using Fault = std::optional<std::string>;
+
+Fault UnfitText() {
   for (const VisibleLabel& label : VisibleLabels()) {
     if (!label.overflows && !label.lacksGlyph) continue;
-    throw Failure(fmt::format("\"{}\" on {} {}", label.text, Describe(*label.object),
-                              label.overflows ? "leaves its box" : "lacks a glyph"));
+    return fmt::format("\"{}\" on {} {}", label.text, label.object->Path(),
+                       label.overflows ? "leaves its box" : "lacks a glyph");
   }
+  return std::nullopt;
 }
 
-void ExpectOneTitle(Driver& driver, Arguments&) {
-  Settle(driver);
+Fault TwoTitles() {
   std::vector<VisibleLabel> titles;
   for (const VisibleLabel& label : VisibleLabels()) {
     if (IsTitle(*label.object) && label.shown >= kLegible) titles.push_back(label);
   }
-  if (titles.size() < 2) return;
-  throw Failure(fmt::format("\"{}\" on {} can be read beside \"{}\" on {}", titles[0].text,
-                            Describe(*titles[0].object), titles[1].text,
-                            Describe(*titles[1].object)));
+  if (titles.size() < 2) return std::nullopt;
+  return fmt::format("\"{}\" on {} can be read beside \"{}\" on {}", titles[0].text,
+                     titles[0].object->Path(), titles[1].text, titles[1].object->Path());
 }
 
-void ExpectUncovered(Driver& driver, Arguments&) {
-  Settle(driver);
+Fault CoveredControl() {
   const Rect screen = Rect::FromCorners(Vec2(0), Screen::Current().Size());
   for (const VisibleControl& control : VisibleControls()) {
     const Vec2 middle = control.screenRect.Center();
@@ -107,13 +107,13 @@ void ExpectUncovered(Driver& driver, Arguments&) {
     // A veil or a blocker over the whole screen takes the control out of use; it covers nothing.
     const Ref<Object> hit = EventSystem::HitTest(middle);
     if (hit && CoversScreen(*hit)) continue;
-    throw Failure(fmt::format("{} is covered at its middle by {}", Describe(*control.object),
-                              hit ? Describe(*hit) : "nothing that takes a press"));
+    return fmt::format("{} is covered at its middle by {}", control.object->Path(),
+                       hit ? hit->Path() : "nothing that takes a press");
   }
+  return std::nullopt;
 }
 
-void ExpectOnScreen(Driver& driver, Arguments&) {
-  Settle(driver);
+Fault ControlOffScreen() {
   constexpr float kSlack = 2;
   const Vec2 size = Screen::Current().Size();
   for (const VisibleControl& control : VisibleControls()) {
@@ -124,18 +124,36 @@ void ExpectOnScreen(Driver& driver, Arguments&) {
         rect.Max().y <= size.y + kSlack) {
       continue;
     }
-    throw Failure(fmt::format(
-        "{} reaches past the screen's edge: it spans {:.0f},{:.0f} to "
-        "{:.0f},{:.0f} on a screen of {:.0f}x{:.0f}",
-        Describe(*control.object), rect.x, rect.y, rect.Max().x, rect.Max().y, size.x, size.y));
+    return fmt::format(
+        "{} reaches past the screen's edge: it spans {:.0f},{:.0f} to {:.0f},{:.0f} "
+        "on a screen of {:.0f}x{:.0f}",
+        control.object->Path(), rect.x, rect.y, rect.Max().x, rect.Max().y, size.x, size.y);
   }
+  return std::nullopt;
 }
 
-void ExpectTidy(Driver& driver, Arguments& arguments) {
-  ExpectTextsFit(driver, arguments);
-  ExpectOneTitle(driver, arguments);
-  ExpectUncovered(driver, arguments);
-  ExpectOnScreen(driver, arguments);
+/// Once the screen has settled, fails with every fault that `finds` found.
+void ExpectNone(Driver& driver, std::initializer_list<Fault (*)()> finds) {
+  Settle(driver);
+  std::vector<std::string> faults;
+  for (const auto find : finds) {
+    if (Fault fault = find()) faults.push_back(std::move(*fault));
+  }
+  if (!faults.empty()) throw Failure(Join(faults, "; "));
+}
+
+}  // namespace
+
+void ExpectTextsFit(Driver& driver, Arguments&) { ExpectNone(driver, {&UnfitText}); }
+
+void ExpectOneTitle(Driver& driver, Arguments&) { ExpectNone(driver, {&TwoTitles}); }
+
+void ExpectUncovered(Driver& driver, Arguments&) { ExpectNone(driver, {&CoveredControl}); }
+
+void ExpectOnScreen(Driver& driver, Arguments&) { ExpectNone(driver, {&ControlOffScreen}); }
+
+void ExpectTidy(Driver& driver, Arguments&) {
+  ExpectNone(driver, {&UnfitText, &TwoTitles, &CoveredControl, &ControlOffScreen});
 }
 
 }  // namespace drive
