@@ -11,6 +11,7 @@
 #include "drive/layouts.h"
 #include "drive/panels.h"
 #include "drive/play.h"
+#include "drive/screen_checks.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -116,6 +117,8 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "lets game time pass", [](Driver& d, Arguments& a) { d.Wait(a.Number()); }},
     {"until TEXT [SECONDS]", "waits until a visible label contains TEXT", AwaitText},
     {"gone TEXT [SECONDS]", "waits until none does", AwaitTextGone},
+    {"await TARGET [SECONDS]", "waits until TARGET is there for a tap, in any language",
+     AwaitTarget},
 
     {"tap TARGET", "presses a label, or an object by name or as Ancestor/Name",
      [](Driver& d, Arguments& a) { d.TapAt(AwaitPressPoint(d, a.Text())); }},
@@ -156,7 +159,15 @@ constexpr Command kCommands[] = {
     {"expect-order SECTION PATTERN...", "waits until entries match the patterns in this order",
      ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
-    {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
+    {"expect-fit", "once the screen settles, fails if a text leaves its box or lacks a glyph",
+     ExpectTextsFit},
+    {"expect-one-title", "once it settles, fails if two panels' titles can be read",
+     ExpectOneTitle},
+    {"expect-uncovered", "once it settles, fails if a control in use lies under another",
+     ExpectUncovered},
+    {"expect-on-screen", "once it settles, fails if a control in use reaches past an edge",
+     ExpectOnScreen},
+    {"expect-tidy", "all four of those", ExpectTidy},
     {"layout NAME", "remembers where every visible graphic lies, across restarts", RememberLayout},
     {"expect-layout NAME [PIXELS]", "fails if the graphics lie elsewhere, by default 2 px apart",
      ExpectLayout},

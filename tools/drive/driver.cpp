@@ -153,7 +153,10 @@ void Driver::Run(std::string_view script, int firstLineNumber) {
     try {
       RunLine(Trim(line));
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("line {} ({}): {}", number, Trim(line), error.what()));
+      const std::string what = fmt::format("line {} ({}): {}", number, Trim(line), error.what());
+      if (!_keepGoing || !Trim(line).starts_with("expect")) throw Failure(what);
+      fmt::print(stderr, "helix-drive: {}\n", what);
+      ++_failedChecks;
     }
     ++number;
   }

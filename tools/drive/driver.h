@@ -28,6 +28,12 @@ class Driver {
   /// Throws a `Failure` that names the line; also for an exception that the engine caught.
   void Run(std::string_view script, int firstLineNumber = 1);
 
+  /// Whether a check that fails is reported and the script goes on, so that one run lists every
+  /// fault; anything else that fails still stops it.
+  void SetKeepGoing(bool keepGoing) { _keepGoing = keepGoing; }
+  /// How many checks failed and were gone past.
+  int FailedChecks() const { return _failedChecks; }
+
   void Step() { _host.Step(); }
   void Wait(double seconds) { _host.Wait(seconds); }
   [[nodiscard]] bool WaitUntil(const hx::Predicate& condition, double seconds) {
@@ -73,6 +79,8 @@ class Driver {
   std::string _dataFolder;
   app::ScreenSize _size;
   bool _inBackground = false;
+  bool _keepGoing = false;
+  int _failedChecks = 0;
 
   mutable std::mutex _logLock;
   std::deque<LogLine> _log;

@@ -71,6 +71,8 @@ void AddCountdownPanel(Kit& kit) {
   panel._uiEvent = UiEvents();
   UiRect& root = UiRect::Of(panel.Owner());
 
+  // It comes with no back cover, and over the game's panels as well as over a round.
+  Veil(root);
   UiRect& card = Card(root, "Card", Sized({560, 560}));
   Icon(card, "Icon", At(Align::Top, {0, -50}, {150, 150}), "icons/video");
   Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText);
