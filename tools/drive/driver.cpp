@@ -126,11 +126,9 @@ void Driver::CheckNoFingerDown() const {
 namespace {
 
 /// Errors that the game logs by design, and that a script would otherwise have to wade through: the
-/// built-in test store has no store-purchase component for its listener to find, and it refuses a
-/// pack tapped in the half second after start-up before it has its products.
-constexpr std::string_view kExpectedErrors[] = {
-    "[PurchasesListener] Purchases instance not available",
-    "[IAPEditorProvider] Manager not initialized"};
+/// built-in test store refuses a pack tapped in the half second after start-up before it has its
+/// products.
+constexpr std::string_view kExpectedErrors[] = {"[IAPEditorProvider] Manager not initialized"};
 
 bool IsExpectedError(const std::string& text) {
   return std::ranges::any_of(kExpectedErrors, [&text](std::string_view known) {
