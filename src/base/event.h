@@ -79,6 +79,17 @@ class Event {
     return false;
   }
 
+  /// The listeners as they stand now, in order, for handing them to another event.
+  std::vector<Listener> Listeners() const {
+    std::vector<Listener> listeners;
+    if (_entries) {
+      for (const auto& entry : *_entries) {
+        if (*entry) listeners.push_back(*entry);
+      }
+    }
+    return listeners;
+  }
+
   size_t Count() const {
     size_t count = 0;
     if (_entries) {

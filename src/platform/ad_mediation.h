@@ -33,7 +33,8 @@ using AdEvent = hx::Event<const std::string&, const AdInfo&>;
 using AdErrorEvent = hx::Event<const std::string&, const std::string&>;
 
 /// The events of all ad units of one format. A full-screen ad reports displayed, revenue paid,
-/// clicks, reward and hidden in this order, or else a display failure.
+/// clicks, reward and hidden in this order, or else a display failure. A banner reports expanded
+/// when a click opens the ad's own page over the app, and collapsed when that page closes.
 struct AdFormatEvents {
   AdEvent loaded;
   AdErrorEvent loadFailed;
@@ -43,6 +44,8 @@ struct AdFormatEvents {
   AdEvent clicked;
   AdEvent rewardReceived;
   AdEvent hidden;
+  AdEvent expanded;
+  AdEvent collapsed;
 };
 
 /// Where the banner sits.

@@ -1,3 +1,4 @@
+#include "ads/ad_sdks.h"
 #include "ads/ui/ui_ad_wait.h"
 #include "ads/ui/ui_panel_pre_ad_loading_controller.h"
 #include "ads_fixture.h"
@@ -127,6 +128,15 @@ TEST_F(ShowsTest, TheBannerWaitsOutAVetoAndAFailedLoad) {
   app.Run("set /standins/mediation/otherUnits/load \"fail\"\nwait 31");
   EXPECT_EQ(Ads().GetAdStatus(AdUnitType::banner), AdStatus::NOT_LOADED);
   app.Run("set /standins/mediation/otherUnits/load \"fill\"\nwait 2");
+  EXPECT_TRUE(Ads().IsBannerShowing());
+}
+
+TEST_F(ShowsTest, TheBannerHearsItsPageOpenAndCloseAndStaysAsItWas) {
+  Start();
+  const platform::AdFormatEvents& events = Mediation().Events(platform::AdFormat::Banner);
+  EXPECT_EQ(events.expanded.Count(), 1u);
+  EXPECT_EQ(events.collapsed.Count(), 1u);
+  app.Run("expect panels BannerAd 5\ntap AdBanner\nwait 0.5\nexpect panels BannerAd");
   EXPECT_TRUE(Ads().IsBannerShowing());
 }
 

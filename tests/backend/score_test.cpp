@@ -141,6 +141,18 @@ TEST_F(ScoreTest, RetriesOnlyNetworkErrors) {
   EXPECT_THAT(results, ElementsAre(false, false, false, false));
 }
 
+// Sent twice in one second, a score is the same signed query, which the backend pays once; its
+// refusal of the second is no network failure, so that one is not sent again.
+TEST_F(ScoreTest, GivesUpAScoreThatTheBackendHasPaidAlready) {
+  StartUp();
+  Submit();
+  Submit();
+  Wait(5);
+  EXPECT_THAT(results, ElementsAre(true, false));
+  EXPECT_THAT(Sent("game-score"), SizeIs(2));
+  EXPECT_TRUE(log.Has("HTTP/1.1 409 Conflict"));
+}
+
 TEST_F(ScoreTest, OpensTheNoInternetPanelOncePerLaunchAndClosesItOnSuccess) {
   StartUp();
   Script(R"({"score": {"drop": true, "times": 2}})");

@@ -1,7 +1,8 @@
 #include "protocol/wire.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "brisko/gameapi/game-challenges.pb.h"
 #include "brisko/gameapi/game-events.pb.h"
 #include "brisko/gameapi/game-messaging.pb.h"
 #include "brisko/gameapi/game-offer.pb.h"
@@ -23,6 +24,30 @@ TEST(Wire, LeavesOutDefaultsButWritesPresentWrappersAndEmptyPayloads) {
 
   event.mutable_first_launch();
   EXPECT_EQ(ToJson(event), R"({"user":{"userId":""},"firstLaunch":{}})");
+}
+
+TEST(Wire, WritesAProgressReportInTheOrderOfItsFields) {
+  api::ChallengeProgressRequest report;
+  report.set_package_id("p");
+  report.set_game_version("1");
+  report.mutable_user()->mutable_user_id()->set_value("u");
+  report.mutable_score_update();
+  report.set_platform(api::ANDROID);
+  report.mutable_sdk_version()->set_value("2");
+  EXPECT_EQ(ToJson(report), R"({"packageId":"p","gameVersion":"1","user":{"userId":"u"},)"
+                            R"("scoreUpdate":{},"platform":"ANDROID","sdkVersion":"2"})");
+  std::vector<std::string> declared;
+  for (int i = 0; i < report.GetDescriptor()->field_count(); ++i) {
+    declared.push_back(report.GetDescriptor()->field(i)->name());
+  }
+  EXPECT_THAT(declared, testing::ElementsAre("package_id", "game_version", "user",
+                                             "game_complete_total", "game_complete_score",
+                                             "score_update", "platform", "sdk_version"));
+  // Numbers 1, 2, 3, 6 (empty), 7, 8, whatever the order of declaration.
+  EXPECT_EQ(report.SerializeAsString(),
+            "\x0a\x01p\x12\x01"
+            "1\x1a\x05\x1a\x03\x0a\x01u\x32\x00\x38\x02\x42\x03\x0a\x01"
+            "2"s);
 }
 
 TEST(Wire, WritesDefaultsOnRequestButNeverAnUnsetMessage) {

@@ -44,6 +44,34 @@ TEST_F(Variables, EachTypeHasItsOwnIdeaOfAChange) {
             2);
 }
 
+template <class Variable, class Event>
+constexpr bool kRaises = std::is_same_v<decltype(Variable::_event), Event>;
+
+TEST_F(Variables, EachRaisesTheEventNamedAfterIt) {
+  static_assert(
+      kRaises<BoolVariable, BoolEvent> && kRaises<CharVariable, CharEvent> &&
+      kRaises<ByteVariable, ByteEvent> && kRaises<SByteVariable, SByteEvent> &&
+      kRaises<ShortVariable, ShortEvent> && kRaises<UShortVariable, UShortEvent> &&
+      kRaises<IntVariable, IntEvent> && kRaises<UIntVariable, UIntEvent> &&
+      kRaises<LongVariable, LongEvent> && kRaises<ULongVariable, ULongEvent> &&
+      kRaises<FloatVariable, FloatEvent> && kRaises<DoubleVariable, DoubleEvent> &&
+      kRaises<StringVariable, StringEvent> && kRaises<Vector2Variable, Vector2Event> &&
+      kRaises<Vector3Variable, Vector3Event> && kRaises<Vector4Variable, Vector4Event> &&
+      kRaises<QuaternionVariable, QuaternionEvent> && kRaises<ColorVariable, ColorEvent> &&
+      kRaises<Color32Variable, Color32Event> && kRaises<LayerMaskVariable, LayerMaskEvent> &&
+      kRaises<SceneObjectVariable, SceneObjectEvent> && kRaises<ObjectVariable, ObjectEvent> &&
+      kRaises<SpriteVariable, SpriteEvent> && kRaises<AudioClipVariable, AudioClipEvent> &&
+      kRaises<AnimationCurveVariable, AnimationCurveEvent> &&
+      kRaises<SceneVariable, SceneInfoEvent>);
+  Vector3Variable position;
+  Vector3Event& moved = position._event;
+  std::vector<Vec3> seen;
+  moved.AddListener([&](Vec3 value) { seen.push_back(value); });
+  position.SetValue({1, 2, 3});
+  position.SetValue({1, 2, 3});
+  EXPECT_THAT(seen, ElementsAre(Vec3(1, 2, 3)));
+}
+
 TEST_F(Variables, ClampingTestsTheMinimumFirst) {
   struct Case {
     float min, max, set, stored;

@@ -9,6 +9,7 @@
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
+#include "drive/panels.h"
 #include "drive/play.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
@@ -157,6 +158,10 @@ constexpr Command kCommands[] = {
     // The program itself acts on this one, since it takes a process of its own.
     {"kill", "kills the process and launches the app again",
      [](Driver&, Arguments&) { throw Failure("only helix-drive can kill its process"); }},
+
+    // Panels that no button opens.
+    {"open PANEL [JSON]", "opens a panel by name with its data record, whose fields JSON gives",
+     OpenPanelByName},
 
     {"expect SECTION PATTERN [SECONDS]", "waits for an entry that contains PATTERN; * is anything",
      ExpectEntry},

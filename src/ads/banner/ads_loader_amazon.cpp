@@ -23,8 +23,9 @@ AdsLoaderAmazon::AdsLoaderAmazon(std::string appId, std::string bannerSlotId,
 
 void AdsLoaderAmazon::CreateBanner(const std::string& adUnitId, platform::BannerPosition position) {
   const auto create = [adUnitId, position] {
-    Banner::CreatePlain(adUnitId, position);
+    Mediation().CreateBanner(adUnitId, position);
     Mediation().SetBannerBackground(adUnitId, kBlack);
+    Mediation().SetBannerWidth(adUnitId, Banner::kWidth);
   };
   PreBid(platform::AdFormat::Banner, adUnitId, AmazonBannerSlotId, RemoteBannerWidth,
          RemoteBannerHeight, {this, create});

@@ -51,6 +51,9 @@ void Banner::Subscribe() {
   events.clicked.Add(this, [this](const std::string& adUnitId, const AdInfo& info) {
     if (EqualsIgnoreCase(adUnitId, _identifier)) OnAdClicked.Raise(adUnitId, info);
   });
+  // Opening the ad's own page and coming back from it leave the banner as it was.
+  events.expanded.Add(this, [](const std::string&, const AdInfo&) {});
+  events.collapsed.Add(this, [](const std::string&, const AdInfo&) {});
 }
 
 void Banner::OnLoaded() {

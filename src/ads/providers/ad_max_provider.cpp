@@ -34,6 +34,7 @@ void Forward(const Tracked* owner, platform::AdEvent& from, platform::AdEvent& t
 void AdMaxProvider::StartSdk() {
   _impressions.keepsStats = _settings->shouldSendPostImpressionEvent;
   Subscribe();
+  // The banner's loader has started it already, with the same id.
   platform::Get<platform::HeaderBidding>().Initialize(_settings->amazonAppId);
   CreateLoader(_interstitial, _settings->multiInterIdentifiers,
                _settings->isDynamicAdUnitsEnabled || _settings->isInterDynamicAdUnitsV2Enabled,
@@ -85,6 +86,7 @@ void AdMaxProvider::StartMediation() {
   sdk.SetExtraParameter("disable_all_logs", "true");
   if (!_interstitial.isMultiAdUnits && !_rewarded.isMultiAdUnits) return sdk.Initialize({});
 
+  // The banner's id heads the list even when it is blank, and the loop below skips its place.
   Ids units{_settings->bannerIdentifier};
   for (const Kind* kind : {&_interstitial, &_rewarded}) {
     units.insert(units.end(), kind->adUnitIds.begin(), kind->adUnitIds.end());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/record.h"
 #include "sdk/ui/ui_panel.h"
 
 namespace hx {
@@ -25,6 +26,11 @@ struct UIPanelPreAdLoadingData final : UIPanelData {
   hx::Action onFail;
   /// Set by the panel. From then on it runs exactly one of the two actions.
   bool wasReceived = false;
+
+  void Fields(hx::FieldList& field) override {
+    UIPanelData::Fields(field);
+    field("timeToShow", timeToShow)("startingCount", startingCount);
+  }
 };
 
 /// Counts down to an ad, then shows it as soon as it is ready. It fails the show when the ad is not

@@ -46,8 +46,8 @@ void BuildManager(Object& object) {
 
 void AddCountdownPanel(Kit& kit) {
   using namespace style;
-  auto& panel =
-      kit.AddPanel<UIPanelPreAdLoadingController>(UIPanelPreAdLoadingData::kPanelName, kModalPanel);
+  auto& panel = kit.AddPanel<UIPanelPreAdLoadingController, UIPanelPreAdLoadingData>(
+      UIPanelPreAdLoadingData::kPanelName, kModalPanel);
   panel._uiEvent = UiEvents();
   UiRect& root = UiRect::Of(panel.Owner());
 

@@ -41,8 +41,8 @@ void FollowGameSwitches() {
 }
 
 void AddNoInternetPanel(Kit& kit) {
-  auto& panel =
-      kit.AddPanel<UIPanelNoInternetController>(UIPanelNoInternetData::kPanelName, kModalPanel);
+  auto& panel = kit.AddPanel<UIPanelNoInternetController, UIPanelNoInternetData>(
+      UIPanelNoInternetData::kPanelName, kModalPanel);
   panel.uiGameEvent = UiEvents();
   panel.coreService = kit.root.coreService();
 
@@ -56,7 +56,8 @@ void AddNoInternetPanel(Kit& kit) {
 }
 
 void AddTestPanel(Kit& kit) {
-  auto& panel = kit.AddPanel<UITestPanelController>(UITestPanelData::kPanelName, kPopupPanel);
+  auto& panel = kit.AddPanel<UITestPanelController, UITestPanelData>(UITestPanelData::kPanelName,
+                                                                     kPopupPanel);
   UiRect& card = KitPopup(UiRect::Of(panel.Owner()), "Test panel").card;
   panel._text = Heading(card, "Text", Sized({kPopupInnerWidth, 160}), "It works");
   panel._button = PushButton(card, "Ok", Sized(kButtonSize), {"OK"}, [] {

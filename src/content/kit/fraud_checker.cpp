@@ -30,7 +30,8 @@ Button& SpawnArea(UiRect& root, std::string name, Vec2 bottom, Vec2 top, const B
 }
 
 void AddCheckPanel(Kit& kit) {
-  auto& panel = kit.AddPanel<UIPanelFraudCheckerController>(
+  auto& panel = kit.AddPanel<UIPanelFraudCheckerController,
+                             UIPanelFraudCheckerController::UIPanelFraudCheckerPanelData>(
       FraudDetectorHandler::PANEL_FRAUD_CHECKER, kModalPanel);
   UiRect& root = UiRect::Of(panel.Owner());
 

@@ -60,12 +60,14 @@ class Kit {
   }
 
   /// Adds a closed, reused panel and returns its controller. The panel's rectangle fills the screen
-  /// and catches no touches; build on `UiRect::Of(controller.Owner())`.
-  template <class Controller>
+  /// and catches no touches; build on `UiRect::Of(controller.Owner())`. `Record` is the data record
+  /// that the controller expects, so that a script can open the panel with one.
+  template <class Controller, class Record = BriskoSDK::UIPanelData>
   Controller& AddPanel(std::string name, PanelKind kind) {
     BriskoSDK::UIPanel& panel = AddBarePanel(std::move(name), kind);
     Controller& controller = panel.Owner().Add<Controller>();
     panel.controller = controller;
+    panel.newRecord = [] { return std::make_shared<Record>(); };
     return controller;
   }
   /// The same without a controller.

@@ -66,7 +66,8 @@ void AddVeil(UiRect& root, UICashoutController& controller) {
 }  // namespace
 
 void AddCashoutSheet(Kit& kit, MetaService& service) {
-  auto& controller = kit.AddPanel<UICashoutController>(MetaPanels::kCashoutSheet, kPopupPanel);
+  auto& controller = kit.AddPanel<UICashoutController, UICashoutController::UICashoutPanelData>(
+      MetaPanels::kCashoutSheet, kPopupPanel);
   UiRect& root = UiRect::Of(controller.Owner());
   controller._panel = root.Owner().Get<UIPanel>();
   controller._animationTween = root.Add<AnimationTween>();

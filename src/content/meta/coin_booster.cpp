@@ -57,7 +57,8 @@ Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
 }  // namespace
 
 void AddCoinBooster(Kit& kit, MetaService& service) {
-  auto& panel = kit.AddPanel<Panel>(MetaPanels::kCoinBooster, kModalPanel);
+  auto& panel =
+      kit.AddPanel<Panel, UIPanelCoinBoosterPanelData>(MetaPanels::kCoinBooster, kModalPanel);
   panel._metaService = service;
   panel._adService = Assets::Find<AdService>();
   panel._uiEvent = UiEvents();

@@ -134,7 +134,8 @@ void AddExpandControl(Widget& widget, UiRect& card) {
 }  // namespace
 
 void AddMultiRowWidget(Kit& kit, MetaService& service) {
-  auto& widget = kit.AddPanel<Widget>(MetaPanels::kMultiRowWidget, kFloatingPanel);
+  auto& widget =
+      kit.AddPanel<Widget, Widget::PanelWidgetData>(MetaPanels::kMultiRowWidget, kFloatingPanel);
   widget._uiEvent = UiEvents();
   // Outside the card, which is hidden at first.
   widget._widgetFocusManager = widget.Owner().Add<WidgetFocusManager>();
@@ -151,7 +152,8 @@ void AddMultiRowWidget(Kit& kit, MetaService& service) {
 }
 
 void AddSingleWidget(Kit& kit, MetaService& service) {
-  auto& widget = kit.AddPanel<UIPanelWidgetController>(MetaPanels::kSingleWidget, kFloatingPanel);
+  auto& widget = kit.AddPanel<UIPanelWidgetController, UIPanelWidgetController::UIPanelWidgetData>(
+      MetaPanels::kSingleWidget, kFloatingPanel);
   UiRect& card = AddCard(widget, service, kRowHeight + 4);
   ShowBalance(AddFace(card, kPlatformCoin, "0"), UIPanelWidgetController::kTraits.balanceNumber);
 }

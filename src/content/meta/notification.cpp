@@ -1,5 +1,6 @@
 #include "content/meta/panels.h"
 #include "content/screens/pieces.h"
+#include "meta/notifications/notification_panel_data.h"
 #include "meta/notifications/ui_notification_controller.h"
 #include "meta/panel_names.h"
 #include "shared/screen/safe_area_adjust.h"
@@ -19,7 +20,8 @@ constexpr float kIconSize = 96;
 }  // namespace
 
 void AddNotification(Kit& kit) {
-  auto& view = kit.AddPanel<UINotificationController>(MetaPanels::kNotification, kFloatingPanel);
+  auto& view = kit.AddPanel<UINotificationController, UINotificationPanelData>(
+      MetaPanels::kNotification, kFloatingPanel);
   view._animationTween = view.Owner().Add<AnimationTween>();
   view._defaultIcon = Sprite::Load("icons/bell");
 

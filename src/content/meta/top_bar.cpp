@@ -50,7 +50,7 @@ void FitToSettings(UiRect& strip, UiRect& contents, MetaService& service) {
 }  // namespace
 
 void AddTopBar(Kit& kit, MetaService& service) {
-  auto& bar = kit.AddPanel<Bar>(MetaPanels::kTopBar, kFloatingPanel);
+  auto& bar = kit.AddPanel<Bar, Bar::UIPanelTopUIData>(MetaPanels::kTopBar, kFloatingPanel);
   bar._metaService = service;
   bar._numberManager = NumberRegistry();
 

@@ -78,7 +78,8 @@ UiRect& DressBonusPopup(Popup& popup, const Tone& tone, std::string_view art) {
 
 void AddMidEndPopup(Kit& kit) {
   using Popup = UIPopupMidEndSessionsBonusController;
-  auto& popup = kit.AddPanel<Popup>(UIPopupMidEndSessionsBonusPanelData::kPanelName, kModalPanel);
+  auto& popup = kit.AddPanel<Popup, UIPopupMidEndSessionsBonusPanelData>(
+      UIPopupMidEndSessionsBonusPanelData::kPanelName, kModalPanel);
   UiRect& card = DressBonusPopup(popup, kOrange, "icons/gift");
   Label& timer = Paragraph(card, "ExpiryTimer", Sized({kPopupInnerWidth, 60}), "");
   timer.SetColor(kSoftInk);
@@ -95,7 +96,8 @@ void AddMidEndPopup(Kit& kit) {
 
 void AddInactivityPopup(Kit& kit) {
   using Popup = UIPopupInactivityBonusPanelController;
-  auto& popup = kit.AddPanel<Popup>(UIPopupInactivityBonusPanelData::kPanelName, kModalPanel);
+  auto& popup = kit.AddPanel<Popup, UIPopupInactivityBonusPanelData>(
+      UIPopupInactivityBonusPanelData::kPanelName, kModalPanel);
   DressBonusPopup(popup, kViolet, "icons/calendar");
 }
 

@@ -57,7 +57,8 @@ bool BaseLoader::loadAssetImpl(const std::optional<std::string>& resource) {
 }
 
 bool TextLoader::loadData(std::string_view bytes) {
-  const bool isUtf16 = bytes.starts_with("\xFE\xFF") || bytes.starts_with("\xFF\xFE");
+  // Only the big-endian mark is taken for UTF-16; a text that starts FF FE is read as it stands.
+  const bool isUtf16 = bytes.starts_with("\xFE\xFF");
   if (bytes.empty() || isUtf16) {
     Log::Error("[TextLoader] load data error : {}", isUtf16 ? "the text is not UTF-8" : "no data");
     return false;

@@ -29,7 +29,8 @@ class BaseLoader {
   std::string _filename;
 };
 
-/// Keeps a loaded file as UTF-8 text. An empty file and a UTF-16 one are refused.
+/// Keeps a loaded file as UTF-8 text. An empty file and one that starts with the UTF-16 mark FE FF
+/// are refused.
 class TextLoader : public BaseLoader {
  public:
   const std::string& data() const { return _data; }

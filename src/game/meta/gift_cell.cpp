@@ -128,10 +128,9 @@ void initGiftItem1::Buy() {
 
 bool initGiftItem1::pay(const GiftShopMoney& price) {
   // Packs for real money are sold in the shop, never here: a gift row that names a store is a
-  // mistake in the table, and says so with its number, 1.
+  // mistake in the table.
   if (price.usemoney > 0) {
-    if (!_config.strStoreType.empty())
-      Log::Error("the gift shop sells nothing for real money; the gift table names a store (1)");
+    if (!_config.strStoreType.empty()) Log::Error("not implemented (1)");
     return false;
   }
   if (price.seead >= 1) {

@@ -9,30 +9,63 @@
 
 using namespace hx;
 
-std::optional<Line::Crossing> Line::getColide(float Y) const {
+namespace {
+
+/// Computed in single precision, as the distance test it stands for.
+constexpr float kSamePointSquared = 1e-5f * 1e-5f;
+
+bool IsSameWithin(Vec3 a, Vec3 b, float tolerance) {
+  return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance &&
+         std::abs(a.z - b.z) < tolerance;
+}
+
+}  // namespace
+
+bool IsSamePoint(Vec3 a, Vec3 b) {
+  const Vec3 d = a - b;
+  return glm::dot(d, d) < kSamePointSquared;
+}
+
+bool Line::getColide(float Y, Vec3& point, float& K) const {
+  point = Vec3(0, 0, 0);
+  K = 0;
   const float from = _v0.y - Y;
   const float to = _v1.y - Y;
   if (std::abs(from) < M_Plane::kEpsilon || std::abs(to) < M_Plane::kEpsilon || from * to >= 0) {
-    return std::nullopt;
+    return false;
   }
-  const float K = (Y - _v0.y) / (_v1.y - _v0.y);
-  const Vec3 point = LerpUnclamped(_v0, _v1, K);
-  return Crossing{{point.x, Y, point.z}, K};
+  K = (Y - _v0.y) / (_v1.y - _v0.y);
+  const Vec3 along = LerpUnclamped(_v0, _v1, K);
+  point = Vec3(along.x, Y, along.z);
+  return true;
+}
+
+Vec3 Line::getAnOtherPoint(Vec3 point) const { return IsSamePoint(point, _v0) ? _v1 : _v0; }
+
+Vec3 Line::commonVec3(const Line& other) const {
+  if (IsSamePoint(_v0, other._v0)) return _v0;
+  if (IsSamePoint(_v1, other._v0)) return _v1;
+  if (IsSamePoint(_v0, other._v1)) return _v0;
+  return _v1;
 }
 
 Vec3 M_Plane::ToPlaneSpace(Vec3 point) const { return glm::inverse(rotation) * point; }
 
 ContactInfo M_Plane::getContactInfo(Vec3 v0, Vec3 v1, Vec3 v2) const {
-  const Vec3 corners[] = {ToPlaneSpace(v0), ToPlaneSpace(v1), ToPlaneSpace(v2)};
+  const Vec3 world[] = {v0, v1, v2};
+  const Vec3 plane[] = {ToPlaneSpace(v0), ToPlaneSpace(v1), ToPlaneSpace(v2)};
   ContactInfo info;
+  std::vector<Vec3> found;
   for (const auto& [from, to] : {std::pair{0, 1}, {2, 0}, {1, 2}}) {
-    std::optional<Line::Crossing> crossing = Line{corners[from], corners[to]}.getColide(Y);
-    if (!crossing) continue;
-    crossing->point = rotation * crossing->point;
-    const bool isKnown = std::ranges::any_of(info._collideInfos, [&](const auto& known) {
-      return glm::distance(known.crossing.point, crossing->point) < kEpsilon;
-    });
-    if (!isKnown) info._collideInfos.push_back({from, to, *crossing});
+    Vec3 point;
+    float K = 0;
+    if (!Line{plane[from], plane[to]}.getColide(Y, point, K)) continue;
+    const bool isKnown = std::ranges::any_of(
+        found, [&](Vec3 known) { return IsSameWithin(known, point, kEpsilon); });
+    if (isKnown) continue;
+    found.push_back(point);
+    info._collideInfos.emplace_back(Line{world[from], world[to]}, rotation * point);
+    info.Ks.push_back(K);
   }
   return info;
 }

@@ -1,36 +1,35 @@
 #pragma once
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/math.h"
 
-/// An edge of a triangle.
-struct Line {
-  struct Crossing {
-    hx::Vec3 point;
-    /// 0 at `_v0` and 1 at `_v1`.
-    float K;
-  };
+/// Whether the cut takes two points for one: closer than 1e-5.
+bool IsSamePoint(hx::Vec3 a, hx::Vec3 b);
 
+/// An edge of a triangle, from `_v0` to `_v1`. Two edges with the same ends are still two edges.
+struct Line {
   hx::Vec3 _v0;
   hx::Vec3 _v1;
 
-  /// Where the edge passes through a height. An end that lies at that height is no crossing.
-  std::optional<Crossing> getColide(float Y) const;
+  /// Where the edge passes through the level plane at the height `Y`, and how far along it that
+  /// is: 0 at `_v0` and 1 at `_v1`. An end that lies at that height is no crossing, and `point`
+  /// and `K` are then the origin and 0.
+  bool getColide(float Y, hx::Vec3& point, float& K) const;
+  /// The edge's other end: `_v1` when `point` is `_v0`, else `_v0`.
+  hx::Vec3 getAnOtherPoint(hx::Vec3 point) const;
+  /// The end that this edge shares with `other`; `_v1` when they seem to share none.
+  hx::Vec3 commonVec3(const Line& other) const;
 };
 
 /// Where a triangle passes through a plane.
 struct ContactInfo {
-  struct Contact {
-    /// The edge's ends, as corners 0 to 2 of the triangle.
-    int from;
-    int to;
-    /// In world space.
-    Line::Crossing crossing;
-  };
-
-  std::vector<Contact> _collideInfos;
+  /// Each crossing edge, in the world, with the point in the world where it crosses, in the
+  /// order in which the edges were tested.
+  std::vector<std::pair<Line, hx::Vec3>> _collideInfos;
+  /// How far along each of those edges, in the same order.
+  std::vector<float> Ks;
 
   /// Whether the plane parts one corner from the other two.
   bool hasCollide() const { return _collideInfos.size() == 2; }
@@ -52,4 +51,13 @@ struct M_Plane {
 
  private:
   hx::Vec3 ToPlaneSpace(hx::Vec3 point) const;
+};
+
+/// A corner by its angle, larger angles first, for putting corners in order around a centre. The
+/// cut itself needs no such order.
+struct SortAngle {
+  int Index = 0;
+  float Angle = 0;
+
+  bool operator<(const SortAngle& other) const { return Angle > other.Angle; }
 };

@@ -31,7 +31,7 @@ class Cutter {
         info = _plane.getContactInfo(InWorld(t[0]), InWorld(t[1]), InWorld(t[2]));
       }
       if (info.hasCollide()) {
-        const std::array<int, 9> parts = Split(t, info);
+        const std::vector<int> parts = Split(t, info);
         split.insert(split.end(), parts.begin(), parts.end());
       } else {
         split.insert(split.end(), t.begin(), t.end());
@@ -58,28 +58,42 @@ class Cutter {
   Vec3 InWorld(int vertex) const { return _owner.LocalToWorld(mesh.vertices[vertex]); }
 
   /// Three triangles with the winding of `t`, one of them holding the corner that is alone on its
-  /// side of the plane.
-  std::array<int, 9> Split(const Triangle& t, const ContactInfo& info) {
-    // The new vertex of each edge, by the corner opposite to it.
-    Triangle opposite{-1, -1, -1};
-    for (const ContactInfo::Contact& contact : info._collideInfos) {
-      opposite[3 - contact.from - contact.to] =
-          AddVertex(t[contact.from], t[contact.to], contact.crossing);
-    }
-    const auto [p12, p20, p01] = opposite;
-    if (p12 < 0) return {t[0], p01, p20, p01, t[1], t[2], t[2], p20, p01};
-    if (p20 < 0) return {t[0], p01, p12, p12, p01, t[1], t[0], p12, t[2]};
-    return {t[0], t[1], p12, p20, p12, t[2], p20, t[0], p12};
+  /// side of the plane; `t` itself when that corner cannot be told.
+  std::vector<int> Split(const Triangle& t, const ContactInfo& info) {
+    const std::vector<std::pair<Vec3, int>> indices{
+        {InWorld(t[0]), t[0]}, {InWorld(t[1]), t[1]}, {InWorld(t[2]), t[2]}};
+    const auto getIndex = [&](Vec3 point) { return MeshClipFunctions::getIndex(indices, point); };
+    const auto& [E1, crossing1] = info._collideInfos[0];
+    const auto& [E2, crossing2] = info._collideInfos[1];
+    const int P1 = AddVertex(getIndex(E1._v0), getIndex(E1._v1), crossing1, info.Ks[0]);
+    const int P2 = AddVertex(getIndex(E2._v0), getIndex(E2._v1), crossing2, info.Ks[1]);
+
+    const Vec3 c = E1.commonVec3(E2);
+    const int ic = getIndex(c);
+    const int io = getIndex(E1.getAnOtherPoint(c));
+    // The first crossing edge joins the lone corner and `io`; the other one gets the other point.
+    const auto pointOn = [&](int a, int b) {
+      return (a == ic && b == io) || (a == io && b == ic) ? P1 : P2;
+    };
+    const int P01 = pointOn(t[0], t[1]);
+    const int P12 = pointOn(t[1], t[2]);
+    const int P20 = pointOn(t[2], t[0]);
+    if (ic == t[0]) return {t[0], P01, P20, P01, t[1], t[2], t[2], P20, P01};
+    if (ic == t[1]) return {t[0], P01, P12, P12, P01, t[1], t[0], P12, t[2]};
+    if (ic == t[2]) return {t[0], t[1], P12, P20, P12, t[2], P20, t[0], P12};
+    return {t.begin(), t.end()};
   }
 
-  int AddVertex(int from, int to, const Line::Crossing& crossing) {
+  int AddVertex(int from, int to, Vec3 crossing, float K) {
+    // Normals and colours are interpolated only where the mesh has them: a mesh without normals
+    // would otherwise be read past its end, and colours must stay one per vertex.
     const auto interpolate = [&](auto& values) {
-      if (!values.empty()) values.push_back(LerpUnclamped(values[from], values[to], crossing.K));
+      if (!values.empty()) values.push_back(LerpUnclamped(values[from], values[to], K));
     };
     interpolate(mesh.normals);
     interpolate(mesh.uvs);
     interpolate(mesh.colors);
-    mesh.vertices.push_back(_owner.WorldToLocal(crossing.point));
+    mesh.vertices.push_back(_owner.WorldToLocal(crossing));
     return static_cast<int>(mesh.vertices.size()) - 1;
   }
 
@@ -98,6 +112,13 @@ class Cutter {
 };
 
 }  // namespace
+
+int MeshClipFunctions::getIndex(const std::vector<std::pair<Vec3, int>>& indices, Vec3 point) {
+  for (const auto& [position, index] : indices) {
+    if (IsSamePoint(position, point)) return index;
+  }
+  return -1;
+}
 
 void MeshClipFunctions::OnFrame() {
   if (_CutPlane) Cut(*std::exchange(_CutPlane, std::nullopt));

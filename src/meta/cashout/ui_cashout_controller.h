@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/date_time.h"
+#include "base/record.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "meta/panel_names.h"
@@ -38,6 +39,12 @@ class UICashoutController final : public UIPanelController, public hx::DragHandl
     // Each runs once the sheet has slid out.
     hx::Action onCashoutClick;
     hx::Action onGetLaterClick;
+
+    void Fields(hx::FieldList& field) override {
+      UIPanelData::Fields(field);
+      field("isCashoutReady", isCashoutReady)("coinBalanceText", coinBalanceText);
+      field("cashoutAmountText", cashoutAmountText)("cashoutDeepLink", cashoutDeepLink);
+    }
   };
 
   static constexpr const char* TweenKey = "BottomSheet";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/color.h"
+#include "base/record.h"
 #include "brisko/gameapi/game-messaging.pb.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/routine.h"
@@ -36,6 +37,12 @@ struct UINotificationPanelData final : UIPanelData {
   Vibrations::HapticTypes hapticFeedback = Vibrations::HapticTypes::Notice;
   bool isSoundEnabled = true;
   brisko::gameapi::messaging::SoundType soundType = brisko::gameapi::messaging::DEFAULT_SOUND_TYPE;
+
+  void Fields(hx::FieldList& field) override {
+    UIPanelData::Fields(field);
+    field("text", text)("iconUrl", iconUrl)("autoHideDelay", autoHideDelay);
+    field("isCustomSummary", isCustomSummary)("balanceIncrease", balanceIncrease);
+  }
 
   /// Sets `icon` from the cache or the web. A failure is logged and leaves it unset.
   hx::Routine LoadIconRoutine();

@@ -62,6 +62,10 @@ void ServiceLoader::RegisterService(BKService& service) {
     }
   }
   _services.Set(service.serviceName, service);
+  // The report goes to those who listen to the loader now, then to the loader's own count.
+  for (const auto& listener : OnServiceInitialized.Listeners()) {
+    service.OnInitializationComplete.Add(listener);
+  }
   service.OnInitializationComplete.Add(this, &ServiceLoader::CountService);
 }
 
@@ -108,8 +112,7 @@ void ServiceLoader::InitializeServices(RemoteConfigBase& remoteConfig) {
   }
 }
 
-void ServiceLoader::CountService(BKService& service, bool success) {
-  OnServiceInitialized.Raise(service, success);
+void ServiceLoader::CountService(BKService&, bool) {
   if (++_completedServices >= _totalServicesToLoad) OnAllServicesInitialized.Raise(true);
 }
 
@@ -132,16 +135,23 @@ Routine ServiceLoader::StartMetaComponent(std::string name, std::string json) {
   co_await WaitForServices(config->RequiredServices());
   co_await NextFrame{};
 
+  // A component without a handler stays counted and never reports, so the kit never says it is
+  // initialised: a content mistake must not pass for a start.
   const Ref<BKMetaComponentBase> handler = CreateHandler(*config);
-  if (!handler) co_return FailMetaComponent(name);
+  if (!handler) co_return OnMetaComponentFailed.Raise(name);
   config->handler = _components[name].handler = handler;
   handler->OnInitializationComplete.Add(
       this, [this](BKMetaComponentBase&, bool) { CountMetaComponent(); });
   ConfigureHandler(name, json);
 
+  // A handler that throws before its report would hold the kit's start-up for good; it counts as
+  // failed instead.
   if (const auto failure = TryStart(*handler, [&] { handler->Initialize(); })) {
     BriskoMeta::LogError("Meta component " + name + " threw: " + failure->message);
-    if (!failure->hasReported) FailMetaComponent(name);
+    if (!failure->hasReported) {
+      OnMetaComponentFailed.Raise(name);
+      CountMetaComponent();
+    }
   }
 }
 
@@ -156,6 +166,9 @@ Routine ServiceLoader::WaitForServices(std::vector<std::string> names) {
   }
 }
 
+// A template is a recipe with no object of its own, so there is no handler of the template's to
+// fall back on: an instance that carries none, or that cannot be built, leaves the component
+// without a handler.
 Ref<BKMetaComponentBase> ServiceLoader::CreateHandler(const BKMetaComponentConfig& config) {
   if (!config.handlerTemplate) return nullptr;
   try {
@@ -181,11 +194,6 @@ void ServiceLoader::ConfigureHandler(const std::string& name, const std::string&
   } catch (const std::exception& error) {
     BriskoMeta::LogError("Failed to apply Remote Config for " + name + ": " + error.what());
   }
-}
-
-void ServiceLoader::FailMetaComponent(const std::string& name) {
-  OnMetaComponentFailed.Raise(name);
-  CountMetaComponent();
 }
 
 void ServiceLoader::CountMetaComponent() {
@@ -220,7 +228,8 @@ Ref<BKMetaComponentConfig> ServiceLoader::FindMetaComponent(const std::type_info
   MetaComponent* first = nullptr;
   for (auto& [name, component] : _components) {
     if (!matches(*component.config, type)) continue;
-    if (component.runtimeConfig && !component.disabledCopy) return component.runtimeConfig;
+    // A disabled copy stored by an earlier lookup answers as well.
+    if (component.runtimeConfig) return component.runtimeConfig;
     if (!first) first = &component;
   }
   return first ? RuntimeConfigOf(*first) : nullptr;

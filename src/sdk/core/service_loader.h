@@ -23,9 +23,11 @@ class ServiceLoader : public hx::Tracked {
   /// Units are created below `host`'s object, and routines run on it.
   explicit ServiceLoader(hx::Component& host) : _host(host) {}
 
-  /// Raised for each report of a service, before the report is counted.
+  /// Each service's report goes to the listeners that this has when the service is registered,
+  /// before the report is counted; later listeners hear nothing.
   hx::Event<BKService&, bool> OnServiceInitialized;
   hx::Event<bool> OnAllServicesInitialized;
+  /// A component whose handler could not be made, or whose handler threw before its report.
   hx::Event<const std::string&> OnMetaComponentFailed;
   hx::Event<bool> OnAllMetaComponentsInitialized;
 
@@ -48,7 +50,9 @@ class ServiceLoader : public hx::Tracked {
   }
   bool IsServiceInitialized(std::string_view serviceName) const;
 
-  // Each gives the live configuration, or a disabled copy of one that has not been started.
+  // Each gives the live configuration, or a disabled copy of one that has not been started. By
+  // type: what the first configuration of that type that has been looked up or started gives,
+  // else a disabled copy of the first.
   hx::Ref<BKMetaComponentConfig> GetMetaComponent(std::string_view componentName);
   hx::Ref<BKMetaComponentConfig> GetMetaComponent(const std::type_info& configurationType);
   template <class T>
@@ -92,7 +96,6 @@ class ServiceLoader : public hx::Tracked {
   hx::Routine WaitForServices(std::vector<std::string> names);
   hx::Ref<BKMetaComponentBase> CreateHandler(const BKMetaComponentConfig& config);
   void ConfigureHandler(const std::string& name, const std::string& json);
-  void FailMetaComponent(const std::string& name);
   void CountMetaComponent();
 
   hx::Ref<BKMetaComponentConfig> FindMetaComponent(const std::type_info& type, TypeTest matches);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/record.h"
 #include "sdk/ui/ui_panel.h"
 
 namespace BriskoSDK {
@@ -18,6 +19,11 @@ struct UIPanelNoInternetData final : UIPanelData {
   hx::Action onResume;
   /// Whether the panel looks for a connection by itself, and not only on a retry.
   bool isHidePanelOnConnection = false;
+
+  void Fields(hx::FieldList& field) override {
+    UIPanelData::Fields(field);
+    field("isHidePanelOnConnection", isHidePanelOnConnection);
+  }
 };
 
 /// Blocks the screen while the device is offline, then resumes what was interrupted.

@@ -22,7 +22,8 @@ constexpr float kCloseFadeSeconds = 0.125f;
 }  // namespace
 
 std::string UIPopupMidEndSessionsBonusController::FormatTimeLeft(float seconds) {
-  // Whole seconds first, so that 59.6 s reads one minute rather than "00m:60s".
+  // Whole seconds first: taking the minutes and the rounded seconds apart would show 59.6 s as
+  // "00m:60s", a time that no clock shows.
   const long whole = std::max(0L, std::lround(seconds));
   return fmt::format("{:02}m:{:02}s", whole / 60, whole % 60);
 }
@@ -49,6 +50,7 @@ void UIPopupMidEndSessionsBonusController::Init(const PanelData& data) {
   UIPopupBonusPanelControllerBase::Init(data);
   if (!BonusPanelData) return;
   _isDismissing = false;
+  _isClaiming = false;
   if (headerText) headerText->SetText(BonusPanelData->title);
   if (bodyText) bodyText->SetText(BonusPanelData->body);
   _closeButtonShowDelay = BonusPanelData->closeDelay;
@@ -61,13 +63,13 @@ void UIPopupMidEndSessionsBonusController::OnFrame() {
   if (!_closeButtonShown && Time::Now() > _enabledTime + _closeButtonShowDelay) ShowCloseButton();
   if (!expirityTimerText || !expirityTimerText->Owner().IsActive() || !timeToExpire) return;
   if (!BonusPanelData || !BonusPanelData->expirityTimerEnabled) return;
-  *timeToExpire -= Time::Delta();
-  if (*timeToExpire <= 0) {
-    timeToExpire.reset();
-    OnCloseButtonClicked();
-  } else {
-    UpdateTimerText();
-  }
+  *timeToExpire = std::max(0.0f, *timeToExpire - static_cast<float>(Time::Delta()));
+  UpdateTimerText();
+  if (*timeToExpire > 0) return;
+  timeToExpire.reset();
+  // A claim under way settles the offer by its own answer: dismissing it as well would both pay
+  // the player and run the cancel path.
+  if (!_isClaiming) OnCloseButtonClicked();
 }
 
 void UIPopupMidEndSessionsBonusController::UpdateTimerText() {
@@ -131,9 +133,8 @@ void UIPopupMidEndSessionsBonusController::ShowCloseButton() {
 }
 
 void UIPopupMidEndSessionsBonusController::Claim(Callback<void(bool)> callback) {
-  // The offer cannot run out while its video plays.
-  timeToExpire.reset();
   if (!_rewardBonus || !BonusPanelData) return callback(false);
+  _isClaiming = true;
   if (BonusPanelData->isMidSession) {
     _rewardBonus->ClaimMidSessionsOffer(std::move(callback), BonusPanelData->PlacementId,
                                         WholeAmount());
@@ -144,6 +145,7 @@ void UIPopupMidEndSessionsBonusController::Claim(Callback<void(bool)> callback) 
 }
 
 void UIPopupMidEndSessionsBonusController::OnClaim(bool isSuccess) {
+  _isClaiming = false;
   const std::shared_ptr<UIPopupMidEndSessionsBonusPanelData> record = BonusPanelData;
   UIPopupBonusPanelControllerBase::OnClaim(isSuccess);
   if (!record) return;

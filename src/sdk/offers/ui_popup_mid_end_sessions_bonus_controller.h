@@ -55,6 +55,7 @@ class UIPopupMidEndSessionsBonusController final
   bool _closeButtonPivotTemporarilyCentered = false;
   bool _closeButtonShown = false;
   bool _isDismissing = false;
+  bool _isClaiming = false;
   std::optional<float> timeToExpire;
 };
 

@@ -10,6 +10,12 @@ void UIPanelController::LogWrongData(const std::type_info& expected) const {
   hx::Log::Error("The panel \"{}\" needs a {}", Owner().Name(), hx::TypeName(expected));
 }
 
+PanelData UIPanel::NewRecord() const {
+  PanelData record = newRecord ? newRecord() : std::make_shared<UIPanelData>();
+  record->panelName = Owner().Name();
+  return record;
+}
+
 void UIPanel::Init(const PanelData& data) {
   if (controller) controller->Init(data);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/callback.h"
 #include "engine/scene/component.h"
 #include "sdk/ui/ui_panel_data.h"
 
@@ -45,6 +46,12 @@ class UIPanel final : public hx::Component {
   /// Whether everything below is dimmed while this is the top panel.
   bool HasBack = false;
   hx::Ref<UIPanelController> controller;
+  /// Makes an empty record of the kind that `controller` expects; unset for a plain `UIPanelData`.
+  hx::Callback<PanelData()> newRecord;
+
+  /// An empty record for this panel, named after it, for opening it from outside the code that
+  /// usually does.
+  PanelData NewRecord() const;
 
   // Each is passed on to the controller, if there is one.
   void Init(const PanelData& data);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/record.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "sdk/ui/ui_panel.h"
@@ -14,6 +15,11 @@ struct UITestPanelData final : UIPanelData {
   UITestPanelData() : UIPanelData(kPanelName) {}
 
   std::string title;
+
+  void Fields(hx::FieldList& field) override {
+    UIPanelData::Fields(field);
+    field("title", title);
+  }
 };
 
 /// The smallest panel, as a pattern for new ones: it shows a title.

@@ -81,8 +81,11 @@ void AdMediation::DrawBanner() {
   _banner.overlay = overlay.Owner();
   const bool isAtTop = _banner.position == platform::BannerPosition::TopCenter;
   UiRect& strip = overlay.AddChild("AdBanner").Dock(isAtTop ? Align::Top : Align::Bottom, kHeight);
+  // The ad's own page is not drawn: it opens over the app and closes again at once.
   DrawStrip(strip, *unit.creative).onClick.Add(this, [this, ad] {
     Events(Format::Banner).clicked.Raise(ad->adUnitId, ad);
+    Events(Format::Banner).expanded.Raise(ad->adUnitId, ad);
+    Events(Format::Banner).collapsed.Raise(ad->adUnitId, ad);
   });
 
   if (std::exchange(_banner.isPaidFor, true)) return;

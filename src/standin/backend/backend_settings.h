@@ -54,11 +54,14 @@ struct BackendSettings {
     std::string currencyCode = "USD";
     double currencyPerUsd = 1;
     std::string messageText = "You earned {CoinsAdded} coins!";
+    /// The icon of that message. "{loopback}" stands for the backend's own address, as it does in
+    /// the rest of the settings file.
+    std::string iconImage = "http://{loopback}/icons/coin.svg";
 
     void Fields(hx::FieldList& field) {
       field("perScore", perScore)("boosterFactor", boosterFactor)("perUsd", perUsd);
       field("currencyCode", currencyCode)("currencyPerUsd", currencyPerUsd);
-      field("messageText", messageText);
+      field("messageText", messageText)("iconImage", iconImage);
     }
   };
 

@@ -1,7 +1,10 @@
 #include "standin/backend/game_api.h"
 
+#include <algorithm>
+
 #include "base/clock.h"
 #include "base/crypto.h"
+#include "base/text.h"
 #include "brisko/gameapi/game-events.pb.h"
 #include "brisko/gameapi/game-status.pb.h"
 #include "standin/backend/proto_json.h"
@@ -21,6 +24,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS open_offers(
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, catalog_id INTEGER NOT NULL,
     type INTEGER NOT NULL, coins INTEGER NOT NULL, placement TEXT NOT NULL, expires_at INTEGER);
+  CREATE TABLE IF NOT EXISTS paid_scores(
+    device TEXT NOT NULL, digest TEXT NOT NULL, PRIMARY KEY(device, digest));
 )";
 
 constexpr const char* kCoinIcon =
@@ -34,6 +39,14 @@ std::string_view WithoutPlatform(std::string_view path) {
     if (path.starts_with(segment)) return path.substr(segment.size());
   }
   return path;
+}
+
+/// Refuses a method that `allowed`, as in "GET, HEAD", does not name.
+void Allow(const ServerRequest& request, std::string_view allowed) {
+  for (const std::string& method : Split(allowed, ',')) {
+    if (Trim(method) == request.method) return;
+  }
+  throw Refusal(405, "Wrong method", {{"Allow", std::string(allowed)}});
 }
 
 }  // namespace
@@ -92,7 +105,7 @@ ServerReply GameApi::Handle(const ServerRequest& request) {
   CheckCredentials(request);
   const Route* route = FindRoute(request.Path());
   if (!route) throw Refusal(404, "No such path");
-  if (route->method != request.method) throw Refusal(405, "Wrong method");
+  Allow(request, route->method);
 
   ServerReply reply;
   _database.Transaction([&] { reply.body = (this->*route->answer)(request).Dump(); });
@@ -101,26 +114,44 @@ ServerReply GameApi::Handle(const ServerRequest& request) {
 
 // The hosts beside the game API: probes, the file store, the push host and the events endpoint.
 std::optional<ServerReply> GameApi::HandlePublic(const ServerRequest& request) {
+  constexpr std::string_view kReadable = "GET, HEAD";
   const std::string_view path = request.Path();
-  if (path.ends_with("generate_204")) return ServerReply{.status = 204, .body = ""};
+  if (path.ends_with("generate_204")) {
+    Allow(request, kReadable);
+    return ServerReply{.status = 204, .body = ""};
+  }
   if (path.empty() || path == "cdn-cgi/trace") {
+    Allow(request, kReadable);
     return ServerReply{.body = "ip=127.0.0.1\n", .contentType = "text/plain"};
   }
-  if (path == "icons/coin.svg")
+  if (path == "icons/coin.svg") {
+    Allow(request, kReadable);
     return ServerReply{.body = kCoinIcon, .contentType = "image/svg+xml"};
+  }
   if (path.starts_with("public-pennant/conf/default_ad_unit_ids_")) {
+    Allow(request, kReadable);
     return ServerReply{.body = AdUnitIds(request).Dump()};
   }
-  if (path == "websocket") return OpenPushChannel(request);
-  if (path == "events") return TakeAnalyticsEvent(request);
+  if (path == "websocket") {
+    Allow(request, "GET");
+    return OpenPushChannel(request);
+  }
+  if (path == "events") {
+    Allow(request, "POST");
+    return TakeAnalyticsEvent(request);
+  }
   return std::nullopt;
 }
 
+// The scheme's name is case-insensitive, as every HTTP scheme's is; the token after it is not.
 void GameApi::CheckCredentials(const ServerRequest& request) const {
-  const std::string expected =
-      "Basic " + Crypto::ToBase64(_settings.authName + ":" + _settings.authPassword);
-  if (!Crypto::SecretsEqual(request.Header("authorization"), expected)) {
-    throw Refusal(401, "Wrong credentials");
+  const std::string header = request.Header("authorization");
+  const size_t space = std::min(header.find(' '), header.size());
+  const std::string_view token = Trim(std::string_view(header).substr(space));
+  const std::string expected = Crypto::ToBase64(_settings.authName + ":" + _settings.authPassword);
+  if (!EqualsIgnoreCase(std::string_view(header).substr(0, space), "Basic") ||
+      !Crypto::SecretsEqual(token, expected)) {
+    throw Refusal(401, "Wrong credentials", {{"WWW-Authenticate", R"(Basic realm="game API")"}});
   }
 }
 
@@ -170,9 +201,11 @@ Json GameApi::SanityCheck(const ServerRequest& request) {
 Json GameApi::TrackEvent(const ServerRequest& request) {
   const auto event = ReadMessage<api::events::GameEvent>(request.body);
   if (event.has_coins_booster_session_start() || event.has_coins_booster_session_finish()) {
+    const int64_t until = event.has_coins_booster_session_start()
+                              ? event.coins_booster_session_start().expires_at().seconds()
+                              : Account::kNoBooster;
     _database.Query("UPDATE accounts SET boosted_until = ? WHERE user_id = ?",
-                    {event.coins_booster_session_start().expires_at().seconds(),
-                     event.user().user_id().value()});
+                    {until, event.user().user_id().value()});
   }
   return JsonObject{};
 }

@@ -24,17 +24,25 @@ class GameApi {
   ServerReply Handle(const ServerRequest& request);
 
   /// Adds coins to an account and tells its user. Returns the new balance.
-  int64_t Credit(const std::string& userId, int64_t coins, const std::string& host);
+  int64_t Credit(const std::string& userId, int64_t coins);
 
   /// Pushes an InGameMessage, given as JSON, or keeps it until the user fetches or connects.
   void Send(const std::string& userId, hx::Json message);
 
  private:
   struct Account {
+    /// What `boostedUntil` holds while no booster runs, as the file's column does by default.
+    static constexpr int64_t kNoBooster = 0;
+
     int64_t coins;
     int64_t createdAt;  ///< In Unix seconds, as every time in the file.
     int64_t boostedUntil;
+
+    /// The mark of no booster is not taken for a moment, or a clock before 1970 would find a
+    /// booster running on every account.
+    bool IsBoosted(int64_t now) const { return boostedUntil != kNoBooster && now < boostedUntil; }
   };
+
   struct Command {
     int pendingPolls;
     int64_t balance;
@@ -70,7 +78,8 @@ class GameApi {
   hx::Json Score(const ServerRequest& request);
   hx::Json ScoreAsync(const ServerRequest& request);
   hx::Json CommandResult(const ServerRequest& request);
-  void CheckSignature(const ServerRequest& request);
+  /// Returns the signed text.
+  std::string_view CheckSignature(const ServerRequest& request) const;
   int64_t PayForScore(const ServerRequest& request);
 
   // game_api_balance.cpp

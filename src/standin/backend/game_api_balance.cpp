@@ -4,6 +4,7 @@
 
 #include "base/big_int.h"
 #include "base/crypto.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "brisko/gameapi/game-data.pb.h"
@@ -23,15 +24,44 @@ Json DecimalOfCents(double cents) {
   return JsonObject{{"scale", 2}, {"value", Crypto::ToBase64(bytes)}};
 }
 
+/// Why a stored message cannot be sent; empty when it can.
+std::string FaultOf(const std::optional<Json>& message) {
+  if (!message) return "not JSON";
+  try {
+    ReadMessage<messaging::InGameMessage>(message->Dump());
+    return {};
+  } catch (const Refusal& refusal) {
+    return refusal.what();
+  }
+}
+
+// Whatever is answered 101 must be a handshake that the websocket layer accepts too: the waiting
+// messages are taken out for it at once, and would be lost with a handshake that failed.
+void CheckHandshake(const ServerRequest& request) {
+  if (!request.wantsWebSocket) {
+    throw Refusal(426, "This path is a websocket", {{"Upgrade", "websocket"}});
+  }
+  if (request.Header("host").empty()) throw Refusal(400, "The handshake names no host");
+  const std::string key = request.Header("sec-websocket-key");
+  const std::optional<std::string> nonce = Crypto::FromBase64(key);
+  if (key.size() != 24 || !nonce || nonce->size() != 16) {
+    throw Refusal(400, "Sec-WebSocket-Key is not 16 bytes in Base64");
+  }
+  if (request.Header("sec-websocket-version") != "13") {
+    throw Refusal(426, "Only version 13 of the websocket protocol is spoken",
+                  {{"Sec-WebSocket-Version", "13"}});
+  }
+}
+
 }  // namespace
 
-int64_t GameApi::Credit(const std::string& userId, int64_t coins, const std::string& host) {
+int64_t GameApi::Credit(const std::string& userId, int64_t coins) {
   const int64_t balance = SaturatingAdd(AccountOf(userId).coins, coins);
   _database.Query("UPDATE accounts SET coins = ? WHERE user_id = ?", {balance, userId});
   const JsonObject payload{{"coins", ToText(balance)}, {"coinsAdded", ToText(coins)}};
   Send(userId, JsonObject{{"type", "BALANCE_UPDATE"},
                           {"bodyText", _settings.coins.messageText},
-                          {"iconImage", "http://" + host + "/icons/coin.svg"},
+                          {"iconImage", _settings.coins.iconImage},
                           {"balanceUpdatePayload", payload}});
   return balance;
 }
@@ -44,11 +74,19 @@ void GameApi::Send(const std::string& userId, Json message) {
   _database.Query("INSERT INTO messages(user_id, json) VALUES(?, ?)", {userId, message.Dump()});
 }
 
+// One by one: the game reads a fetched batch as a whole, so a single entry that it cannot read
+// would cost it all the others, and such an entry can only come from a damaged or older file.
 JsonArray GameApi::TakeWaitingMessages(const std::string& userId) {
   JsonArray messages;
   for (const Database::Row& row :
        _database.Query("SELECT json FROM messages WHERE user_id = ? ORDER BY position", {userId})) {
-    messages.push_back(Json::Parse(row[0].AsText()));
+    std::optional<Json> message = row[0].IsText() ? Json::TryParse(row[0].AsText()) : std::nullopt;
+    if (const std::string fault = FaultOf(message); !fault.empty()) {
+      Log::Warning("The backend drops a waiting message that it cannot send ({}): {}", fault,
+                   row[0].Dump());
+      continue;
+    }
+    messages.push_back(std::move(*message));
   }
   _database.Query("DELETE FROM messages WHERE user_id = ?", {userId});
   return messages;
@@ -61,7 +99,7 @@ Json GameApi::FetchMessages(const ServerRequest& request) {
 
 ServerReply GameApi::OpenPushChannel(const ServerRequest& request) {
   const std::string userId = request.Parameter("userId");
-  if (!request.wantsWebSocket) throw Refusal(426, "This path is a websocket");
+  CheckHandshake(request);
   if (userId.empty()) throw Refusal(400, "The request names no user");
   // Left waiting, they would arrive after newer ones and bring an old balance back.
   const auto pushWaiting = [this, userId] {

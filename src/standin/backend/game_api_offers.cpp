@@ -82,7 +82,7 @@ Json GameApi::SettleUserOffer(const ServerRequest& request) {
       {asked.offer_id(), userId, Now()});
   if (settled.empty()) throw Refusal(409, "The offer is not open");
   if (asked.offer_action() == offers::CONSUME) {
-    Credit(userId, settled[0][0].AsInteger(), request.Header("host"));
+    Credit(userId, settled[0][0].AsInteger());
   }
   return JsonObject{};
 }

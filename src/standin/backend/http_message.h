@@ -34,6 +34,8 @@ struct ServerReply {
   int status = 200;
   std::string body = "{}";
   std::string contentType = "application/json";
+  /// Beside the content type and length, by name.
+  std::map<std::string, std::string> headers;
   /// Closes the connection in place of answering.
   bool drop = false;
   /// Keeps the client waiting for as long as this holds.
@@ -44,8 +46,11 @@ struct ServerReply {
 
 /// Thrown by a handler to turn a request down.
 struct Refusal : std::runtime_error {
-  Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+  Refusal(int status, const std::string& reason, std::map<std::string, std::string> headers = {})
+      : std::runtime_error(reason), status(status), headers(std::move(headers)) {}
   int status;
+  /// What the status obliges the reply to name, such as the methods that a 405 allows.
+  std::map<std::string, std::string> headers;
 };
 
 }  // namespace standin

@@ -5,6 +5,7 @@
 
 #include "base/crypto.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "standin/backend/game_api.h"
 #include "standin/backend/loopback_server.h"
 #include "standin/backend/request_script.h"
@@ -53,15 +54,18 @@ class LoopbackBackend::Service {
           return Push(userId, frame, FrameKind::Binary);
         }) {}
 
+  // What the backend sends names its addresses from here, never from a request's Host header.
   void Configure(BackendSettings settings) {
     _settings = std::move(settings);
+    _settings.coins.iconImage = ReplaceAll(_settings.coins.iconImage, "{loopback}",
+                                           fmt::format("127.0.0.1:{}", server.Port()));
     _script.SetRules(_settings.script);
   }
 
   void Perform(const std::string& action, const Json& value) {
     const std::string& userId = _settings.status.userId;
     if (action == "credit") {
-      _api.Credit(userId, value.AsInteger(), fmt::format("127.0.0.1:{}", server.Port()));
+      _api.Credit(userId, value.AsInteger());
     } else if (action == "message") {
       _api.Send(userId, value.AsObject());
     } else if (action == "binaryFrame") {
@@ -91,7 +95,9 @@ class LoopbackBackend::Service {
     try {
       return _api.Handle(request);
     } catch (const Refusal& refusal) {
-      return {.status = refusal.status, .body = Json(JsonObject{{"error", refusal.what()}}).Dump()};
+      return {.status = refusal.status,
+              .body = Json(JsonObject{{"error", refusal.what()}}).Dump(),
+              .headers = refusal.headers};
     }
   }
 

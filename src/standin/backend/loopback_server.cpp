@@ -225,6 +225,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
     _response.result(_reply.status);
     _response.keep_alive(false);
     _response.set(http::field::content_type, _reply.contentType);
+    for (const auto& [name, value] : _reply.headers) _response.set(name, value);
     if (_response.result() != http::status::no_content) {
       _response.content_length(_reply.body.size());
       if (_parser.get().method() != http::verb::head) _response.body() = std::move(_reply.body);

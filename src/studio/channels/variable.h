@@ -162,4 +162,32 @@ using LayerMaskVariable = BaseVariable<LayerMask>;
 using AnimationCurveVariable = BaseVariable<hx::Curve>;
 using SpriteVariable = BaseVariable<hx::Sprite>;
 
+// The value-changed event of each variable above, named after it.
+using BoolEvent = BasicResponseEvent<bool>;
+using ByteEvent = BasicResponseEvent<uint8_t>;
+using SByteEvent = BasicResponseEvent<int8_t>;
+using ShortEvent = BasicResponseEvent<int16_t>;
+using UShortEvent = BasicResponseEvent<uint16_t>;
+using IntEvent = BasicResponseEvent<int32_t>;
+using UIntEvent = BasicResponseEvent<uint32_t>;
+using LongEvent = BasicResponseEvent<int64_t>;
+using ULongEvent = BasicResponseEvent<uint64_t>;
+using FloatEvent = BasicResponseEvent<float>;
+using DoubleEvent = BasicResponseEvent<double>;
+using CharEvent = BasicResponseEvent<char16_t>;
+using StringEvent = BasicResponseEvent<std::string>;
+using Vector2Event = BasicResponseEvent<hx::Vec2>;
+using Vector3Event = BasicResponseEvent<hx::Vec3>;
+using Vector4Event = BasicResponseEvent<hx::Vec4>;
+using QuaternionEvent = BasicResponseEvent<hx::Quat>;
+using AudioClipEvent = BasicResponseEvent<AudioClipValue>;
+using SceneObjectEvent = BasicResponseEvent<SceneObjectValue>;
+using ObjectEvent = BasicResponseEvent<ObjectValue>;
+using ColorEvent = BasicResponseEvent<hx::Color>;
+using Color32Event = BasicResponseEvent<Color32>;
+using LayerMaskEvent = BasicResponseEvent<LayerMask>;
+using AnimationCurveEvent = BasicResponseEvent<hx::Curve>;
+using SpriteEvent = BasicResponseEvent<hx::Sprite>;
+using SceneInfoEvent = BasicResponseEvent<SceneValue>;
+
 }  // namespace TarsenSDK

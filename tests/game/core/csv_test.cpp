@@ -33,6 +33,14 @@ TEST(Csv, SplitsAtEveryCommaAndLineEndWithoutQuotingOrTrimming) {
   EXPECT_EQ(table.getcol("id"), -1);
 }
 
+TEST(Csv, AByteOrderMarkOtherThanFeFfStaysInTheFirstHeaderCell) {
+  for (const std::string_view mark : {"\xFF\xFE", "\xEF\xBB\xBF", "\xFF"}) {
+    const CSV table = Table(std::string(mark) + "id,a\n1,5");
+    EXPECT_EQ(table.getInt(1, "a"), 5);
+    EXPECT_EQ(table.getString(0, 0), std::string(mark) + "id");
+  }
+}
+
 TEST(Csv, MissingCellsReadAsDefaultsAndDamagedOnesAreLoggedOnce) {
   test::LogCapture log;
   const CSV table = Table("id,a,b\n1,seven");
@@ -56,6 +64,7 @@ TEST(Csv, AFailedLoadLeavesTheTableAsItWas) {
   EXPECT_TRUE(table.loadFile("own.csv"));
   EXPECT_FALSE(table.loadFile("absent.csv"));
   EXPECT_FALSE(table.loadDataPublic(""));
+  EXPECT_FALSE(table.loadDataPublic("\xFE\xFFid,a\n1,6"));
   EXPECT_EQ(table.getInt(1, "a"), 5);
 
   Assets::ProvideFile("tables/variable.csv", std::nullopt);

@@ -13,14 +13,15 @@ using testing::ElementsAre;
 namespace {
 
 constexpr char kGifts[] =
-    R"(-,nid,coin,spirit,skin,limit,type,seead,usemoney,usecoin,usecrown,img,version
-plain,1,0,5,0,0,1,0,0,20,0,0,121
-video,2,0,5,0,0,1,1,0,0,0,0,121
-retired,3,0,5,0,0,1,0,0,20,0,0,120
-offer,4,0,5,0,0,3,0,0,20,0,0,121
-once,5,50,0,10,1,6,0,0,0,2,0,121
-real money,6,0,5,0,0,7,0,0.99,0,0,0,121
-damaged,77,0,0,99,1,7,0,0,free,0,42,121
+    R"(-,nid,coin,spirit,skin,limit,type,seead,usemoney,usecoin,usecrown,img,version,storetype
+plain,1,0,5,0,0,1,0,0,20,0,0,121,
+video,2,0,5,0,0,1,1,0,0,0,0,121,
+retired,3,0,5,0,0,1,0,0,20,0,0,120,
+offer,4,0,5,0,0,3,0,0,20,0,0,121,
+once,5,50,0,10,1,6,0,0,0,2,0,121,
+real money,6,0,5,0,0,7,0,0.99,0,0,0,121,
+store pack,7,0,5,0,0,8,0,1.99,0,0,0,121,consumable
+damaged,77,0,0,99,1,7,0,0,free,0,42,121,
 )";
 
 class Rewards : public test::ScreensTest {
@@ -89,7 +90,7 @@ TEST_F(Rewards, TheWeekIsMarkedEvenWhenItsTableIsShort) {
 
 TEST_F(Rewards, TheGiftListFollowsItsFilter) {
   OpenWithGifts();
-  EXPECT_THAT(List(addGiftItem::kAllGifts), ElementsAre(1, 5, 6, 77));
+  EXPECT_THAT(List(addGiftItem::kAllGifts), ElementsAre(1, 5, 6, 7, 77));
   EXPECT_THAT(List(1), ElementsAre(1, 2));
   EXPECT_THAT(List(3), ElementsAre());
 }
@@ -101,7 +102,10 @@ TEST_F(Rewards, AGiftIsGrantedOnlyWhenPaidAndOnlyUpToItsLimit) {
   mc::setPrefs("coin", 19);
   cells[0]->Buy();
   cells[2]->Buy();
+  EXPECT_FALSE(engine.log.Has("not implemented")) << "a real-money row without a store is quiet";
   cells[3]->Buy();
+  EXPECT_EQ(engine.log.Count("not implemented (1)"), 1) << "a row that names a store is a mistake";
+  cells[4]->Buy();
   EXPECT_EQ(Base::currentSpirit, 10);
   mc::setPrefs("coin", 20);
   cells[0]->Buy();

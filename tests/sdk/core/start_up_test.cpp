@@ -59,7 +59,6 @@ TEST(StartUp, EndsWhateverItsUnitsDo) {
   };
   kit.AddService<ScriptedService>("Picky").refusesConfig = true;
   auto& sound = kit.AddService<ScriptedService>("Sound");
-  kit.AddComponent<Template, TemplateHandler>("Bare").handlerTemplate = {};
   kit.AddComponent<Template, ThrowingHandler>("Broken");
 
   kit.Start();
@@ -69,9 +68,31 @@ TEST(StartUp, EndsWhateverItsUnitsDo) {
   for (const char* line : {"Service Fails initialization failed: no store",
                            "Service Throws initialization failed: boom",
                            "Service Picky initialization failed: bad config",
-                           "Meta component failed to initialize: Bare",
                            "Meta component failed to initialize: Broken"}) {
     EXPECT_EQ(kit.engine.log.Count(line), 1) << line;
+  }
+}
+
+TEST(StartUp, AComponentWithoutAHandlerKeepsTheKitFromSayingItIsInitialised) {
+  const hx::Template noTemplate;
+  const hx::Template noHandler("Empty", [](Object&) {});
+  const hx::Template broken("Broken", [](Object&) { throw std::runtime_error("no mesh"); });
+  for (const hx::Template& handlerTemplate : {noTemplate, noHandler, broken}) {
+    SCOPED_TRACE(handlerTemplate.Name());
+    KitFixture kit;
+    kit.AddComponent<Template, TemplateHandler>("Bare").handlerTemplate = handlerTemplate;
+    kit.AddComponent<Template, TemplateHandler>("Sound");
+    std::vector<bool> announced;
+    BriskoMeta::OnInitialized().Add([&](bool success) { announced.push_back(success); });
+    kit.Launch();
+    kit.engine.Wait(5);
+
+    EXPECT_EQ(kit.engine.log.Count("Meta component failed to initialize: Bare"), 1);
+    EXPECT_TRUE(BriskoMeta::IsServicesInitialized());
+    EXPECT_TRUE(kit.root->IsMetaComponentInitialized<TemplateHandler>()) << "the other one runs";
+    EXPECT_FALSE(BriskoMeta::IsMetaComponentsInitialized());
+    EXPECT_FALSE(BriskoMeta::IsInitialized());
+    EXPECT_THAT(announced, IsEmpty());
   }
 }
 
@@ -156,6 +177,42 @@ TEST(ServiceLoader, AnEarlyLookupDoesNotDisableAComponentForGood) {
   EXPECT_EQ(kit.root->GetMetaComponent<Template>().Get(), &config);
   EXPECT_EQ(kit.root->GetMetaComponent(typeid(Template)).Get(), &config);
   EXPECT_TRUE(config.enabled && config.handler);
+}
+
+TEST(ServiceLoader, ALookupByTypeKeepsToTheFirstComponentItAnswered) {
+  for (const bool looksEarly : {false, true}) {
+    SCOPED_TRACE(looksEarly);
+    KitFixture kit;
+    kit.AddComponent<Template, TemplateHandler>("Off");
+    kit.AddComponent<Template, TemplateHandler>("On");
+    kit.Set("/remoteConfig/Off", R"({"enabled": false})");
+    kit.Launch();
+    if (looksEarly) EXPECT_EQ(kit.root->GetMetaComponent<Template>()->componentName, "Off");
+    kit.Start();
+    // A disabled copy that an early lookup stored answers before a live configuration.
+    for (const Ref<BKMetaComponentConfig>& found :
+         {kit.root->GetMetaComponent<Template>().As<BKMetaComponentConfig>(),
+          kit.root->GetMetaComponent(typeid(Template))}) {
+      EXPECT_EQ(found->componentName, looksEarly ? "Off" : "On");
+      EXPECT_EQ(found->enabled, !looksEarly);
+    }
+  }
+}
+
+TEST(ServiceLoader, AReportGoesToWhoeverListenedWhenItsServiceWasRegistered) {
+  hx::test::TestEngine engine;
+  ScriptedService& service = Assets::Shared<ScriptedService>("Shop");
+  service.serviceName = "Shop";
+  ServiceLoader loader(Object::Create("Host").Add<TemplateHandler>());
+  std::vector<std::string> heard;
+  loader.OnServiceInitialized.Add([&](BKService&, bool) { heard.push_back("early"); });
+  loader.RegisterService(service);
+  loader.OnServiceInitialized.Add([&](BKService&, bool) { heard.push_back("late"); });
+  loader.OnAllServicesInitialized.Add([&](bool) { heard.push_back("all"); });
+
+  service.OnInitializationSuccess();
+  EXPECT_THAT(heard, ElementsAre("early", "all"));
+  EXPECT_EQ(loader.CompletedServices(), 1);
 }
 
 TEST(ServiceLoader, AComponentWaitsUpToThirtySecondsForRegisteredServices) {

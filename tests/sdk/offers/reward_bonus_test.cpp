@@ -119,14 +119,23 @@ TEST_F(RewardBonusTest, AClaimClosesItsOwnPopupAndNotOneOpenedOverIt) {
   EXPECT_FALSE(Handler().IsPopupOpened);
 }
 
-TEST_F(RewardBonusTest, TheExpiryCountdownStopsWhenTheClaimStarts) {
+TEST_F(RewardBonusTest, TheExpiryCountdownGoesOnThroughAClaim) {
   Start(R"({"midGameExpirityTimerEnabled": true, "midGameExpirityTime": 5})");
   OfferAfterRound();
-  app.Run("until 'Offer will expire in 00m:05s'\nwait 3.5\ntap Claim\nuntil 'Reward earned!'");
-  // The backend takes its time to pay, for longer than the offer had left.
+  app.Run("until 'Offer will expire in 00m:05s'\nwait 1\ntap Claim\nuntil 'Reward earned!'");
+  // Game time stands still while the video plays; a slow payment keeps the popup open after it.
   app.Run(R"(set /backend/script {"update-user-offer-state": {"stall": true}})");
-  app.Run("tap AdClose\nwait 4");
+  app.Run("tap AdClose\nwait 0.1");
+  ASSERT_TRUE(Popup().TimeToExpire());
+  const float atClose = *Popup().TimeToExpire();
+  app.Wait(1);
+  ASSERT_TRUE(Popup().TimeToExpire());
+  EXPECT_NEAR(*Popup().TimeToExpire(), atClose - 1, 0.05f);
+
+  // Running out while the payment is under way leaves the offer to the payment's answer.
+  app.Run("wait 4\nuntil 'Offer will expire in 00m:00s'");
   EXPECT_EQ(failures, 0);
+  EXPECT_EQ(Requests("DISMISS"), 0);
   app.Run("set /backend/script {}\ngone 'Nice Play!'\nexpect-stored BriskoSDK_CoinBalance \"150\"");
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(failures, 0);

@@ -68,8 +68,8 @@ class BackendTest : public testing::Test {
 
   /// A GET, or a POST when there is a body.
   std::string RequestText(std::string_view target, std::string_view body = "") const {
-    return fmt::format("{} {} HTTP/1.1\r\nHost: test\r\n{}\r\nContent-Length: {}\r\n\r\n{}",
-                       body.empty() ? "GET" : "POST", target, header, body.size(), body);
+    return fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n{}\r\nContent-Length: {}\r\n\r\n{}",
+                       body.empty() ? "GET" : "POST", target, host, header, body.size(), body);
   }
 
   static Answer AnswerOf(RawClient& client) {
@@ -86,6 +86,7 @@ class BackendTest : public testing::Test {
 
   const hx::test::TempFolder temp;
   const std::string folder = temp.Path();
+  std::string host = "test";
   std::string header = "Authorization: Basic " + hx::Crypto::ToBase64("game:secret");
   hx::Json settings = hx::Json::Parse(R"({
     "authName": "game", "authPassword": "secret", "analyticsToken": "token",

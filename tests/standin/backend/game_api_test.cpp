@@ -31,13 +31,24 @@ class GameApiTest : public BackendTest {
         .status;
   }
 
-  std::string SignedQuery() {
-    const Crypto::RsaKey key = Crypto::RsaKey::Generate();
+  /// Registers a new key for the device "phone", as each launch of the game does.
+  Crypto::RsaKey RegisterKey() {
+    Crypto::RsaKey key = Crypto::RsaKey::Generate();
     const std::string encoded = UrlEncode(UrlEncode(Crypto::ToBase64(key.PublicDer())));
     EXPECT_EQ(Ask("/post/game-key?idfv=phone&publicKey=" + encoded).status, 200);
-    const std::string query = "user_id=ada&idfv=phone&score=3";
+    return key;
+  }
+  /// Ada's score from "phone", timed `late` seconds before the backend's clock.
+  static std::string ScoreQuery(int64_t late = 0) {
+    return fmt::format("user_id=ada&idfv=phone&score=3&timestamp={}",
+                       WallClock::UtcNow().ToUnixSeconds() - late);
+  }
+  static std::string Signed(const Crypto::RsaKey& key, const std::string& query) {
     return query + "&signature=" + Crypto::ToBase64(key.Sign(query));
   }
+  std::string SignedQuery() { return Signed(RegisterKey(), ScoreQuery()); }
+
+  const std::string fetch = "/android/messaging/v2/fetch-in-game-messages?";
 };
 
 TEST_F(GameApiTest, ChecksCredentialsAndTheEventsToken) {
@@ -45,6 +56,13 @@ TEST_F(GameApiTest, ChecksCredentialsAndTheEventsToken) {
   EXPECT_EQ(Ask("/events", R"({"message":"{}"})").status, 401);
 
   header = "Authorization: Basic " + Crypto::ToBase64("game:guess");
+  EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 401);
+
+  for (const std::string scheme : {"basic ", "BASIC  "}) {
+    header = "Authorization: " + scheme + Crypto::ToBase64("game:secret");
+    EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 200) << scheme;
+  }
+  header = "Authorization: Basic" + Crypto::ToBase64("game:secret");
   EXPECT_EQ(Ask("/ios/status/v2?", "{}").status, 401);
 
   header = "x-api-token: token";
@@ -65,21 +83,75 @@ TEST_F(GameApiTest, PaysOnlyForScoresSignedWithTheRegisteredKey) {
 
   EXPECT_EQ(Ask("/webhooks/game-score?" + query).status, 200);
   EXPECT_EQ(Balance(), "100");
-  const std::string fetch = "/android/messaging/v2/fetch-in-game-messages?";
   EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["balanceUpdatePayload"],
             Json::Parse(R"({"coins":"100","coinsAdded":"100"})"));
   EXPECT_TRUE(AskAsAda(fetch).body["messages"].AsArray().empty());
 }
 
+// 403 and 409 read as refusals to the game, which then does not send the score again.
+TEST_F(GameApiTest, PaysASignedScoreOnceAndOnlyNearItsOwnClock) {
+  const Crypto::RsaKey key = RegisterKey();
+  const std::string early = Signed(key, ScoreQuery(600));
+  const std::pair<std::string, int> cases[] = {
+      {Signed(key, "user_id=ada&idfv=phone&score=3"), 403},
+      {Signed(key, ScoreQuery(601)), 403},
+      {Signed(key, ScoreQuery(-601)), 403},
+      {Signed(key, ReplaceAll(ScoreQuery(), "timestamp=", "timestamp=x")), 403},
+      {Signed(key, "user_id=ada&idfv=phone&score=3&timestamp=-1"), 403},
+      {Signed(key, "user_id=ada&idfv=phone&score=3&timestamp=4102444800"), 403},
+      {early, 200},
+      {Signed(key, ScoreQuery(-600)), 200},
+      {early, 409},
+  };
+  for (const auto& [query, status] : cases) {
+    EXPECT_EQ(Ask("/webhooks/game-score?" + query).status, status) << query;
+  }
+  EXPECT_EQ(Ask("/webhooks/game-score/async?" + early).status, 409);
+  EXPECT_EQ(Balance(), "200");
+}
+
+// What the backend sends must not name an address that a request made up.
+TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
+  host = "evil.example";
+  ASSERT_EQ(Ask("/webhooks/game-score?" + SignedQuery()).status, 200);
+  ASSERT_EQ(Settle(CreateOffer(), "CONSUME"), 200);
+  backend->Perform(JsonObject{{"credit", 5}});
+  const std::string icon = fmt::format("http://127.0.0.1:{}/icons/coin.svg", backend->Port());
+  const Json messages = AskAsAda(fetch).body["messages"];
+  ASSERT_EQ(messages.AsArray().size(), 3u);
+  for (const Json& message : messages.AsArray()) EXPECT_EQ(message["iconImage"], icon);
+
+  Set("/coins/iconImage", R"("https://cdn.example/coin.png")");
+  backend->Perform(JsonObject{{"credit", 5}});
+  EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["iconImage"],
+            "https://cdn.example/coin.png");
+}
+
 TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {
-  const std::string score = "/webhooks/game-score?" + SignedQuery();
+  const Crypto::RsaKey key = RegisterKey();
+  const auto score = [&] {
+    WallClock::Advance(TimeSpan::FromSeconds(1));  // a score of its own, not a replay
+    Ask("/webhooks/game-score?" + Signed(key, ScoreQuery()));
+  };
+  const auto track = [&](const std::string& event) {
+    Ask("/webhooks/games/track-event?", R"({"user":{"userId":"ada"},)" + event + "}");
+  };
+  // Before 1970 every moment is below the mark of no booster, which must not count as one.
+  WallClock::Freeze(DateTime::FromUnixSeconds(-1'000'000));
   Ask("/android/status/v2?", "{}");
-  Ask("/webhooks/games/track-event?", R"({"user":{"userId":"ada"},
-      "coinsBoosterSessionStart":{"expiresAt":"2027-01-15T08:05:00Z"}})");
-  Ask(score);
+  score();
+  track(R"("coinsBoosterSessionStart":{"expiresAt":"1969-12-20T11:00:00Z"})");
+  score();
+  track(R"("coinsBoosterSessionFinish":{})");
+  score();
+  EXPECT_EQ(Balance(), "400");
+
+  WallClock::Freeze(DateTime::FromUnixSeconds(1'800'000'000));
+  track(R"("coinsBoosterSessionStart":{"expiresAt":"2027-01-15T08:05:00Z"})");
+  score();
   WallClock::Advance(TimeSpan::FromMinutes(5));
-  Ask(score);
-  EXPECT_EQ(Balance(), "300");
+  score();
+  EXPECT_EQ(Balance(), "700");
 }
 
 TEST_F(GameApiTest, AnswersACommandOnceItHasRun) {

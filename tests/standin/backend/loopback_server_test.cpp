@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend_fixture.h"
+#include "standin/backend/database.h"
 
 namespace standin {
 namespace {
@@ -17,14 +18,34 @@ class LoopbackServerTest : public BackendTest {
     while (backend->HeldRequests() != count) std::this_thread::yield();
   }
 
+  static std::string Handshake(std::string_view fields, const std::string& user = "ada") {
+    return fmt::format(
+        "GET /websocket?userId={} HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\n"
+        "Connection: Upgrade\r\n{}\r\n\r\n",
+        user, fields);
+  }
+  static constexpr std::string_view kSoundHandshake =
+      "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==";
+
   std::unique_ptr<RawClient> OpenSocket(const std::string& user) {
-    header =
-        "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==";
-    auto client =
-        std::make_unique<RawClient>(backend->Port(), RequestText("/websocket?userId=" + user));
+    auto client = std::make_unique<RawClient>(backend->Port(), Handshake(kSoundHandshake, user));
     EXPECT_THAT(client->ReadThrough("\r\n\r\n"), HasSubstr(" 101 "));
     return client;
+  }
+
+  /// Queues a message named `before`, three that cannot be sent, as a damaged file could hold
+  /// them, and one named `after`.
+  void QueueAroundBadMessages(const std::string& before, const std::string& after) {
+    backend->Perform(JsonObject{{"message", JsonObject{{"id", before}}}});
+    backend.reset();
+    {
+      Database file(folder + "/backend.sqlite", "");
+      for (const Json& bad : {Json("{"), Json(R"({"id":"x","countdownTimer":"soon"})"), Json(7)}) {
+        file.Query("INSERT INTO messages(user_id, json) VALUES('ada', ?)", {bad});
+      }
+    }
+    backend.emplace(folder, settings);
+    backend->Perform(JsonObject{{"message", JsonObject{{"id", after}}}});
   }
 };
 
@@ -40,6 +61,12 @@ TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
       {RequestText("/android/status/v2?", "{\"userr\":1}"), 400},
       {RequestText("/android/status/v2"), 405},
       {RequestText("/windows/status/v2", "{}"), 404},
+      {"BREW /generate_204 HTTP/1.1\r\nHost: test\r\n\r\n", 405},
+      {"DELETE /events HTTP/1.1\r\nHost: test\r\n\r\n", 405},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: "), 400},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: !!!!"), 400},
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAA"), 400},
+      {Handshake("Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA=="), 426},
   };
   for (const auto& [bytes, status] : cases) {
     RawClient client(backend->Port(), bytes);
@@ -102,6 +129,21 @@ TEST_F(LoopbackServerTest, PushesToTheUsersSocketsWhatWaitedAndWhatFollows) {
   const auto again = OpenSocket("ada");
   backend->Perform(Json::Parse(R"({"closeSockets": "clean"})"));
   EXPECT_EQ(again->ReadThrough("\xe8"), "\x88\x02\x03\xe8");
+}
+
+// The game reads a fetched batch as a whole, so one bad entry in it would cost all the others.
+TEST_F(LoopbackServerTest, SendsTheGoodWaitingMessagesPastBadOnes) {
+  QueueAroundBadMessages("first", "second");
+  const Json fetched =
+      Ask("/android/messaging/v2/fetch-in-game-messages?", R"({"userId":{"userId":"ada"}})")
+          .body["messages"];
+  ASSERT_TRUE(fetched.IsArray()) << fetched.Dump();
+  std::vector<std::string> ids;
+  for (const Json& message : fetched.AsArray()) ids.push_back(message["id"].AsText());
+  EXPECT_THAT(ids, testing::ElementsAre("first", "second"));
+
+  QueueAroundBadMessages("third", "fourth");
+  EXPECT_THAT(OpenSocket("ada")->ReadThrough("fourth"), HasSubstr("third"));
 }
 
 TEST_F(LoopbackServerTest, NamesTheMemberOfBadSettings) {
