@@ -78,15 +78,18 @@ void PointerRouter::Hover() {
 }
 
 void PointerRouter::Press() {
+  _isDown = true;
   _event.pressPosition = _event.position;
   _event.delta = Vec2(0);
   _event.eligibleForClick = true;
+  _event.dragging = _event.movedPastThreshold = false;
   _pressed = PressTargetOf(_event.hit);
   _dragged = BubbleTo<DragHandler>(_event.hit);
   Send(_pressed, &PressHandler::OnPointerDown, _event);
 }
 
 void PointerRouter::Drag() {
+  if (!_isDown) return;  // a mouse that only hovers
   if (!_event.movedPastThreshold) {
     const float distance = glm::distance(_event.position, _event.pressPosition);
     if (distance < EventSystem::DragThresholdPixels()) return;
@@ -106,6 +109,7 @@ void PointerRouter::Drag() {
 }
 
 void PointerRouter::Release() {
+  _isDown = false;
   const Ref<Object> pressed = std::exchange(_pressed, nullptr);
   const Ref<Object> dragged = std::exchange(_dragged, nullptr);
   Send(pressed, &PressHandler::OnPointerUp, _event);

@@ -31,6 +31,7 @@ class PointerRouter {
   Ref<Object> _dragged;
   std::vector<Ref<Object>> _hovered;
   std::vector<Ref<Object>> _wasHovered;
+  bool _isDown = false;
 };
 
 }  // namespace hx

@@ -38,6 +38,7 @@ TEST_F(UiPointer, EventsBubbleAndEndInAClickOrADragButNeverBoth) {
   Release({55, 50});
   EXPECT_EQ(recorder.Take(), "down up click ");
 
+  Move({250, 250});  // a mouse that only hovers
   Press({50, 50});
   Move({55, 50});
   Move({70, 50});
@@ -143,6 +144,13 @@ TEST_F(UiPointer, OnlyAStillPressOnAControlInUseClicksIt) {
   };
   const Case cases[] = {
       {"a tap", nothing, nothing, {}, true},
+      {"a tap after the mouse roamed",
+       [&] {
+         Move({400, 400});
+       },
+       nothing,
+       {},
+       true},
       {"a trembling tap", nothing, nothing, {{55, 58}, {45, 45}, {52, 50}}, true},
       {"a swipe that ends on the button", nothing, nothing, {{95, 50}}, false},
       {"a swipe there and back", nothing, nothing, {{70, 50}, {95, 50}, {50, 50}}, false},
