@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/clock.h"
+#include "base/numbers.h"
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
@@ -39,6 +40,14 @@ Vec2 AwaitPressPoint(Driver& driver, const std::string& target) {
 Vec2 ReadPair(Arguments& arguments) {
   const double x = arguments.Number();
   return {x, arguments.Number()};
+}
+
+/// Two shares of the screen, from the lower left, or a target's press point.
+Vec2 ReadPoint(Driver& driver, Arguments& arguments) {
+  const std::string word = arguments.Word();
+  if (const std::optional<double> x = ParseDouble(word))
+    return Vec2(*x, arguments.Number()) * Screen::Current().Size();
+  return AwaitPressPoint(driver, word);
 }
 
 void Swipe(Driver& driver, Arguments& arguments) {
@@ -126,12 +135,18 @@ constexpr Command kCommands[] = {
      [](Driver& d, Arguments& a) { d.TapAt(ReadPair(a) * Screen::Current().Size()); }},
     {"swipe PIXELS", "swipes across the middle; positive is to the right", Swipe},
     {"drag TARGET DX DY", "drags by pixels; y points up", Drag},
+    {"press X Y|TARGET", "puts a finger down and keeps it there while other lines run",
+     [](Driver& d, Arguments& a) { d.PutFingerDown(ReadPoint(d, a)); }},
+    {"move X Y|TARGET", "moves the finger that is down, in a few frames",
+     [](Driver& d, Arguments& a) { d.MoveFinger(ReadPoint(d, a)); }},
+    {"release", "lifts the finger where it is", [](Driver& d, Arguments&) { d.LiftFinger(); }},
     {"wheel NOTCHES", "turns the wheel over the middle; positive is up", Wheel},
     {"type TEXT", "types into the focused field", Type},
     {"key NAME [TIMES]", "presses enter, escape or backspace", PressKey},
     {"play win|fail [ROUNDS]",
      "plays to the result panel, closing ads and popups; leave-popups stops as the round ends",
      Play},
+    {"play win|fail hold", "stops as the round ends, with the finger still down", Play},
     {"play start", "only gets a round going", Play},
 
     {"set POINTER JSON", "changes a value of the settings file for the rest of the script", Set},

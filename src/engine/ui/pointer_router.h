@@ -35,6 +35,7 @@ class PointerRouter {
   std::vector<Ref<Object>> _hovered;
   std::vector<Ref<Object>> _wasHovered;
   bool _isRebasing = false;
+  bool _isDown = false;
 };
 
 }  // namespace hx

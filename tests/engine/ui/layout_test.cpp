@@ -60,6 +60,25 @@ TEST_F(UiLayout, ARowSharesSpareRoomByWeightAndShrinksTowardsTheMinimum) {
   EXPECT_THAT(loose.ScreenRect(), IsRect(5, 75, 190, 20));
 }
 
+TEST_F(UiLayout, ARowStaysCentredWhenAMemberIsHiddenOrShownWhileTheRowIsAway) {
+  UiRect& screen = Box(root, {0, 0, 540, 300}, "Screen");
+  UiRect& row = Box(screen, {0, 0, 540, 100}, "Row");
+  row.Add<HorizontalLayout>(LineSettings{.spacing = 10});
+  std::vector<Ref<UiRect>> buttons;
+  for (int i = 0; i < 5; ++i) buttons.emplace_back(&Box(row, {0, 0, 98, 100}));
+  const auto left = [&] { return buttons[1]->ScreenRect().x; };
+  engine.Frames();
+  EXPECT_FLOAT_EQ(left(), 113);
+  for (const bool shown : {false, true}) {
+    screen.Owner().SetActive(false);
+    engine.Frames();
+    buttons[0]->Owner().SetActive(shown);
+    screen.Owner().SetActive(true);
+    engine.Frames();
+    EXPECT_FLOAT_EQ(left(), shown ? 113 : 59) << shown;
+  }
+}
+
 TEST_F(UiLayout, AFittedColumnGrowsWithItsWrappedTextAndRestsOtherwise) {
   UiRect& card = root.AddChild("Card").Place(Align::Top, {0, 0}, {200, 0});
   card.Add<VerticalLayout>(LineSettings{.controlWidth = true, .controlHeight = true});
