@@ -5,6 +5,7 @@
 #include "base/record.h"
 #include "engine/render/screen.h"
 #include "engine/scene/completion.h"
+#include "engine/ui/screen_fit.h"
 #include "sdk/core/brisko_meta.h"
 
 namespace BriskoSDK {
@@ -40,6 +41,10 @@ void AdService::Initialize() {
       relayTo(OnAdDisplayed), relayTo(OnAdClicked), relayTo(OnAdHidden));
   _adNetworksManager->OnBannerShow.Add(
       this, [this](bool) { OnBannerHeightChanged.Raise(GetBannerHeight()); });
+  // The banner keeps its width in density-independent pixels, so its height follows the screen.
+  ScreenFit::Resized(Refit::Areas).Add(this, [this] {
+    OnBannerHeightChanged.Raise(GetBannerHeight());
+  });
   OnInitializationSuccess();
 }
 

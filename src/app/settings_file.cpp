@@ -1,12 +1,15 @@
 #include "app/settings_file.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "base/record.h"
 #include "base/text.h"
+#include "content/ads/advertising.h"
 #include "engine/scene/assets.h"
 
 namespace app {
@@ -24,12 +27,22 @@ std::string_view KindOf(const Json& value) {
   return value.IsObject() ? "an object" : "null";
 }
 
+/// A whole number too large for any integer, which the parser keeps as a real.
+bool IsBeyondWholeNumbers(const Json& value) {
+  if (!value.IsReal()) return false;
+  const double real = value.AsDouble();
+  return std::trunc(real) == real && std::abs(real) >= 0x1p63;
+}
+
 /// Remote values may be anything, and the other two sections are checked by their own records.
 bool IsOpenSection(std::string_view path) {
   return path == "/remoteConfig" || path == "/standins" || path == "/backend";
 }
 
 void CheckShape(const Json& value, const Json& model, const std::string& path) {
+  if (model.IsInteger() && IsBeyondWholeNumbers(value)) {
+    throw JsonError(fmt::format("{}: the number is out of range", path));
+  }
   if (KindOf(value) != KindOf(model) && !(model.IsReal() && value.IsInteger())) {
     throw JsonError(fmt::format("{}: must be {}", path.empty() ? "/" : path, KindOf(model)));
   }
@@ -43,6 +56,19 @@ void CheckShape(const Json& value, const Json& model, const std::string& path) {
     const Json* modelMember = model.Find(name);
     if (!modelMember) throw JsonError(fmt::format("{}/{}: there is no such setting", path, name));
     CheckShape(member, *modelMember, path + "/" + name);
+  }
+}
+
+/// Holds each member to the range of the type that reads it, which the kinds alone do not show.
+void CheckRanges(const Json& settings) {
+  content::CheckAdvertisingSettings(settings);
+  if (const Json* versionCode = settings.FindAt("/app/versionCode")) {
+    int32_t read = 0;
+    try {
+      ReadJson(*versionCode, read, Strictness::Strict);
+    } catch (const JsonError& error) {
+      throw JsonError(fmt::format("/app/versionCode: {}", error.what()));
+    }
   }
 }
 
@@ -81,6 +107,7 @@ SettingsFile LoadSettings(const std::string& configPath) {
     const Json config = ReadJsonFile(configPath);
     CheckShape(config, settings.values, "");
     settings.values.Merge(config);
+    CheckRanges(settings.values);
     return settings;
   } catch (const JsonError& error) {
     throw SettingsError(fmt::format("{}: {}", settings.path, error.what()));

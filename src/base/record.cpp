@@ -50,6 +50,11 @@ void ReadJson(const Json& json, bool& value, Strictness strictness) {
 
 void ReadJson(const Json& json, int64_t& value, Strictness strictness) {
   if (KeepsValue(json, strictness)) return;
+  // The parser keeps a whole number too large for 64 bits as a real.
+  if (const std::optional<double> real = LenientReal(json);
+      real && std::trunc(*real) == *real && std::abs(*real) >= 0x1p63) {
+    throw JsonError("the number is out of range");
+  }
   const auto converted = IsLenient(strictness) ? LenientInteger(json) : std::nullopt;
   value = converted ? *converted : json.AsInteger();
 }

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/render/screen.h"
+#include "engine/ui/screen_fit.h"
 #include "fraud/fraud_detector_handler.h"
 
 using namespace hx;
@@ -20,6 +21,11 @@ constexpr float kClearance = 0.05f;
 Vec2 ScreenPosition(const UiRect& rect) { return rect.LocalToScreen(Vec2(0)); }
 
 }  // namespace
+
+void FraudDetectorButtonSpawner::OnCreate() {
+  UiComponent::OnCreate();
+  ScreenFit::Resized(Refit::Content).Add(this, &FraudDetectorButtonSpawner::PlaceAtShare);
+}
 
 void FraudDetectorButtonSpawner::OnEnable() {
   if (!_transformButton) return Log::Error("FraudDetectorButtonSpawner: The button is missing");
@@ -37,6 +43,15 @@ void FraudDetectorButtonSpawner::PlaceAtRandom() {
   const float x = Random::Range(area.x + half.x, area.x + area.width - half.x);
   const float y = Random::Range(area.y + half.y, area.y + area.height - half.y);
   _transformButton->SetAnchoredPosition({x, y});
+  const Vec2 room = area.Size() - 2.0f * half;
+  _share = glm::clamp((Vec2(x, y) - area.Min() - half) / glm::max(room, Vec2(1)), 0.0f, 1.0f);
+}
+
+void FraudDetectorButtonSpawner::PlaceAtShare() {
+  if (!_transformButton) return;
+  const Rect& area = Rectangle().LocalRect();
+  const Vec2 half = _transformButton->Size() / 2.0f;
+  _transformButton->SetAnchoredPosition(area.Min() + half + _share * (area.Size() - 2.0f * half));
 }
 
 std::vector<Vec2> FraudDetectorButtonSpawner::PointsToAvoid() const {

@@ -109,6 +109,9 @@ class MetaService final : public BKService, public ITopBarSpace {
   /// Takes in a made-up message of 250 coins, as if it had been polled.
   void SendDebugMessage();
 
+  /// Reads the balance, cash-out and earnings records that the last launch kept, as a launch does.
+  void RestoreRecords();
+
  private:
   using DataType = brisko::gameapi::data::DesiredDataInResponse;
 
@@ -124,7 +127,6 @@ class MetaService final : public BKService, public ITopBarSpace {
   void ApplyPatch(const std::string& json, const std::string& label);
   std::vector<std::pair<std::string, std::string>> GameVariables(std::string_view partialKey) const;
 
-  void RestoreRecords();
   void RequestGameData(std::vector<DataType> types);
   hx::Routine RetryGameData(std::vector<DataType> types);
   void OnGameDataReceived(const brisko::gameapi::data::FetchGameDataResponse& answer);

@@ -65,6 +65,11 @@ std::string_view LanguageName(LanguageCode language) {
   return index < std::size(kLanguages) ? kLanguages[index].name : "Unknown";
 }
 
+std::string_view LanguageTag(LanguageCode language) {
+  const auto index = static_cast<size_t>(language);
+  return index < std::size(kLanguages) ? kLanguages[index].tag : "";
+}
+
 LanguageCode LanguageOfLocale(std::string_view tag) {
   const std::string_view language = tag.substr(0, tag.find_first_of("-_.@"));
   if (language == "zh") {

@@ -54,6 +54,8 @@ enum class LanguageCode {
 
 /// The enumerator's name; "Unknown" for a number out of range.
 std::string_view LanguageName(LanguageCode language);
+/// Its tag, such as "de" or "zh-Hans"; empty for a number out of range.
+std::string_view LanguageTag(LanguageCode language);
 /// The language of a locale tag such as "de-DE" or "zh_TW.UTF-8".
 LanguageCode LanguageOfLocale(std::string_view tag);
 

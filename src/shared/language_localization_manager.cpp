@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/label.h"
 #include "studio/localization/language_controller.h"
 
 using namespace hx;
@@ -62,6 +63,8 @@ void LanguageLocalizationManager::LoadLocalization() {
   localization.emplace();
   currentLanguage = ColumnOf(TarsenSDK::Localization::LanguageController::languageSystem());
   Stored::SetInt("currentLanguage", currentLanguage);
+  // Most of what the screen shows is in this column, so its lines break by the column's rules.
+  Label::SetLanguage(platform::LanguageTag(kColumns[static_cast<size_t>(currentLanguage)]));
 
   const std::optional<std::string> table = Assets::ReadFile(kTableFile);
   if (!table) return Log::Error("[Localization]: Can't load {}", kTableFile);

@@ -36,6 +36,16 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
       {R"({"standins": {"device": {"safeArea": {"top": 80}}}})", "/standins/device/safeArea"},
       {R"({"standins": {"teleport": {}}})", "/standins/teleport"},
       {R"({"backend": {"coins": {"perScore": "many"}}})", "/backend/coins/perScore"},
+      // Each member is held to the range of what reads it, which its kind does not show.
+      {R"({"ads": {"service": {"interStandardDelay": 2147483648}}})",
+       "/ads/service/interStandardDelay: the number is out of range"},
+      {R"({"ads": {"appOpen": {"minSessionsToActivate": 4294967296}}})",
+       "/ads/appOpen/minSessionsToActivate: the number is out of range"},
+      {R"({"ads": {"service": {"interStandardAdbreakTime": 1e39}}})",
+       "/ads/service/interStandardAdbreakTime: the number is out of range"},
+      {R"({"app": {"versionCode": 99999999999999999999}})",
+       "/app/versionCode: the number is out of range"},
+      {R"({"app": {"versionCode": 2147483648}})", "/app/versionCode: the number is out of range"},
   };
   for (const auto& [config, member] : cases) {
     const std::string file = folder.Write("config.json", config);

@@ -62,7 +62,14 @@ TEST(Record, ReadsLenientlyWhereNothingIsLost) {
 TEST(Record, AnErrorNamesTheMemberAndChangesNothing) {
   const std::tuple<const char*, Strictness, const char*> cases[] = {
       {R"({"on":true,"ads":{"delay":1.5}})", Strictness::Lenient, "ads/delay: "},
-      {R"({"on":true,"ads":{"delay":3000000000}})", Strictness::Lenient, "ads/delay: "},
+      {R"({"on":true,"ads":{"delay":3000000000}})", Strictness::Lenient,
+       "ads/delay: the number is out of range"},
+      {R"({"on":true,"ads":{"delay":"99999999999999999999"}})", Strictness::Lenient,
+       "ads/delay: the number is out of range"},
+      {R"({"on":true,"ads":{"delay":-1e30}})", Strictness::Strict,
+       "ads/delay: the number is out of range"},
+      {R"({"on":true,"ads":{"floor":1e39}})", Strictness::Strict,
+       "ads/floor: the number is out of range"},
       {R"({"on":true,"name":7})", Strictness::Strict, "name: "},
       {R"({"on":true,"ads":{"dealy":1}})", Strictness::Strict, "ads/dealy: "}};
   for (const auto& bad : cases) {

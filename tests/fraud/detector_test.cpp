@@ -158,6 +158,21 @@ TEST_F(FraudTest, TheButtonsKeepOutOfTheRowAndColumnOfTheLastPresses) {
   }
 }
 
+TEST_F(FraudTest, ANewScreenSizeKeepsTheButtonsWhereTheyCanBeTapped) {
+  app.Run("size 1280x720");
+  Start(R"({"automationDetectionTimeSeconds": 5, "isAutomaticCheckEnabled": true})");
+  app.Wait(5);
+  for (int i = 0; i < 6; ++i) app.Run("tap-at 0.3 0.45\nwait 1");
+  app.Run(R"(until "I'm here" 5
+             size 540x960
+             wait 0.5
+             size 480x640
+             wait 0.5
+             tap "I'm here"
+             gone "I'm here" 3)");
+  EXPECT_EQ(CountCalls("automation_blocker_true_input"), 1);
+}
+
 TEST_F(FraudTest, TheEventCapSendsOneFalseAnswerFewer) {
   Start();
   for (const auto& [cap, sent] : {std::pair{3, 2}, {-1, 5}, {0, 0}, {1, 0}}) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "messages.h"
 #include "meta/meta_service_manager.h"
@@ -169,6 +170,61 @@ TEST_F(WidgetTest, ExtendedItShowsEveryRowWithItsNewsAndCannotBeDragged) {
   EXPECT_EQ(ShownAfter(0.5), "0 #2");
   EXPECT_EQ(PlaceOf(Widget()), home);
   EXPECT_EQ(Widget()._imageBackground->Height(), 250);
+}
+
+TEST_F(WidgetTest, AResizeMovesTheCardWhereALaunchAtThatSizeHasItOpenOrClosed) {
+  Run("size 1280x720");
+  Start(kAllRows);
+  const Rect home = PlaceOf(Widget());
+  Run("tap Expand");
+  app.Wait(1);
+  const Rect extended = PlaceOf(Widget());
+
+  Run("size 540x960");
+  Restart();
+  Run("tap Expand");
+  app.Wait(1);
+  for (const char* size : {"1280x720", "480x640", "1080x2400", "1280x720"}) {
+    Run(fmt::format("size {}", size));
+    app->Step();
+  }
+  const auto expectAt = [](const Rect& place, const Rect& expected) {
+    EXPECT_NEAR(glm::distance(place.Min(), expected.Min()), 0, 0.01);
+    EXPECT_NEAR(glm::distance(place.Max(), expected.Max()), 0, 0.01);
+  };
+  expectAt(PlaceOf(Widget()), extended);
+  Run("tap Expand");
+  app.Wait(1);
+  expectAt(PlaceOf(Widget()), home);
+}
+
+TEST_F(WidgetTest, ADragGoesOnThroughAResize) {
+  Start();
+  Input& input = Engine::Use<Input>();
+  const auto moveTo = [&](Vec2 point) {
+    input.FeedMove(point);
+    for (int frame = 0; frame < 30; ++frame) app->Step();
+  };
+  Vec2 pointer = PlaceOf(Widget()).Center();
+  input.FeedPress(pointer);
+  app->Step();
+  moveTo(pointer += Vec2(0, 200));
+
+  // In a window the pointer's pixels change with the size: its first step after the change only
+  // says where it is now.
+  Run("size 1280x720");
+  moveTo(pointer += Vec2(0, 300));
+  const Rect resized = PlaceOf(Widget());
+  EXPECT_NEAR(resized.x, 0, 0.01) << "on its side of the new screen";
+  moveTo(pointer += Vec2(0, 100));
+  EXPECT_NEAR(PlaceOf(Widget()).y - resized.y, 100, 0.5)
+      << "it follows the pointer at the new scale";
+  input.FeedRelease(pointer);
+  app.Wait(1);
+  const Rect dropped = PlaceOf(Widget());
+
+  Restart();
+  EXPECT_NEAR(glm::distance(PlaceOf(Widget()).Min(), dropped.Min()), 0, 0.01);
 }
 
 TEST_F(WidgetTest, TheMostUrgentRowComesForward) {

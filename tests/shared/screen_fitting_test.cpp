@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
@@ -157,6 +158,94 @@ TEST(ScreenScaler, OnAScreenAsWideAsTheDesignWidensOnlyANarrowCamera) {
   EXPECT_EQ(half.narrowestAspect, 0.5625f);
   EXPECT_EQ(whole.narrowestAspect, 0);
   EXPECT_EQ(canvas.Match(), 1);
+}
+
+/// What a launch at one size fits: a camera and a canvas that a narrow screen rescales, a canvas
+/// that fits its reference whole, a safe area with room for a banner whose height follows the
+/// screen, and a mover hanging below the estimated cut-out and another fitted to the safe area.
+struct Launch {
+  Launch(int width, int height) {
+    Screen::Current() = {.width = width, .height = height, .insets = {.bottom = 0.02f}};
+    // First, as in the boot scene, so that the safe area is laid out in the scaled units.
+    Object::Create("Scaler").Add<ScreenScaler>();
+    Strips& strips = Assets::Shared<Strips>("Strips");
+    strips.serviceName = "Strips";
+    test::CreateWired<BriskoSDK::BriskoMeta>([&](auto& root) {
+      root._services = {strips};
+      root.shouldAutoInit = false;
+    });
+    strips.Initialize();
+    Object::Create("Camera").Add<Camera>();
+    UiRect& fixed = UiRect::Of(Object::Create("Fixed"));
+    scaled = fixed.Add<Canvas>().SetReferenceSize({540, 960}, 1);
+    whole = UiRect::Of(Object::Create("Whole")).Add<Canvas>().SetReferenceSizeToFit({1080, 1920});
+    safe = fixed.AddChild("Safe");
+    safe->Add<SafeAreaAdjust>();
+    hanging = UiRect::Of(whole->Owner()).AddChild("Hanging").Dock(Align::Top, 100);
+    fitted = UiRect::Of(whole->Owner()).AddChild("Fitted");
+    for (UiRect* rect : {hanging.Get(), fitted.Get()}) rect->Add<SafeZoneMover>();
+    engine.Frames(2);
+  }
+
+  /// Everything that the fitting decides, in pixels where it is a place.
+  std::vector<float> Measure() const {
+    std::vector<float> values{scaled->Match(), scaled->ScaleFactor(), whole->ScaleFactor(),
+                              Camera::Main()->narrowestAspect};
+    for (const UiRect* rect : {safe.Get(), hanging.Get(), fitted.Get()}) {
+      const Rect screen = rect->ScreenRect();
+      values.insert(values.end(), {screen.x, screen.y, screen.width, screen.height});
+    }
+    return values;
+  }
+
+  struct Strips final : BriskoSDK::BKService, BriskoSDK::IBannerSpace {
+    void Initialize() override { OnInitializationSuccess(); }
+    float GetBannerHeight() const override { return 0.05f * Screen::Current().Size().y; }
+  };
+
+  test::TestEngine engine;
+  test::FakeDevice device;
+  Ref<Canvas> scaled, whole;
+  Ref<UiRect> safe, hanging, fitted;
+};
+
+void ExpectSameFit(const std::vector<float>& actual, const std::vector<float>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], 0.01) << "value " << i;
+}
+
+TEST(ScreenFitting, AResizeFitsAsALaunchAtTheNewSizeAndNeverDrifts) {
+  const std::pair<int, int> kSizes[] = {{540, 960}, {1280, 720}, {1080, 2400}, {480, 640}};
+  for (const auto& [fromWidth, fromHeight] : kSizes) {
+    for (const auto& [toWidth, toHeight] : kSizes) {
+      if (fromWidth == toWidth) continue;
+      SCOPED_TRACE(fmt::format("{}x{} to {}x{}", fromWidth, fromHeight, toWidth, toHeight));
+      std::vector<float> atFrom, atTo;
+      {
+        const Launch fresh(fromWidth, fromHeight);
+        atFrom = fresh.Measure();
+      }
+      {
+        const Launch fresh(toWidth, toHeight);
+        atTo = fresh.Measure();
+      }
+      Launch resized(fromWidth, fromHeight);
+      for (int round = 0; round < 10; ++round) {
+        Screen::Current().width = toWidth;
+        Screen::Current().height = toHeight;
+        resized.engine.Frames();
+        ExpectSameFit(resized.Measure(), atTo);
+        Screen::Current().width = fromWidth;
+        Screen::Current().height = fromHeight;
+        resized.engine.Frames();
+        ExpectSameFit(resized.Measure(), atFrom);
+      }
+      // The movers' late alignments, at 1 s and 3 s, keep the new fit.
+      resized.engine.Wait(3.1);
+      ExpectSameFit(resized.Measure(), atFrom);
+    }
+  }
 }
 
 }  // namespace

@@ -33,14 +33,10 @@ int LogCapture::Count(std::string_view text) const {
 }
 
 std::vector<std::string> LogCapture::Errors() const {
-  // Every start with the built-in test store says that it has no store-purchase component.
-  constexpr std::string_view kExpected = "[PurchasesListener] Purchases instance not available";
   const std::lock_guard lock(_lock);
   std::vector<std::string> errors;
   for (const Line& line : _lines) {
-    if (line.level == Log::Level::Error && !Contains(line.text, kExpected)) {
-      errors.push_back(line.text);
-    }
+    if (line.level == Log::Level::Error) errors.push_back(line.text);
   }
   return errors;
 }

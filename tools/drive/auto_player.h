@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "drive/layer_survey.h"
 
@@ -25,6 +26,8 @@ class AutoPlayer {
   bool Steer();
   /// Lifts the finger, without giving the tower a spin.
   void LetGo();
+  /// Gives up the finger that is down, without lifting it, for a script to go on with.
+  std::optional<hx::Vec2> HandOverFinger() { return std::exchange(_finger, std::nullopt); }
 
  private:
   float WantedTurn(const Base& tower, const mc& ball);

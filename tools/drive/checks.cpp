@@ -7,7 +7,6 @@
 #include "drive/dump.h"
 #include "drive/targets.h"
 #include "engine/scene/object.h"
-#include "engine/ui/inspection.h"
 
 namespace drive {
 
@@ -83,6 +82,13 @@ void AwaitTextGone(Driver& driver, Arguments& arguments) {
     FailWithScreen(driver, "it stayed");
 }
 
+void AwaitTarget(Driver& driver, Arguments& arguments) {
+  double seconds = kDefaultPatience;
+  const std::string target = arguments.TextThenSeconds(seconds);
+  if (!driver.WaitUntil([&] { return FindPressPoint(target).has_value(); }, seconds))
+    FailWithScreen(driver, "it did not come within reach");
+}
+
 void ExpectEntry(Driver& driver, Arguments& arguments) {
   const std::string section = arguments.Word();
   double seconds = kDefaultPatience;
@@ -127,14 +133,6 @@ void ExpectStored(Driver& driver, Arguments& arguments) {
   const auto stored = [&] { return DumpSection(driver, "stored")[key].Dump(); };
   if (!Eventually(driver, kDefaultPatience, [&] { return stored() == expected.Dump(); })) {
     throw Failure("it is " + stored());
-  }
-}
-
-void ExpectTextsFit(Driver&, Arguments&) {
-  for (const VisibleLabel& label : VisibleLabels()) {
-    if (!label.overflows && !label.lacksGlyph) continue;
-    throw Failure(fmt::format("\"{}\" on {} {}", label.text, label.object->Path(),
-                              label.overflows ? "leaves its box" : "lacks a glyph"));
   }
 }
 

@@ -13,12 +13,12 @@ inline constexpr double kDefaultPatience = 10;
 
 void AwaitText(Driver& driver, Arguments& arguments);
 void AwaitTextGone(Driver& driver, Arguments& arguments);
+void AwaitTarget(Driver& driver, Arguments& arguments);
 void ExpectEntry(Driver& driver, Arguments& arguments);
 void ExpectNoEntry(Driver& driver, Arguments& arguments);
 void ExpectCount(Driver& driver, Arguments& arguments);
 void ExpectInOrder(Driver& driver, Arguments& arguments);
 void ExpectStored(Driver& driver, Arguments& arguments);
-void ExpectTextsFit(Driver& driver, Arguments& arguments);
 
 /// Throws a `Failure` that says `what`, and what is on the screen instead.
 [[noreturn]] void FailWithScreen(Driver& driver, std::string_view what);

@@ -5,11 +5,14 @@
 #include <fmt/core.h>
 
 #include "base/clock.h"
+#include "base/numbers.h"
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
+#include "drive/layouts.h"
 #include "drive/panels.h"
 #include "drive/play.h"
+#include "drive/screen_checks.h"
 #include "drive/targets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -38,6 +41,14 @@ Vec2 AwaitPressPoint(Driver& driver, const std::string& target) {
 Vec2 ReadPair(Arguments& arguments) {
   const double x = arguments.Number();
   return {x, arguments.Number()};
+}
+
+/// Two shares of the screen, from the lower left, or a target's press point.
+Vec2 ReadPoint(Driver& driver, Arguments& arguments) {
+  const std::string word = arguments.Word();
+  if (const std::optional<double> x = ParseDouble(word))
+    return Vec2(*x, arguments.Number()) * Screen::Current().Size();
+  return AwaitPressPoint(driver, word);
 }
 
 void Swipe(Driver& driver, Arguments& arguments) {
@@ -122,6 +133,8 @@ constexpr Command kCommands[] = {
     {"wait SECONDS", "lets game time pass", [](Driver& d, Arguments& a) { d.Wait(a.Number()); }},
     {"until TEXT [SECONDS]", "waits until a visible label contains TEXT", AwaitText},
     {"gone TEXT [SECONDS]", "waits until none does", AwaitTextGone},
+    {"await TARGET [SECONDS]", "waits until TARGET is there for a tap, in any language",
+     AwaitTarget},
 
     {"tap TARGET", "presses a label, or an object by name or as Ancestor/Name",
      [](Driver& d, Arguments& a) { d.TapAt(AwaitPressPoint(d, a.Text())); }},
@@ -129,12 +142,18 @@ constexpr Command kCommands[] = {
      [](Driver& d, Arguments& a) { d.TapAt(ReadPair(a) * Screen::Current().Size()); }},
     {"swipe PIXELS", "swipes across the middle; positive is to the right", Swipe},
     {"drag TARGET DX DY", "drags by pixels; y points up", Drag},
+    {"press X Y|TARGET", "puts a finger down and keeps it there while other lines run",
+     [](Driver& d, Arguments& a) { d.PutFingerDown(ReadPoint(d, a)); }},
+    {"move X Y|TARGET", "moves the finger that is down, in a few frames",
+     [](Driver& d, Arguments& a) { d.MoveFinger(ReadPoint(d, a)); }},
+    {"release", "lifts the finger where it is", [](Driver& d, Arguments&) { d.LiftFinger(); }},
     {"wheel NOTCHES", "turns the wheel over the middle; positive is up", Wheel},
     {"type TEXT", "types into the focused field", Type},
     {"key NAME [TIMES]", "presses enter, escape or backspace", PressKey},
     {"play win|fail [ROUNDS]",
      "plays to the result panel, closing ads and popups; leave-popups stops as the round ends",
      Play},
+    {"play win|fail hold", "stops as the round ends, with the finger still down", Play},
     {"play start", "only gets a round going", Play},
 
     {"set POINTER JSON", "changes a value of the settings file for the rest of the script", Set},
@@ -144,7 +163,7 @@ constexpr Command kCommands[] = {
      SetDisk},
     {"clock +SECONDS", "moves the wall clock",
      [](Driver&, Arguments& a) { WallClock::Advance(TimeSpan::FromSeconds(a.Number())); }},
-    {"size WxH", "resizes the screen", Resize},
+    {"size WxH", "resizes the screen, to no less than 360x540 as a window", Resize},
     {"background", "sends the app to the background",
      [](Driver& d, Arguments&) { d.SetBackground(true); }},
     {"foreground", "brings it back", [](Driver& d, Arguments&) { d.SetBackground(false); }},
@@ -164,7 +183,18 @@ constexpr Command kCommands[] = {
     {"expect-order SECTION PATTERN...", "waits until entries match the patterns in this order",
      ExpectInOrder},
     {"expect-stored KEY JSON", "waits until a stored setting has this value", ExpectStored},
-    {"expect-fit", "fails if a visible text leaves its box or lacks a glyph", ExpectTextsFit},
+    {"expect-fit", "once the screen settles, fails if a text leaves its box or lacks a glyph",
+     ExpectTextsFit},
+    {"expect-one-title", "once it settles, fails if two panels' titles can be read",
+     ExpectOneTitle},
+    {"expect-uncovered", "once it settles, fails if a control in use lies under another",
+     ExpectUncovered},
+    {"expect-on-screen", "once it settles, fails if a control in use reaches past an edge",
+     ExpectOnScreen},
+    {"expect-tidy", "all four of those", ExpectTidy},
+    {"layout NAME", "remembers where every visible graphic lies, across restarts", RememberLayout},
+    {"expect-layout NAME [PIXELS]", "fails if the graphics lie elsewhere, by default 2 px apart",
+     ExpectLayout},
 
     {"shot FILE.png", "saves a picture of the screen",
      [](Driver& d, Arguments& a) { d.Capture().SavePng(a.Text()); }},

@@ -26,6 +26,7 @@ Driver::~Driver() = default;
 void Driver::Launch(app::SettingsFile settings) {
   _app = std::make_unique<app::App>(app::Launch{_dataFolder, std::move(settings)});
   _inBackground = false;
+  _finger.reset();
   Resize(_size);
   _app->Start(/*isHeadless=*/true);
 }
@@ -47,6 +48,9 @@ void Driver::Restart() {
 
 void Driver::Resize(app::ScreenSize size) {
   constexpr float kPhoneWidthInches = 2.25f;  // 360 density-independent pixels
+  // As a window keeps its smallest size, whatever the border is dragged to.
+  size = {std::max(size.width, Screen::kSmallestWidth),
+          std::max(size.height, Screen::kSmallestHeight)};
   _size = size;
   Screen& screen = Screen::Current();
   screen.width = size.width;
@@ -68,6 +72,7 @@ void Driver::SetBackground(bool inBackground) {
 }
 
 void Driver::TapAt(Vec2 point) {
+  CheckNoFingerDown();
   Input& input = Engine::Use<Input>();
   input.FeedPress(point);
   Step();
@@ -77,25 +82,56 @@ void Driver::TapAt(Vec2 point) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
-  Input& input = Engine::Use<Input>();
-  input.FeedPress(from);
+  PutFingerDown(from);
+  SlideFinger(to, frames);
+  _finger = to;
+  LiftFinger();
+}
+
+void Driver::PutFingerDown(Vec2 point) {
+  CheckNoFingerDown();
+  Engine::Use<Input>().FeedPress(point);
+  _finger = point;
   Step();
+}
+
+void Driver::TakeOverFinger(Vec2 point) {
+  CheckNoFingerDown();
+  _finger = point;
+}
+
+void Driver::MoveFinger(Vec2 to, int frames) {
+  SlideFinger(to, frames);
+  Engine::Use<Input>().FeedMove(to);
+  _finger = to;
+  Step();
+}
+
+void Driver::LiftFinger() {
+  if (!_finger) throw Failure("no finger is down");
+  Engine::Use<Input>().FeedRelease(*std::exchange(_finger, std::nullopt));
+  Step();
+}
+
+void Driver::SlideFinger(Vec2 to, int frames) {
+  if (!_finger) throw Failure("no finger is down");
   for (int frame = 1; frame < frames; ++frame) {
-    input.FeedMove(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    const float share = static_cast<float>(frame) / static_cast<float>(frames);
+    Engine::Use<Input>().FeedMove(Lerp(*_finger, to, share));
     Step();
   }
-  input.FeedRelease(to);
-  Step();
+}
+
+void Driver::CheckNoFingerDown() const {
+  if (_finger) throw Failure("a finger is still down; lift it first");
 }
 
 namespace {
 
 /// Errors that the game logs by design, and that a script would otherwise have to wade through: the
-/// built-in test store has no store-purchase component for its listener to find, and it refuses a
-/// pack tapped in the half second after start-up before it has its products.
-constexpr std::string_view kExpectedErrors[] = {
-    "[PurchasesListener] Purchases instance not available",
-    "[IAPEditorProvider] Manager not initialized"};
+/// built-in test store refuses a pack tapped in the half second after start-up before it has its
+/// products.
+constexpr std::string_view kExpectedErrors[] = {"[IAPEditorProvider] Manager not initialized"};
 
 bool IsExpectedError(const std::string& text) {
   return std::ranges::any_of(kExpectedErrors, [&text](std::string_view known) {
@@ -150,7 +186,10 @@ void Driver::Run(std::string_view script, int firstLineNumber) {
     try {
       RunLine(Trim(line));
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("line {} ({}): {}", number, Trim(line), error.what()));
+      const std::string what = fmt::format("line {} ({}): {}", number, Trim(line), error.what());
+      if (!_keepGoing || !Trim(line).starts_with("expect")) throw Failure(what);
+      fmt::print(stderr, "helix-drive: {}\n", what);
+      ++_failedChecks;
     }
     ++number;
   }

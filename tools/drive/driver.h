@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class Driver {
   /// Throws a `Failure` that names the line; also for an exception that the engine caught.
   void Run(std::string_view script, int firstLineNumber = 1);
 
+  /// Whether a check that fails is reported and the script goes on, so that one run lists every
+  /// fault; anything else that fails still stops it.
+  void SetKeepGoing(bool keepGoing) { _keepGoing = keepGoing; }
+  /// How many checks failed and were gone past.
+  int FailedChecks() const { return _failedChecks; }
+
   void Step() { _host.Step(); }
   void Wait(double seconds) { _host.Wait(seconds); }
   [[nodiscard]] bool WaitUntil(const hx::Predicate& condition, double seconds) {
@@ -38,6 +45,12 @@ class Driver {
   void TapAt(hx::Vec2 point);
   /// A real drag whose last stretch falls in the frame of the release, as a flick's does.
   void Drag(hx::Vec2 from, hx::Vec2 to, int frames = 8);
+  /// A finger that stays down while other commands run, for what happens under a held press.
+  void PutFingerDown(hx::Vec2 point);
+  /// Goes on with a finger that something else put down.
+  void TakeOverFinger(hx::Vec2 point);
+  void MoveFinger(hx::Vec2 to, int frames = 8);
+  void LiftFinger();
 
   void SetBackground(bool inBackground);
   void Resize(app::ScreenSize size);
@@ -69,10 +82,16 @@ class Driver {
   void Launch(app::SettingsFile settings);
   void Hear(hx::Log::Level level, const std::string& text);
   void RunLine(std::string_view line);
+  void CheckNoFingerDown() const;
+  /// All but the last frame of a move from where the finger is.
+  void SlideFinger(hx::Vec2 to, int frames);
 
   std::string _dataFolder;
   app::ScreenSize _size;
   bool _inBackground = false;
+  bool _keepGoing = false;
+  int _failedChecks = 0;
+  std::optional<hx::Vec2> _finger;
 
   mutable std::mutex _logLock;
   std::deque<LogLine> _log;

@@ -25,6 +25,7 @@ using namespace hx;
 struct Request {
   app::Options options;
   uint64_t seed = 1;
+  bool keepGoing = false;
   std::string scriptFile;
 };
 
@@ -75,8 +76,10 @@ bool RunUntilKilled(const Request& request, const Stretch& stretch) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     try {
       drive::Driver driver(request.options, request.seed);
+      driver.SetKeepGoing(request.keepGoing);
       driver.Run(stretch.earlierSettings);
       driver.Run(stretch.lines, stretch.firstLine);
+      if (driver.FailedChecks() > 0) throw std::runtime_error("checks failed before the kill");
       Stored::AwaitBackgroundSaves();
       std::fflush(stdout);
       timeOfDeath = WallClock::UtcNow();
@@ -109,9 +112,12 @@ int Drive(Request request) {
     if (!RunUntilKilled(request, stretches[i])) return 1;
   }
   drive::Driver driver(request.options, request.seed);
+  driver.SetKeepGoing(request.keepGoing);
   driver.Run(stretches.back().earlierSettings);
   driver.Run(stretches.back().lines, stretches.back().firstLine);
-  return 0;
+  if (driver.FailedChecks() == 0) return 0;
+  std::cerr << "helix-drive: " << driver.FailedChecks() << " checks failed" << std::endl;
+  return 1;
 }
 
 }  // namespace
@@ -124,6 +130,8 @@ int main(int argc, char** argv) {
       "helix-drive");
   app::AddOptions(parser, request.options);
   parser.add_option("--seed", request.seed, "Seed of the random numbers")->type_name("N");
+  parser.add_flag("--keep-going", request.keepGoing,
+                  "Report each failing expect-line and go on; fail at the end");
   parser.add_option("SCRIPT", request.scriptFile, "File of commands; - is standard input")
       ->required();
   parser.footer(drive::DescribeCommands());

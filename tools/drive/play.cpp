@@ -6,6 +6,7 @@
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/targets.h"
+#include "engine/render/screen.h"
 #include "game/core/base.h"
 #include "game/core/mc.h"
 #include "game/meta/game_over_panel.h"
@@ -92,11 +93,17 @@ void SteerFor(Driver& driver, AutoPlayer& player, double seconds) {
   player.LetGo();
 }
 
-void SteerRound(Driver& driver, AutoPlayer player, Outcome expected) {
+void SteerRound(Driver& driver, AutoPlayer player, Outcome expected, bool keepsFinger) {
   const auto isOver = [] { return !IsRoundRunning(); };
   Repeat(driver, isOver, kRoundPatience, "the round did not end",
          [&] { SteerOnce(driver, player); });
-  player.LetGo();
+  if (!keepsFinger) {
+    player.LetGo();
+  } else if (const std::optional<Vec2> finger = player.HandOverFinger()) {
+    driver.TakeOverFinger(*finger);
+  } else {
+    driver.PutFingerDown(Screen::Current().Size() * Vec2(0.5f, 0.4f));
+  }
 
   if ((mc::State == UserState::DEAD) != (expected == Outcome::Fail)) {
     FailWithScreen(
@@ -125,12 +132,13 @@ void Play(Driver& driver, Arguments& arguments) {
   const Outcome goal = what == "win" ? Outcome::Win : Outcome::Fail;
 
   const std::string option = arguments.AtEnd() ? "1" : arguments.Word();
-  const bool leavesPopups = option == "leave-popups";
+  const bool holds = option == "hold";
+  const bool leavesPopups = holds || option == "leave-popups";
   const std::optional<int> rounds = leavesPopups ? 1 : ParseInt(option);
-  if (!rounds) throw Failure("expected a number of rounds or leave-popups");
+  if (!rounds) throw Failure("expected a number of rounds, leave-popups or hold");
   for (int round = 0; round < *rounds; ++round) {
     StartRound(driver);
-    SteerRound(driver, AutoPlayer(goal), goal);
+    SteerRound(driver, AutoPlayer(goal), goal, holds);
     if (!leavesPopups) AwaitResultPanel(driver);
   }
 }

@@ -15,8 +15,8 @@ void Dismiss(Driver& driver);
 void StartRound(Driver& driver);
 
 /// Steers the running round until it is over, closing ads and popups on the way. Throws `Failure`
-/// when it ends the other way.
-void SteerRound(Driver& driver, AutoPlayer player, Outcome expected);
+/// when it ends the other way. With `keepsFinger` the finger stays down as the round ends.
+void SteerRound(Driver& driver, AutoPlayer player, Outcome expected, bool keepsFinger = false);
 
 /// Steers the running round for up to `seconds` of game time, closing ads and popups on the way.
 /// Stops early when the round is over.
@@ -25,7 +25,8 @@ void SteerFor(Driver& driver, AutoPlayer& player, double seconds);
 /// Waits until the result panel has been left in peace by ads and popups, closing them.
 void AwaitResultPanel(Driver& driver);
 
-/// The command: "start", or "win" or "fail" with an optional number of rounds or "leave-popups".
+/// The command: "start", or "win" or "fail" with an optional number of rounds, "leave-popups" or
+/// "hold".
 void Play(Driver& driver, Arguments& arguments);
 
 }  // namespace drive

@@ -44,6 +44,10 @@ class AppOpenAdsHandler final : public BKMetaComponent<AppOpenAds> {
   void OnPause(bool paused) override;
   void OnDestroy() override;
 
+  /// Notes this launch's time, and tells whether the last one was recent enough for a cold-launch
+  /// ad. Runs once per launch.
+  bool NoteLaunchAndTestAbsence() const;
+
  private:
   /// Where an ad came from, kept apart so that its revenue can be reported after it is gone.
   struct Source {
@@ -56,7 +60,6 @@ class AppOpenAdsHandler final : public BKMetaComponent<AppOpenAds> {
   bool CountSessionAndActivate();
   void EndColdStartWait();
   hx::Routine TryShowColdLaunchAds();
-  bool NoteLaunchAndTestAbsence() const;
   bool IsSoftLaunchDue() const;
 
   void LoadAd();

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_fit.h"
 
 namespace BriskoSDK::Ads {
 
@@ -14,12 +15,20 @@ void BannerOverlay::OnCreate() {
   constexpr int kSortOrder = 30125;
   _canvas = Owner().SetName("[_] BannerOverlay").KeepAcrossScenes().AddChild("BannerOverlayCanvas");
   _canvas->Add<Canvas>().SetSortOrder(kSortOrder);
-  const float height =
-      Mediation().AdaptiveBannerHeight(Banner::kWidth) * Screen::Current().Density();
-  UiRect::Of(*_canvas)
-      .AddChild("ImageBannerOverlay")
-      .Dock(Align::Bottom, height)
-      .Add<Image>(kBlack.WithAlpha(0.7f));
+  _strip = &UiRect::Of(*_canvas).AddChild("ImageBannerOverlay");
+  _strip->Add<Image>(kBlack.WithAlpha(0.7f));
+  FitStrip();
+  ScreenFit::Resized(Refit::Areas).Add(this, &BannerOverlay::FitStrip);
+}
+
+void BannerOverlay::OnDestroy() {
+  ScreenFit::Resized(Refit::Areas).Remove(this, &BannerOverlay::FitStrip);
+}
+
+void BannerOverlay::FitStrip() {
+  if (!_strip) return;
+  _strip->Dock(Align::Bottom,
+               Mediation().AdaptiveBannerHeight(Banner::kWidth) * Screen::Current().Density());
 }
 
 }  // namespace BriskoSDK::Ads

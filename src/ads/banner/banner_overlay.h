@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/ui/ui_rect.h"
 
 namespace BriskoSDK::Ads {
 
@@ -10,9 +10,13 @@ class BannerOverlay final : public hx::Component {
   void SetState(bool isShown) { _canvas->SetActive(isShown); }
 
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
+  void FitStrip();
+
   hx::Ref<hx::Object> _canvas;
+  hx::Ref<hx::UiRect> _strip;
 };
 
 }  // namespace BriskoSDK::Ads

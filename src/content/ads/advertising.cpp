@@ -1,5 +1,7 @@
 #include "content/ads/advertising.h"
 
+#include <fmt/core.h>
+
 #include "ads/ad_service.h"
 #include "ads/app_open/app_open_ads_handler.h"
 #include "ads/audio/audio_ads_handler.h"
@@ -26,10 +28,28 @@ namespace {
 constexpr const char* kUserService = "UserService";
 constexpr const char* kApiService = IBackendService::kServiceName;
 
+// Where the records of the ads read the build's settings.
+constexpr std::string_view kServicePointer = "/ads/service";
+constexpr std::string_view kAppOpenPointer = "/ads/appOpen";
+constexpr std::string_view kAudioPointer = "/ads/audio";
+
 /// Lays the build's own values over a record. Remote configuration is laid over those later.
 template <class Settings>
 void ReadDefaults(Settings& settings, std::string_view pointer) {
   Populate(settings, platform::Setting(pointer), Strictness::Strict);
+}
+
+/// Reads the settings at `pointer` into a record of its own, as the kit will.
+template <class Settings>
+void CheckDefaults(const Json& settings, std::string_view pointer) {
+  const Json* found = settings.FindAt(pointer);
+  if (!found) return;
+  Settings record;
+  try {
+    Populate(record, *found, Strictness::Strict);
+  } catch (const JsonError& error) {
+    throw JsonError(fmt::format("{}/{}", pointer, error.what()));
+  }
 }
 
 void BuildManager(Object& object) {
@@ -51,6 +71,8 @@ void AddCountdownPanel(Kit& kit) {
   panel._uiEvent = UiEvents();
   UiRect& root = UiRect::Of(panel.Owner());
 
+  // It comes with no back cover, and over the game's panels as well as over a round.
+  Veil(root);
   UiRect& card = Card(root, "Card", Sized({560, 560}));
   Icon(card, "Icon", At(Align::Top, {0, -50}, {150, 150}), "icons/video");
   Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText);
@@ -85,23 +107,29 @@ void WireEnvelope(LiveRampHandler& handler) {
 
 void AddAdvertising(Kit& kit) {
   auto& service = kit.AddService<AdService>(AdService::kServiceName, &BuildManager);
-  ReadDefaults(service._default_settings, "/ads/service");
+  ReadDefaults(service._default_settings, kServicePointer);
   service._default_settings.adMobRevenueTokenSecret = TextSetting("/secrets/adRevenueToken");
   AddCountdownPanel(kit);
 
   auto& appOpen = kit.AddMetaComponent<AppOpenAds, AppOpenAdsHandler>(
       "AppOpenAds", {AdService::kServiceName, kApiService}, &WireAppOpenAds);
-  ReadDefaults(appOpen, "/ads/appOpen");
+  ReadDefaults(appOpen, kAppOpenPointer);
 
   auto& audio = kit.AddMetaComponent<AudioAds, AudioAdsHandler>(
       "AudioAds", {AdService::kServiceName, kApiService, kUserService}, &WireAudioAds);
-  ReadDefaults(audio, "/ads/audio");
+  ReadDefaults(audio, kAudioPointer);
   audio.apiKey = TextSetting("/secrets/audioAdsKey");
 
   kit.AddMetaComponent<Inmobi, InmobiHandler>("Inmobi", {kUserService}, &WireSignals);
   kit.AddMetaComponent<LiveRamp, LiveRampHandler>("LiveRamp", {kApiService, kUserService},
                                                   &WireEnvelope)
       .configId = TextSetting("/ids/envelopeConfiguration");
+}
+
+void CheckAdvertisingSettings(const Json& settings) {
+  CheckDefaults<AdSettings>(settings, kServicePointer);
+  CheckDefaults<AppOpenAds>(settings, kAppOpenPointer);
+  CheckDefaults<AudioAds>(settings, kAudioPointer);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "sdk/purchases/iap_manager.h"
 #include "sdk/purchases/iap_service.h"
 #include "sdk/purchases/iap_transaction_handler.h"
+#include "sdk/purchases/purchases.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -39,6 +40,9 @@ constexpr Pack kPacks[] = {
 };
 
 void BuildServiceObject(Object& object) {
+  // The store's own component stands in the scene whichever store serves the packs, as it does on
+  // a phone, so that the transaction listener finds it.
+  object.Add<Purchases>();
   auto& handler = object.Add<IAPTransactionHandler>();
   // A grant before the game has read the player's data would be overwritten by it.
   handler.canGrant = &PlayerData::IsLoaded;

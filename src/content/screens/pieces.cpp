@@ -1,10 +1,12 @@
 #include "content/screens/pieces.h"
 
+#include <limits>
 #include <utility>
 
 #include "base/numbers.h"
 #include "engine/scene/engine.h"
 #include "shared/localized_text.h"
+#include "shared/numbers/number_formatter.h"
 
 using namespace hx;
 using namespace content::style;
@@ -68,7 +70,10 @@ void WhenShown(UiRect& rect, Action action) { rect.Add<EnableHook>().action = st
 void WhileShown(UiRect& rect, Action action) { rect.Add<FrameHook>().action = std::move(action); }
 
 void ShowNumber(Label& label, const int& number) {
-  WhileShown(label.Rectangle(), [&label, &number] { label.SetText(ToText(number)); });
+  WhileShown(label.Rectangle(), [&label, &number] {
+    constexpr int kEveryDigit = std::numeric_limits<int>::max();
+    label.SetText(GameShell::GSUINumberFormatter::FormatNumber(BigInt(number), kEveryDigit));
+  });
 }
 
 Label& Translate(Label& label, std::string key) {

@@ -20,7 +20,8 @@ hx::UiRect& LazyLayer(hx::UiRect& parent, std::string name,
 void WhenShown(hx::UiRect& rect, hx::Action action);
 /// Runs an action in every frame in which a rectangle is on screen.
 void WhileShown(hx::UiRect& rect, hx::Action action);
-/// Keeps a label at the value of a number that outlives it.
+/// Keeps a label at the value of a number that outlives it, written as the kits' counters write
+/// amounts: every digit, grouped as the device's culture groups them.
 void ShowNumber(hx::Label& label, const int& number);
 /// Fills a label from the game's text table.
 hx::Label& Translate(hx::Label& label, std::string key);

@@ -2,6 +2,7 @@
 
 #include "content/studio/language_button.h"
 #include "content/style/style.h"
+#include "engine/ui/backdrop.h"
 #include "shared/screen/safe_zone_mover.h"
 #include "studio/app/fake_loading_bar.h"
 #include "studio/localization/localizators.h"
@@ -14,7 +15,8 @@ namespace content {
 namespace {
 
 void AddBackdrop(UiRect& canvas) {
-  Box(canvas, "Backdrop").Add<Image>(kViolet.face);
+  // A screen of its own: the sheets that the phone puts over it cover it as a popup would.
+  Box(canvas, "Backdrop").Add<Image>(kViolet.face).Owner().Add<Backdrop>();
   Box(canvas, "Dusk").Add<Image>(Sprite::Load("shapes/fade"), kInk.WithAlpha(0.75f));
 }
 

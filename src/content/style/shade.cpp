@@ -2,22 +2,12 @@
 
 #include <vector>
 
-#include "engine/scene/engine.h"
+#include "engine/ui/backdrop.h"
 
 using namespace hx;
 
 namespace content::style {
 namespace {
-
-struct ShownVeils {
-  std::vector<Ref<Image>> images;
-};
-
-class VeilMark final : public Component {
- public:
-  void OnEnable() override { Engine::Use<ShownVeils>().images.push_back(Owner().Get<Image>()); }
-  void OnDisable() override { std::erase(Engine::Use<ShownVeils>().images, Owner().Get<Image>()); }
-};
 
 /// Whether `lower` is drawn before `upper`.
 bool DrawnBefore(const Canvas& lower, const Canvas& upper) {
@@ -29,13 +19,15 @@ bool DrawnBefore(const Canvas& lower, const Canvas& upper) {
 
 }  // namespace
 
-void MarkAsVeil(Image& veil) { veil.Owner().Add<VeilMark>(); }
+void MarkAsVeil(Image& veil) { veil.Owner().Add<Backdrop>(); }
 
 // The lowest of them, so that whatever slips under it is beneath every veil.
 Ref<Canvas> ShadingCanvasBelow(const Canvas& canvas) {
   Ref<Canvas> lowest;
-  for (const Ref<Image>& veil : Engine::Use<ShownVeils>().images) {
-    if (!veil || veil->GetColor().a <= 0) continue;
+  for (const Backdrop* mark : Backdrop::Enabled()) {
+    // What the phone draws over the app sorts above it whatever its order.
+    const Ref<Image> veil = mark->Picture();
+    if (!veil || veil->GetColor().a <= 0 || veil->Owner().IsOverlay()) continue;
     const Ref<Canvas> own = veil->Owner().GetInParents<Canvas>();
     if (!own || !DrawnBefore(own->Root(), canvas.Root())) continue;
     if (!lowest || DrawnBefore(own->Root(), lowest->Root())) lowest = own;

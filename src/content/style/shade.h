@@ -8,7 +8,7 @@
 
 namespace content::style {
 
-/// Counts a full-screen veil as shown whenever it is.
+/// Makes a full-screen image a veil (see `hx::Backdrop`), counted as shown whenever it is.
 void MarkAsVeil(hx::Image& veil);
 
 /// The canvas of a veil on screen that is drawn before `canvas` and before any other such veil;

@@ -17,6 +17,12 @@ struct Screen {
 
   static Screen& Current() { return Engine::Use<Screen>(); }
 
+  /// The smallest that a window may be made, as desktop games keep one. At 360 by 540 pixels the
+  /// game's small texts, 32 units of its 1080 by 1920 design, are 9 pixels high; smaller would
+  /// leave them unreadable.
+  static constexpr int kSmallestWidth = 360;
+  static constexpr int kSmallestHeight = 540;
+
   Vec2 Size() const { return {width, height}; }
   bool IsPortrait() const { return height >= width; }
   /// Pixels per density-independent pixel.

@@ -76,6 +76,9 @@ class Window::Host {
     if (event.type == SDL_QUIT) return Engine::Current().RequestQuit();
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event, _context.Handle());
     switch (event.window.event) {
+      case SDL_WINDOWEVENT_RESIZED: return KeepSmallestSize();
+      // At once, so that the pointer events after it in this frame are read at the new size.
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
       case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -84,6 +87,17 @@ class Window::Host {
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN: return SetMinimised(false);
     }
+  }
+
+  // Window managers keep the smallest size that the window asks for, but without one, or with one
+  // that ignores it, the window is set back.
+  void KeepSmallestSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_context.Handle(), &width, &height);
+    if (width >= Screen::kSmallestWidth && height >= Screen::kSmallestHeight) return;
+    SDL_SetWindowSize(_context.Handle(), std::max(width, Screen::kSmallestWidth),
+                      std::max(height, Screen::kSmallestHeight));
   }
 
   // Window managers repeat these reports, and the engine counts its calls.

@@ -1,26 +1,23 @@
 #include "engine/storage/store_file.h"
 
 #include <atomic>
+#include <limits>
+#include <optional>
 
 #include <sqlite3.h>
 
 #include "base/guard.h"
+#include "base/log.h"
 
 namespace hx {
 namespace {
 
+using SqliteFile::Check;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 std::atomic<bool> isDiskFullSimulated = false;
 
-int Check(int code) {
-  if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-  // Our statements are sound, so a plain error means that the tables are not ours.
-  const bool isDamage = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw StoreFile::Error(sqlite3_errstr(code), isDamage);
-}
-
-Statement Prepare(sqlite3* database, const char* sql) {
+Statement Compile(sqlite3* database, const char* sql) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
   return {statement, sqlite3_finalize};
@@ -31,12 +28,20 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-StoredValue ValueAt(sqlite3_stmt* row, int column) {
+/// Nothing for what we never write: bytes, a null, an integer wider than 32 bits.
+std::optional<StoredValue> ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, column);
+      if (number < std::numeric_limits<int32_t>::min() ||
+          number > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+      }
+      return static_cast<int32_t>(number);
+    }
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_TEXT: return TextAt(row, column);
-    default: return {};
+    default: return std::nullopt;
   }
 }
 
@@ -54,26 +59,30 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 
 }  // namespace
 
-StoreFile::StoreFile(const std::string& path) : _database(nullptr, sqlite3_close) {
-  sqlite3* opened = nullptr;
-  const int code = sqlite3_open(path.c_str(), &opened);
-  _database.reset(opened);
-  Check(code);
-  // An exclusive lock needs no shared-memory file, so the settings load even on a full disk.
-  Execute(
-      "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-      "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+StoreFile::StoreFile(SqliteFile::Handle database) : _database(std::move(database)) {}
+
+void StoreFile::Prepare(sqlite3* database, bool isNew) {
+  const Statement table =
+      Compile(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+  if (Check(sqlite3_step(table.get())) == SQLITE_ROW) return;
+  if (!isNew) throw Error("it holds no settings table", true);
+  SqliteFile::Execute(database,
+                      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
 StoredValues StoreFile::ReadAll() {
-  const Statement check = Prepare(_database.get(), "PRAGMA quick_check(1)");
-  Check(sqlite3_step(check.get()));
-  if (TextAt(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
-
   StoredValues values;
-  const Statement rows = Prepare(_database.get(), "SELECT key, value FROM settings");
+  const Statement rows = Compile(_database.get(), "SELECT key, value FROM settings");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    std::string key = TextAt(rows.get(), 0);
+    if (std::optional<StoredValue> value = ValueAt(rows.get(), 1)) {
+      values[std::move(key)] = std::move(*value);
+    } else {
+      Log::Warning(
+          "The stored setting {} holds a value of no kind that the game writes; it is read as "
+          "missing",
+          key);
+    }
   }
   return values;
 }
@@ -87,8 +96,8 @@ void StoreFile::Write(const StoredValues& changes, bool durable) {
     if (!sqlite3_get_autocommit(database))
       sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
   });
-  const Statement put = Prepare(database, "REPLACE INTO settings VALUES (?, ?)");
-  const Statement remove = Prepare(database, "DELETE FROM settings WHERE key = ?");
+  const Statement put = Compile(database, "REPLACE INTO settings VALUES (?, ?)");
+  const Statement remove = Compile(database, "DELETE FROM settings WHERE key = ?");
   Execute("BEGIN");
   for (const auto& [key, value] : changes) {
     sqlite3_stmt* statement = (std::holds_alternative<std::monostate>(value) ? remove : put).get();
@@ -102,8 +111,6 @@ void StoreFile::Write(const StoredValues& changes, bool durable) {
   if (durable) Execute("PRAGMA wal_checkpoint");
 }
 
-void StoreFile::Execute(const char* sql) {
-  Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
-}
+void StoreFile::Execute(const char* sql) { SqliteFile::Execute(_database.get(), sql); }
 
 }  // namespace hx

@@ -1,27 +1,25 @@
 #pragma once
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 
+#include "engine/storage/sqlite_file.h"
 #include "engine/storage/stored_value.h"
-
-struct sqlite3;
 
 namespace hx {
 
-/// The SQLite file behind the stored settings. For one thread at a time.
+/// The SQLite database behind the stored settings. For one thread at a time.
 class StoreFile {
  public:
-  class Error : public std::runtime_error {
-   public:
-    Error(const std::string& message, bool damaged) : runtime_error(message), isDamage(damaged) {}
-    /// The content is at fault, rather than the disk.
-    bool isDamage;
-  };
+  using Error = SqliteFile::Error;
+
+  /// Takes over a database that `Prepare` has readied.
+  explicit StoreFile(SqliteFile::Handle database);
+
+  /// Checks that the settings table is there, or makes it in a new file. Throws `Error`.
+  static void Prepare(sqlite3* database, bool isNew);
 
   // Each throws `Error`.
-  explicit StoreFile(const std::string& path);
+  /// Every setting. A value of a kind that we never write is logged and left out.
   StoredValues ReadAll();
   /// Writes all of `changes` or none. Any write survives a kill; a durable one also a power cut.
   void Write(const StoredValues& changes, bool durable);
@@ -33,7 +31,7 @@ class StoreFile {
  private:
   void Execute(const char* sql);
 
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+  SqliteFile::Handle _database;
 };
 
 }  // namespace hx

@@ -11,46 +11,46 @@
 
 namespace hx {
 
+namespace fs = std::filesystem;
+
 StoreFolder::StoreFolder(const std::string& path)
-    : _filePath(path + "/settings.db"), _lockFile(nullptr, std::fclose) {
+    : _filePath(path + "/settings.db"),
+      _goodCopyPath(path + "/" + kGoodCopyName),
+      _lockFile(nullptr, std::fclose) {
   std::error_code ignored;  // opening the lock file reports it
-  std::filesystem::create_directories(path, ignored);
-  _lockFile.reset(std::fopen((path + "/settings.lock").c_str(), "ae"));
-  if (!_lockFile) {
+  fs::create_directories(path, ignored);
+  const std::string lockPath = path + "/settings.lock";
+  _lockFile.reset(std::fopen(lockPath.c_str(), "ae"));
+  const int writeError = _lockFile ? 0 : errno;
+  // A folder that cannot be written still lets us read, and its lock still keeps a second copy out.
+  if (!_lockFile) _lockFile.reset(std::fopen(lockPath.c_str(), "re"));
+  const bool isReadOnly = writeError == EACCES || writeError == EROFS;
+  if (!_lockFile && !(isReadOnly && fs::is_directory(path, ignored))) {
     throw Stored::OpenError(
-        fmt::format("cannot use the data folder {}: {}", path, std::strerror(errno)));
+        fmt::format("cannot use the data folder {}: {}", path, std::strerror(writeError)));
   }
-  if (flock(fileno(_lockFile.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (_lockFile && flock(fileno(_lockFile.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw Stored::OpenError(
         fmt::format("another copy of the game is already using the data folder {}", path));
   }
 }
 
 std::optional<StoreFile> StoreFolder::Load(StoredValues& values) const {
-  for (bool isFirstTry = true;; isFirstTry = false) {
-    try {
-      StoreFile file(_filePath);
-      values = file.ReadAll();
-      return file;
-    } catch (const StoreFile::Error& error) {
-      if (isFirstTry && error.isDamage && SetFileAside(error.what())) continue;
-      Log::Error("{} cannot be opened ({}); progress will not be saved", _filePath, error.what());
-      return std::nullopt;
-    }
+  static constexpr SqliteFile::Subject kSubject{"The saved progress", "this launch cannot save",
+                                                "the game starts afresh"};
+  SqliteFile::Kept kept =
+      SqliteFile::OpenKept(_filePath, _goodCopyPath, kSubject, &StoreFile::Prepare);
+  StoreFile file(std::move(kept.database));
+  try {
+    values = file.ReadAll();
+  } catch (const StoreFile::Error& error) {
+    // Saving over settings that could not be read would lose them.
+    values.clear();
+    Log::Error("{} cannot be read ({}): {}", _filePath, error.what(), kSubject.unsaved);
+    return std::nullopt;
   }
-}
-
-bool StoreFolder::SetFileAside(const std::string& reason) const {
-  std::error_code error;
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged-{}", _filePath, number);
-  }
-  if (std::rename(_filePath.c_str(), aside.c_str()) != 0) return false;
-  std::rename((_filePath + "-wal").c_str(), (aside + "-wal").c_str());
-  Log::Error("The saved progress is damaged ({}); it was kept as {} and the game starts afresh",
-             reason, aside);
-  return true;
+  if (!kept.isWritable) return std::nullopt;
+  return file;
 }
 
 }  // namespace hx

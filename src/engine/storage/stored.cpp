@@ -50,7 +50,8 @@ class Store final : public System {
     if (_writer) _writer->Sync();
   }
 
-  bool LastCommitReachedDisk() const { return _lastCommitReachedDisk; }
+  /// A folder that was opened without a writer is one that this launch cannot save to.
+  bool LastCommitReachedDisk() const { return _folder ? _writer && _lastCommitReachedDisk : true; }
 
   void EndFrame() override {
     _endedFrame = Time::FrameCount();
@@ -85,7 +86,7 @@ class Store final : public System {
     _changed.clear();
     if (urgency != Urgency::Blocking) return;
     // Without a writer an opened folder could not be read, and nothing reaches it.
-    _lastCommitReachedDisk = _writer ? _writer->Sync() : !_folder;
+    if (_writer) _lastCommitReachedDisk = _writer->Sync();
   }
 
   std::map<std::string, StoreEntry, std::less<>> _entries;

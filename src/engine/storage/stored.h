@@ -21,7 +21,9 @@ class OpenError : public std::runtime_error {
 };
 
 /// Loads the settings kept in `folder`, which is made if need be, and saves there from now on.
-/// Call it before any other use. A damaged file is logged and set aside. Throws `OpenError`.
+/// Call it before any other use. A damaged file is set aside and the last copy that opened cleanly
+/// comes back; a file that cannot be written is read, and the launch cannot save. Each is logged in
+/// one line. Throws `OpenError`.
 void Open(const std::string& folder);
 /// The folder that was opened, or the empty text.
 const std::string& Folder();

@@ -31,6 +31,8 @@ class Canvas final : public UiComponent {
   /// Zero while one unit is one pixel, as it is at first.
   Vec2 ReferenceSize() const { return _referenceSize; }
   float Match() const;
+  /// Whether the match is chosen by the screen's shape, as `SetReferenceSizeToFit` asks.
+  bool FitsWhole() const { return _fitsWhole; }
   Canvas& SetMatch(float match) { return SetReferenceSize(_referenceSize, match); }
   /// Pixels per unit; that of the root canvas.
   float ScaleFactor() const;
@@ -57,6 +59,7 @@ class Canvas final : public UiComponent {
 
  private:
   friend class UiSystem;
+  friend class ScreenFit;
   void FitToScreen();
 
   Vec2 _referenceSize{0};

@@ -34,7 +34,10 @@ void Control::OnPointerDown(PointerEvent&) {
   SetPressed(_held);
 }
 
-void Control::OnPointerUp(PointerEvent&) {
+void Control::OnPointerUp(PointerEvent& event) {
+  // Only a press that began on a usable control, which stayed so, can click it: a finger already
+  // down when the control appeared or came into use is not meant for it.
+  if (!_held) event.eligibleForClick = false;
   _held = false;
   SetPressed(false);
 }

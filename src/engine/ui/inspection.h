@@ -19,11 +19,35 @@ struct VisibleLabel {
   bool overflows = false;
   /// No font has one of its characters, or an inline sprite is not set.
   bool lacksGlyph = false;
+  /// The share of it that shows through what is drawn over its middle, from 0 to 1.
+  float shown = 1;
+};
+
+/// A control that is drawn, with what the pointer and the eye get of it.
+struct VisibleControl {
+  Ref<Object> object;
+  /// Its own rectangle, cut by its masks but not by the edges of the screen, in pixels.
+  Rect screenRect;
+  /// The share of it that shows through what is drawn over its middle, from 0 to 1.
+  float shown = 1;
 };
 
 /// The labels that are active, not empty, not faded out and not masked away, back to front. One may
 /// still lie behind something else.
 std::vector<VisibleLabel> VisibleLabels();
+
+struct VisibleGraphic {
+  Ref<Object> object;
+  /// The part of its rectangle that is on the screen and inside its masks, in pixels.
+  Rect screenRect;
+};
+
+/// The graphics, labels included, that are active, not faded out and not masked away, back to
+/// front: for comparing where things are drawn in one state of the screen and in another.
+std::vector<VisibleGraphic> VisibleGraphics();
+
+/// The active controls whose graphics are neither faded out nor masked away, back to front.
+std::vector<VisibleControl> VisibleControls();
 
 /// The upright screen bounds of the graphics at and below an object that are neither faded out nor
 /// masked away; of no size when there are none.

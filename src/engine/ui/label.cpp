@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/find.h"
 #include "engine/ui/text/text_block.h"
 
 namespace hx {
@@ -15,6 +16,11 @@ Label::Label(std::string_view text, const TextStyle& style, Color color)
 }
 
 Label::~Label() = default;
+
+void Label::SetLanguage(std::string_view tag) {
+  if (!TextBlock::SetLanguage(tag)) return;
+  for (const Ref<Label>& label : FindAll<Label>(Search::IncludeInactive)) label->ContentChanged();
+}
 
 void Label::ContentChanged() {
   _blockIsStale = true;

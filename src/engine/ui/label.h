@@ -15,6 +15,12 @@ class TextBlock;
 /// A text in a rectangle. Setting what it already has costs nothing.
 class Label final : public Graphic {
  public:
+  /// The language that the texts are in, as a tag such as "de", "ja" or "zh-Hans". Lines break
+  /// by ICU's rules for it, Japanese ones between phrases rather than between any two letters;
+  /// empty, as at the start, keeps to the rules shared by all languages. A change sets every
+  /// label anew.
+  static void SetLanguage(std::string_view tag);
+
   explicit Label(std::string_view text = {}, const TextStyle& style = {}, Color color = kWhite);
   ~Label() override;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/pointer_events.h"
 
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_system.h"
 
 namespace hx {
@@ -8,6 +9,11 @@ namespace hx {
 Ref<EventSystem> EventSystem::Current() {
   const auto& enabled = UiSystem::Current().pointer.eventSystems;
   return enabled.empty() ? nullptr : enabled.front();
+}
+
+float EventSystem::DragThresholdPixels() {
+  const Ref<EventSystem> current = Current();
+  return (current ? current->dragThreshold : kDefaultDragThreshold) * Screen::Current().Density();
 }
 
 Ref<Object> EventSystem::HitTest(Vec2 screenPoint) {

@@ -5,7 +5,8 @@
 // A component gets pointer events by also deriving from a handler below. An event starts at the
 // topmost graphic under the pointer and bubbles up to the first object with an enabled handler of
 // its kind; all such handlers on that object get it. The order is: down, drags once the pointer has
-// gone past a threshold, up, and then either the click or the end of the drag.
+// gone past a threshold, up, and then either the click or the end of the drag. A press that went
+// past the threshold is a swipe or a drag and never a click, whether or not anything drags.
 
 namespace hx {
 
@@ -19,6 +20,9 @@ struct PointerEvent {
   Ref<Object> hit;
   /// True from the beginning of a drag, and so also in the up event that ends one.
   bool dragging = false;
+  /// True once the pointer has gone past the drag threshold, from the first drag event on; also
+  /// when nothing handles the drag. Such a press must not count as a click.
+  bool movedPastThreshold = false;
   /// Clear it in a down or up handler to cancel the click.
   bool eligibleForClick = false;
 };
@@ -26,9 +30,10 @@ struct PointerEvent {
 class PressHandler {
  public:
   virtual void OnPointerDown(PointerEvent&) {}
-  /// Wherever the pointer is by then; or early, when another object starts to be dragged.
+  /// Wherever the pointer is by then; or early, when the pointer goes past the drag threshold
+  /// and this object does not handle the drag.
   virtual void OnPointerUp(PointerEvent&) {}
-  /// Released over the object that was pressed.
+  /// Released over the object that was pressed, without going past the drag threshold.
   virtual void OnPointerClick(PointerEvent&) {}
 
  protected:
@@ -67,7 +72,8 @@ class WheelHandler {
 /// The scene's settings for pointer events. While none is enabled, the defaults apply.
 class EventSystem final : public Component {
  public:
-  static constexpr float kDefaultDragThreshold = 10;
+  /// In density-independent pixels: a trembling tap stays a tap, a swipe never is one.
+  static constexpr float kDefaultDragThreshold = 8;
 
   /// The one that has been enabled longest.
   static Ref<EventSystem> Current();
@@ -75,8 +81,11 @@ class EventSystem final : public Component {
   static Ref<Object> HitTest(Vec2 screenPoint);
   static bool IsPointerOverUi();
 
-  /// In pixels.
+  /// In density-independent pixels, so the same on every screen.
   float dragThreshold = kDefaultDragThreshold;
+
+  /// The current one's threshold, or the default, in pixels of this screen.
+  static float DragThresholdPixels();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -27,11 +27,6 @@ void Send(Ref<Object> object, void (Handler::*method)(Argument),
   }
 }
 
-float DragThreshold() {
-  const Ref<EventSystem> settings = EventSystem::Current();
-  return settings ? settings->dragThreshold : EventSystem::kDefaultDragThreshold;
-}
-
 }  // namespace
 
 Ref<Object> PointerRouter::PressTargetOf(Ref<Object> hit) { return BubbleTo<PressHandler>(hit); }
@@ -42,9 +37,16 @@ void PointerRouter::Route(const Input& input) {
     Release();
   }
   const PointerState& pointer = input.UncoveredPointer();
+  // Handlers still hear of the new place, which those that go by positions need.
+  const bool rebased = _isRebasing && pointer.position != _event.position;
+  if (rebased) {
+    _event.pressPosition += pointer.position - _event.position;
+    _event.position = pointer.position;
+    _isRebasing = false;
+  }
   _event.delta = pointer.position - _event.position;
   _event.position = pointer.position;
-  const bool moved = _event.delta != Vec2(0);
+  const bool moved = rebased || _event.delta != Vec2(0);
   if (!moved && !pointer.pressed && !pointer.released && input.Wheel() == 0) return;
 
   _event.hit = EventSystem::HitTest(pointer.position);
@@ -83,30 +85,38 @@ void PointerRouter::Hover() {
 }
 
 void PointerRouter::Press() {
+  _isDown = true;
   _event.pressPosition = _event.position;
   _event.delta = Vec2(0);
   _event.eligibleForClick = true;
+  _event.dragging = _event.movedPastThreshold = false;
   _pressed = PressTargetOf(_event.hit);
   _dragged = BubbleTo<DragHandler>(_event.hit);
   Send(_pressed, &PressHandler::OnPointerDown, _event);
 }
 
 void PointerRouter::Drag() {
-  if (!_dragged) return;
-  if (!_event.dragging) {
-    if (glm::distance(_event.position, _event.pressPosition) < DragThreshold()) return;
-    _event.dragging = true;
+  if (!_isDown) return;  // a mouse that only hovers
+  if (!_event.movedPastThreshold) {
+    const float distance = glm::distance(_event.position, _event.pressPosition);
+    if (distance < EventSystem::DragThresholdPixels()) return;
+    // From here on the press is a swipe or a drag, and no longer presses what it began on.
+    _event.movedPastThreshold = true;
     _event.eligibleForClick = false;
-    _event.delta = _event.position - _event.pressPosition;
-    Send(_dragged, &DragHandler::OnBeginDrag, _event);
+    if (_dragged) {
+      _event.dragging = true;
+      _event.delta = _event.position - _event.pressPosition;
+      Send(_dragged, &DragHandler::OnBeginDrag, _event);
+    }
     if (_pressed != _dragged) {
       Send(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp, _event);
     }
   }
-  Send(_dragged, &DragHandler::OnDrag, _event);
+  if (_event.dragging) Send(_dragged, &DragHandler::OnDrag, _event);
 }
 
 void PointerRouter::Release() {
+  _isDown = false;
   const Ref<Object> pressed = std::exchange(_pressed, nullptr);
   const Ref<Object> dragged = std::exchange(_dragged, nullptr);
   Send(pressed, &PressHandler::OnPointerUp, _event);
@@ -115,7 +125,7 @@ void PointerRouter::Release() {
   } else if (_event.eligibleForClick && PressTargetOf(_event.hit) == pressed) {
     Send(pressed, &PressHandler::OnPointerClick, _event);
   }
-  _event.dragging = _event.eligibleForClick = false;
+  _event.dragging = _event.movedPastThreshold = _event.eligibleForClick = false;
 }
 
 }  // namespace hx

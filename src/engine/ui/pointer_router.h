@@ -12,6 +12,9 @@ class Input;
 class PointerRouter {
  public:
   void Route(const Input& input);
+  /// The screen has changed size, so a pointer that is held is reported in other pixels: its next
+  /// new position is taken as the one it had, and moves nothing that it drags.
+  void Rebase() { _isRebasing = true; }
 
   /// The object whose handlers get a press on `hit`, if there is one.
   static Ref<Object> PressTargetOf(Ref<Object> hit);
@@ -31,6 +34,8 @@ class PointerRouter {
   Ref<Object> _dragged;
   std::vector<Ref<Object>> _hovered;
   std::vector<Ref<Object>> _wasHovered;
+  bool _isRebasing = false;
+  bool _isDown = false;
 };
 
 }  // namespace hx

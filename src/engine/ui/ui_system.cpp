@@ -2,10 +2,15 @@
 
 #include "engine/input/input.h"
 #include "engine/render/screen_batch.h"
+#include "engine/ui/screen_fit.h"
 
 namespace hx {
 
-UiSystem::UiSystem() { ScreenBatch::Painting().Add(this, &UiSystem::Paint); }
+UiSystem::UiSystem() {
+  ScreenBatch::Painting().Add(this, &UiSystem::Paint);
+  // From the first rectangle on, so that nothing fitted to the screen misses a change of its size.
+  Engine::Use<ScreenFit>();
+}
 
 void UiSystem::BeginFrame() { FitCanvases(); }
 

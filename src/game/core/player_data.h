@@ -105,8 +105,6 @@ class PlayerData {
   static void CountOne(std::string_view key);
   /// Stores 0 under the counters of one attempt's revives and power-ups.
   static void ClearAttemptCounters();
-
- protected:
   /// Reads everything but the skins from the stored settings, and counts the day.
   static void Load();
 

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "engine/anim/animator.h"
-#include "engine/render/screen.h"
 #include "engine/storage/stored.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -34,8 +33,9 @@ void SetAllShown(const std::vector<Ref<Object>>& objects, bool shown) {
 }  // namespace
 
 void UI::OnCreate() {
-  const Vec2 scale = Screen::Current().Size() / _scaler->ReferenceSize();
-  _scaler->SetMatch(scale.x > scale.y ? 1 : 0);
+  // Matches the height when the screen is wider for its height than the reference, else the
+  // width: the rule of a canvas that fits its reference whole, which applies it anew at any size.
+  _scaler->SetReferenceSizeToFit(_scaler->ReferenceSize());
   mc::OnHellScoreChanged.Add(this, &UI::Mc_OnHellScoreChanged);
 }
 

@@ -69,12 +69,18 @@ class CoinCardController : public UIPanelController,
   virtual void UpdateImageBackgroundPosition(hx::Vec2 position) = 0;
   /// While this holds, the card neither takes presses nor follows its target.
   virtual bool IsHeldInPlace() const { return false; }
+  /// Puts the card where a launch at the screen's new size would have it, without a glide: at its
+  /// resting place, or where a drag that goes on has it.
+  virtual void OnScreenResized();
 
   // Placement: coin_card_placement.cpp
 
   bool IsBKUser() const { return _metaService && _metaService->IsBKUser(); }
   hx::Vec2 Centre() const { return _parentRect->LocalRect().Center(); }
   hx::Vec2 TargetPosition() const { return _targetPosition; }
+  /// Where it rests at the screen's present size. Only once the card is placed.
+  hx::Vec2 RestingPosition() const;
+  bool IsPlaced() const { return _isInitialized; }
   void CancelDrag();
   /// Puts the card at `position` and leaves it there.
   void SettleAt(hx::Vec2 position);
@@ -93,7 +99,6 @@ class CoinCardController : public UIPanelController,
 
  private:
   hx::Rect Range() const;
-  hx::Vec2 RestingPosition() const;
   hx::Vec2 DefaultPosition() const;
   hx::Vec2 LoadSavedPosition() const;
   void SavePosition(hx::Vec2 position) const;
@@ -118,6 +123,8 @@ class CoinCardController : public UIPanelController,
   bool _isDragging = false;
   bool _hasDragged = false;
   hx::Vec2 _dragStartPosition{0};
+  /// False from a change of the screen's size until the drag's next step starts afresh from there.
+  bool _isDragRebased = true;
   hx::Vec2 _widgetStartPosition{0};
   hx::Vec2 _targetPosition{0};
   hx::Vec2 _velocity{0};

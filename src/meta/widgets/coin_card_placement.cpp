@@ -1,6 +1,9 @@
 // Where a coin card rests, how it gets there, and how the player moves it.
 
+#include <utility>
+
 #include "engine/storage/stored.h"
+#include "engine/ui/screen_fit.h"
 #include "meta/animate.h"
 #include "meta/widgets/coin_card_controller.h"
 #include "sdk/ui/ui_safe_area.h"
@@ -26,6 +29,7 @@ void CoinCardController::OnCreate() {
   if (_parentSafeArea) {
     _parentSafeArea->OnSafeAreaChanged.Add(this, &CoinCardController::OnSafeAreaChanged);
   }
+  ScreenFit::Resized(Refit::Content).Add(this, &CoinCardController::OnScreenResized);
 }
 
 void CoinCardController::OnStart() {
@@ -87,13 +91,13 @@ Routine CoinCardController::InitializePositionAfterLayout() {
 Routine CoinCardController::SlideInAnimation() {
   _isSlidingIn = true;
   _widgetObject->SetActive(true);
-  const Vec2 end = _targetPosition;
-  const Vec2 start =
-      end + Vec2(end.x < Centre().x ? -_widgetRect->Width() : _widgetRect->Width(), 0);
-  co_await Animate(SLIDE_ANIMATION_TIME, [this, start, end](float share) {
-    _widgetRect->SetAnchoredPosition(Lerp(start, end, share));
+  // From off the edge to the target, which a change of the screen's size may move meanwhile.
+  const float side = _targetPosition.x < Centre().x ? -1 : 1;
+  co_await Animate(SLIDE_ANIMATION_TIME, [this, side](float share) {
+    _widgetRect->SetAnchoredPosition(_targetPosition +
+                                     Vec2(side * _widgetRect->Width() * (1 - share), 0));
   });
-  SettleAt(end);
+  SettleAt(_targetPosition);
   _isSlidingIn = false;
 }
 
@@ -106,6 +110,25 @@ void CoinCardController::SettleAt(Vec2 position) {
 
 void CoinCardController::OnSafeAreaChanged() {
   if (_isInitialized && !_isSlidingIn) _targetPosition = RestingPosition();
+}
+
+void CoinCardController::OnScreenResized() {
+  // Before it is placed, its first placement reads the new size.
+  if (!_isInitialized || !_widgetRect || !_parentRect) return;
+  const Vec2 resting = RestingPosition();
+  if (_isSlidingIn) {
+    _targetPosition = resting;
+  } else if (_isDragging) {
+    // The card keeps its side and its height, and the drag goes on from the pointer's next
+    // position, since the pointer's pixels are not those of the old size.
+    const Rect range = Range();
+    const float y = Clamp(_targetPosition.y, range.Min().y + _traits.dragMargin,
+                          range.Max().y - _traits.dragMargin);
+    SettleAt({_targetPosition.x < Centre().x ? range.Min().x : range.Max().x, y});
+    _isDragRebased = false;
+  } else {
+    SettleAt(resting);
+  }
 }
 
 void CoinCardController::OnFrame() {
@@ -124,6 +147,7 @@ void CoinCardController::OnPointerDown(PointerEvent& event) {
   CancelDrag();
   _isDragging = true;
   _dragStartPosition = _parentRect->ScreenToLocal(event.position);
+  _isDragRebased = true;
   _widgetStartPosition = _targetPosition = _widgetRect->AnchoredPosition();
 }
 
@@ -132,6 +156,10 @@ void CoinCardController::OnDrag(PointerEvent& event) {
   if (!_isDragging || IsHeldInPlace()) return;
   _hasDragged = true;
   const Vec2 pointer = _parentRect->ScreenToLocal(event.position);
+  if (!std::exchange(_isDragRebased, true)) {
+    _dragStartPosition = pointer;
+    _widgetStartPosition = _targetPosition;
+  }
   const Vec2 min = Range().Min() + Vec2(0, _traits.dragMargin);
   const Vec2 max = Range().Max() - Vec2(0, _traits.dragMargin);
   const float y = _widgetStartPosition.y + pointer.y - _dragStartPosition.y;

@@ -96,6 +96,7 @@ class PanelWidgetController final : public CoinCardController {
   void OpenCashoutSheet();
   void UpdateImageBackgroundPosition(hx::Vec2 position) override;
   bool IsHeldInPlace() const override { return _isContainerExtended || _isAnimatingWidgetPosition; }
+  void OnScreenResized() override;
 
   void TakeStackRectangles();
   void UpdateExtensionArea();

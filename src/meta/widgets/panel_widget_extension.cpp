@@ -63,6 +63,18 @@ void PanelWidgetController::StartExtension(float height, Vec2 layoutPosition, Ve
   _widgetMove = StartRoutine(AnimateWidgetAnchoredPosition(widgetPosition));
 }
 
+// Open or closed, or on its way, the card goes where it is going at the new size.
+void PanelWidgetController::OnScreenResized() {
+  if (!IsPlaced() || !_widgetRect || !_parentRect || !IsHeldInPlace()) {
+    return CoinCardController::OnScreenResized();
+  }
+  _widgetMove.Stop();
+  _isAnimatingWidgetPosition = false;
+  _widgetAnchoredPositionBeforeExtend = RestingPosition();
+  const Vec2 resting = _widgetAnchoredPositionBeforeExtend;
+  SettleAt(_isContainerExtended ? Vec2(resting.x, Centre().y) : resting);
+}
+
 void PanelWidgetController::SetItemFocus(int index) {
   if (_isContainerExtended || !_itemsLayoutRect) return;
   _itemsMove.Stop();

@@ -14,7 +14,8 @@ class IBannerSpace {
   /// In screen pixels, whether or not a banner is showing.
   virtual float GetBannerHeight() const = 0;
 
-  /// Raised with `GetBannerHeight` whenever the banner is shown or hidden.
+  /// Raised with `GetBannerHeight` whenever the banner is shown or hidden, and when the screen's
+  /// size, and so the banner's, changes.
   hx::Event<float> OnBannerHeightChanged;
 
  protected:

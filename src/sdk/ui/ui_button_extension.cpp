@@ -104,7 +104,8 @@ void UIButtonExtension::UpdateImageState() {
 }
 
 void UIButtonExtension::OnPointerDown(PointerEvent& event) {
-  if (!button || !button->Interactable()) return;
+  // Usable, not only interactable: a popup still fading in takes no press.
+  if (!button || !button->IsUsable()) return;
   event.eligibleForClick = false;
   _isPressed = true;
   UpdateImageState();
@@ -114,11 +115,13 @@ void UIButtonExtension::OnPointerDown(PointerEvent& event) {
 
 void UIButtonExtension::OnPointerUp(PointerEvent& event) {
   if (!button) return;
+  const bool tookThePress = _isPressed;
   Release();
   event.eligibleForClick = false;
   if (IsLongPress) return OnPressing(0);
-  // A press that turned into the drag of a list around the button is no click.
-  if (IsContinuous || event.dragging) return;
+  // A swipe across the button, or a finger that was down before the button could be used, is
+  // no click.
+  if (IsContinuous || !tookThePress || event.movedPastThreshold) return;
   if (button->Rectangle().ContainsScreenPoint(event.position)) button->Click();
 }
 

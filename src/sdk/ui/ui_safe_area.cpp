@@ -1,6 +1,7 @@
 #include "sdk/ui/ui_safe_area.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/screen_fit.h"
 #include "engine/ui/ui_rect.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/ui/screen_reservations.h"
@@ -14,6 +15,11 @@ void UISafeArea::OnStart() {
   if (!_rectTransform) return;
   _rectTransform->onResized.Add(this, [this] {
     if (Owner().IsActive()) Refresh(false);
+  });
+  // Hidden too, so that what is placed by this area reads the new one when the screen changes size.
+  ScreenFit::Resized(Refit::Areas).Add(this, [this] {
+    TakeBannerHeight();
+    Refresh(false);
   });
   Refresh(true);
   // A task, so that a panel which is closed while the kit starts does not miss the banner.

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
+#include "engine/ui/screen_fit.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "sdk/core/brisko_meta.h"
@@ -29,8 +30,13 @@ void SafeAreaAdjust::OnStart() {
   if (!isDoNotAdjustSelf) {
     if (!FindCanvas()) return;
     ApplySafeArea();
+    ScreenFit::Resized(Refit::Areas).Add(this, &SafeAreaAdjust::OnScreenResized);
   }
   if (isTriggerOthers) TriggerOthers(false);
+}
+
+void SafeAreaAdjust::OnDestroy() {
+  ScreenFit::Resized(Refit::Areas).Remove(this, &SafeAreaAdjust::OnScreenResized);
 }
 
 bool SafeAreaAdjust::FindCanvas() {

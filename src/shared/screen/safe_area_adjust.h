@@ -6,7 +6,8 @@
 #include "engine/ui/ui_rect.h"
 
 /// Stretches its rectangle over the canvas, less the cut-outs, the rewards kit's top bar and the
-/// room for the ad banner. That room is kept whether or not a banner shows.
+/// room for the ad banner. That room is kept whether or not a banner shows. It applies once, and
+/// again whenever the screen changes size, which changes every one of those in canvas units.
 class SafeAreaAdjust : public hx::Component {
  public:
   /// A screen longer than this that reports no cut-out is taken to have one all the same.
@@ -38,6 +39,7 @@ class SafeAreaAdjust : public hx::Component {
   static std::vector<std::string> GetNewIphoneDevicesList() { return {}; }
 
   void OnStart() override;
+  void OnDestroy() override;
 
   bool isTriggerOthers = false;
   bool isDoNotAdjustSelf = false;
@@ -47,4 +49,5 @@ class SafeAreaAdjust : public hx::Component {
 
  private:
   bool FindCanvas();
+  void OnScreenResized() { ApplySafeArea(/*isForced=*/true); }
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "engine/ui/screen_fit.h"
 #include "shared/routines.h"
 #include "shared/screen/scaled_canvas.h"
 #include "studio/util/wiring.h"
@@ -40,6 +41,23 @@ void SafeZoneMover::OnStart() {
   Align();
   for (const float delay : {1.0f, 3.0f})
     Routines::ActionDelayed({this, &SafeZoneMover::Align}, delay);
+  ScreenFit::Resized(Refit::Areas).Add(this, &SafeZoneMover::OnScreenResized);
+}
+
+void SafeZoneMover::OnDestroy() {
+  ScreenFit::Resized(Refit::Areas).Remove(this, &SafeZoneMover::OnScreenResized);
+}
+
+void SafeZoneMover::OnScreenResized() {
+  // A rectangle that the top alignment moved goes back first, so that it moves by the new cut-out;
+  // one that something else has moved since stays where that put it.
+  if (r && _movedDown != 0) {
+    const Vec2 position = r->AnchoredPosition();
+    if (std::abs(position.y - (startOffsetTop - _movedDown)) < 0.0001f)
+      r->SetAnchoredPosition({position.x, startOffsetTop});
+  }
+  _movedDown = 0;
+  Align();
 }
 
 void SafeZoneMover::Align() {
@@ -51,7 +69,8 @@ void SafeZoneMover::Align() {
 void SafeZoneMover::AlignTop() {
   const Vec2 position = r->AnchoredPosition();
   if (std::abs(position.y - startOffsetTop) >= 0.0001f) return;
-  r->SetAnchoredPosition({position.x, startOffsetTop - offsetTop()});
+  _movedDown = offsetTop();
+  r->SetAnchoredPosition({position.x, startOffsetTop - _movedDown});
 }
 
 void SafeZoneMover::AlignFull() {

@@ -3,7 +3,8 @@
 #include "engine/ui/ui_rect.h"
 
 /// Moves a rectangle that hangs from the top edge below the cut-out, or fits any other to the safe
-/// area. It aligns when it starts, and again after 1 s and 3 s, since phones report insets late.
+/// area. It aligns when it starts, and again after 1 s and 3 s, since phones report insets late,
+/// and anew whenever the screen changes size.
 class SafeZoneMover : public hx::Component {
  public:
   enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
@@ -30,13 +31,17 @@ class SafeZoneMover : public hx::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
  private:
   void AlignTop();
   void AlignFull();
+  void OnScreenResized();
 
   float startOffsetTop = 0;
   float currOffset = 0;
+  /// How far the top alignment moved the rectangle down, so that a new size can move it back.
+  float _movedDown = 0;
   hx::Ref<hx::UiRect> r;
   hx::Ref<hx::UiRect> canv;
 };

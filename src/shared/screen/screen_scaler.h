@@ -17,7 +17,8 @@ struct SceneInfo;
 class ScreenScalerIgnore final : public hx::Component {};
 
 /// On a screen narrower than the one the game was designed for, widens every camera's view and
-/// shifts every canvas's scaling towards the width: once per object, after each scene load.
+/// shifts every canvas's scaling towards the width: once per object, after each scene load. A
+/// change of the screen's size undoes what it did and scales everything again for the new shape.
 class ScreenScaler final : public hx::Component {
  public:
   static hx::Ref<ScreenScaler> instance() { return _instance; }
@@ -45,10 +46,20 @@ class ScreenScaler final : public hx::Component {
   float aspectRatioOriginal = 0.5625f;
 
  private:
+  /// What a camera's narrowest aspect or a canvas's match was before it was scaled, and what it
+  /// was given.
+  struct Scaled {
+    hx::Ref<hx::Object> object;
+    bool isCamera = false;
+    float original = 0;
+    float applied = 0;
+  };
+
   void OnSceneLoaded(const hx::SceneInfo&) { ScaleAll(); }
-  void MarkScaled(hx::Object& object);
+  void OnScreenResized();
+  void MarkScaled(hx::Object& object, bool isCamera, float original, float applied);
 
   static inline hx::Ref<ScreenScaler> _instance;
   /// By instance id, which is never reused, so a lookup costs the same however many loads passed.
-  std::unordered_map<uint64_t, hx::Ref<hx::Object>> _listScaled;
+  std::unordered_map<uint64_t, Scaled> _listScaled;
 };

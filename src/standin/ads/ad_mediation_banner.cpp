@@ -15,7 +15,7 @@ Button& DrawStrip(UiRect& strip, const Creative& creative) {
   strip.Add<Image>(creative.color);
   UiRect& row = strip.AddChild("Row").Place(Align::Center, {0, 0}, {320, kHeight});
   AddPicture(row.AddChild("Picture").Place(Align::Left, {0, 0}, {40, 40}), creative.art);
-  AddAdText(row.AddChild("Title").Place(Align::Left, {50, 8}, {200, 24}), creative.title,
+  AddAdText(row.AddChild("Name").Place(Align::Left, {50, 8}, {200, 24}), creative.title,
             Font::Display, 18)
       .SetAlign(Align::Left);
   AddAdText(row.AddChild("Slogan").Place(Align::Left, {50, -11}, {200, 16}), creative.slogan,

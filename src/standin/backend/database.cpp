@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include "base/log.h"
-#include "standin/common/set_aside.h"
+#include "engine/storage/sqlite_file.h"
 
 namespace standin {
 namespace {
 
 using namespace hx;
+
+/// The last copy that opened cleanly is kept beside the file under its name with this ending.
+constexpr const char* kGoodCopySuffix = ".good";
 
 void Bind(sqlite3_stmt* statement, int index, const Json& value) {
   if (value.IsInteger()) {
@@ -29,30 +32,47 @@ Json Column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-Database::Database(const std::string& path, const char* schema) {
-  int result = Open(path, schema);
-  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
-    _handle.reset();
-    if (const std::string aside = SetAside(path); !aside.empty()) {
-      Log::Warning("{} was damaged and has been set aside as {}", path, aside);
-      result = Open(path, schema);
-    }
+Database::Database(const std::string& path, const char* schema) : _path(path) {
+  static constexpr SqliteFile::Subject kSubject{
+      "The backend's data", "this launch's backend changes are kept in memory only",
+      "the backend starts afresh"};
+  const auto prepare = [schema](sqlite3* database, bool) { SqliteFile::Execute(database, schema); };
+  SqliteFile::Kept kept = SqliteFile::OpenKept(path, path + kGoodCopySuffix, kSubject, prepare);
+  if (!kept.isWritable) {
+    _handle.reset(kept.database.release(), sqlite3_close);
+    return;
   }
-  if (result == SQLITE_OK) return;
-  // A full disk or a folder that cannot be written must not keep the game from starting.
-  const std::string reason = sqlite3_errstr(result);
-  if (Open(":memory:", schema) != SQLITE_OK) throw std::runtime_error(path + ": " + reason);
-  Log::Warning("{} cannot be used ({}); this launch's backend data is kept in memory only", path,
-               reason);
+  _file.reset(kept.database.release(), sqlite3_close);
+  _handle.reset(SqliteFile::OpenInMemory().release(), sqlite3_close);
+  SqliteFile::Copy(_file.get(), _handle.get());
+  _savedChanges = sqlite3_total_changes64(_handle.get());
 }
 
-int Database::Open(const std::string& path, const char* schema) {
-  sqlite3* handle = nullptr;
-  const int result = sqlite3_open(path.c_str(), &handle);
-  _handle.reset(handle, sqlite3_close);
-  if (result != SQLITE_OK) return result;
-  const std::string setUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
-  return sqlite3_exec(handle, (setUp + schema).c_str(), nullptr, nullptr, nullptr);
+Database::~Database() {
+  _lastTry = {};
+  Save();
+}
+
+bool Database::IsSaved() const {
+  return _file && !_isFailing && _savedChanges == sqlite3_total_changes64(_handle.get());
+}
+
+void Database::Save() {
+  const int64_t changes = sqlite3_total_changes64(_handle.get());
+  if (!_file || (changes == _savedChanges && !_isFailing)) return;
+  // As the stored settings do: a refused write is tried again, but not more than once a second.
+  const auto now = std::chrono::steady_clock::now();
+  if (_isFailing && now - _lastTry < std::chrono::seconds(1)) return;
+  _lastTry = now;
+  try {
+    SqliteFile::Copy(_handle.get(), _file.get());
+    _savedChanges = changes;
+    if (std::exchange(_isFailing, false)) Log::Info("{} is being written again", _path);
+  } catch (const SqliteFile::Error& error) {
+    if (std::exchange(_isFailing, true)) return;
+    Log::Error("{} could not be written ({}); the backend keeps its data and will keep trying",
+               _path, error.what());
+  }
 }
 
 std::vector<Database::Row> Database::Query(const char* sql, std::initializer_list<Json> values) {
@@ -68,6 +88,7 @@ std::vector<Database::Row> Database::Query(const char* sql, std::initializer_lis
     Row& row = rows.emplace_back();
     for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Column(statement, i));
   }
+  if (sqlite3_get_autocommit(_handle.get())) Save();
   return rows;
 }
 

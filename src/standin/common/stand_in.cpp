@@ -1,6 +1,7 @@
 #include "standin/common/stand_in.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "base/guard.h"
 #include "base/log.h"
+#include "base/whole_file.h"
 #include "engine/scene/routine.h"
 #include "standin/common/set_aside.h"
 
@@ -61,6 +63,8 @@ std::string StandIn::StateFile() const {
 
 Json StandIn::LoadState() const {
   const std::string file = StateFile();
+  // A draft that a kill interrupted; the file itself is still whole.
+  std::remove(DraftOf(file).c_str());
   std::ifstream stream(file);
   if (!stream) return {};
   std::ostringstream text;
@@ -73,15 +77,37 @@ Json StandIn::LoadState() const {
 }
 
 void StandIn::SaveState(const Json& state) const {
+  _unsavedState = state.DumpIndented() + '\n';
+  if (!_isRetryingSave) TrySavingState();
+}
+
+bool StandIn::TrySavingState() const {
   const fs::path file = StateFile();
-  const fs::path draft = file.string() + ".new";
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  std::ofstream stream(draft);
-  stream << state.DumpIndented() << '\n';
-  stream.close();
-  if (stream) fs::rename(draft, file, error);
-  if (!stream || error) Log::Error("Could not write {}", file.string());
+  std::error_code ignored;
+  fs::create_directories(file.parent_path(), ignored);
+  const std::string failure = WriteWholeFile(file, *_unsavedState);
+  int& unsaved = _surroundings->unsavedStateFiles;
+  if (failure.empty()) {
+    _unsavedState.reset();
+    if (_isRetryingSave && --unsaved == 0) Log::Info("The stand-ins' state is being written again");
+    return true;
+  }
+  if (!std::exchange(_isRetryingSave, true)) {
+    if (unsaved++ == 0) {
+      Log::Error("Could not write {} ({}); the stand-ins' state will be tried again", file.string(),
+                 failure);
+    }
+    StartTask(this, RetrySavingState());
+  }
+  return false;
+}
+
+// As the stored settings do: the latest state is tried again each second until it is written.
+Routine StandIn::RetrySavingState() const {
+  do {
+    co_await RealSeconds{1};
+  } while (_unsavedState && !TrySavingState());
+  _isRetryingSave = false;
 }
 
 void RequireOneOf(std::string_view member, const std::string& value,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/ref.h"
+#include "engine/scene/routine.h"
 #include "platform/outcome.h"
 #include "standin/common/answering.h"
 #include "standin/common/call_log.h"
@@ -25,6 +27,8 @@ struct Surroundings {
   bool isHeadless = true;
   Desktop desktop;
   CallLog calls;
+  /// The stand-ins whose state files cannot be written at the moment: said once for all of them.
+  int unsavedStateFiles = 0;
 };
 
 /// A local implementation of a platform interface. Derive from `StandInWith`, and list the class in
@@ -56,7 +60,8 @@ class StandIn : public hx::Tracked {
 
   /// What the real service would remember across launches: null at the first, or when damaged.
   hx::Json LoadState() const;
-  /// All or nothing, even if the process is killed. A failure is logged.
+  /// All or nothing, even if the process is killed. A failure is logged once, and the latest
+  /// state is tried again each second until it is written.
   void SaveState(const hx::Json& state) const;
 
  private:
@@ -65,9 +70,13 @@ class StandIn : public hx::Tracked {
   /// puts them to use; so a bad file changes no stand-in at all.
   virtual hx::Action Prepare(const hx::Json& settings) = 0;
   std::string StateFile() const;
+  bool TrySavingState() const;
+  hx::Routine RetrySavingState() const;
 
   std::string _name;
   Surroundings* _surroundings = nullptr;
+  mutable std::optional<std::string> _unsavedState;
+  mutable bool _isRetryingSave = false;
 };
 
 /// The options of a stand-in that has none.

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/backdrop.h"
 #include "engine/ui/canvas.h"
 
 namespace standin {
@@ -28,6 +29,8 @@ UiRect& CreateOverlay(std::string name, OverlayLayer layer) {
 Button& CoverApp(UiRect& overlay, Color veil) {
   UiRect& backdrop = overlay.AddChild("Backdrop");
   backdrop.Add<Image>(veil);
+  // Over a popup of the app, it covers the popup's title as the app's own popups do.
+  backdrop.Add<Backdrop>();
   backdrop.Add<PointerCover>();
   return backdrop.Add<Button>();
 }

@@ -7,6 +7,7 @@
 #include "backend/api_service.h"
 #include "backend/bk_api.h"
 #include "backend/event_tracker.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
 #include "sdk/core/brisko_meta.h"
@@ -28,12 +29,12 @@ float UnscaledNow() { return static_cast<float>(Time::Real()); }
 
 int32_t ReadWholeNumber(std::string_view piece) {
   const std::string text(Trim(piece));
-  size_t used = 0;
-  const long value = text.empty() ? 0 : std::stol(text, &used);
-  if (text.empty() || used != text.size() || value != static_cast<int32_t>(value)) {
-    throw std::invalid_argument("\"" + text + "\" is not a whole number");
-  }
-  return static_cast<int32_t>(value);
+  if (const std::optional<int32_t> value = ParseInt(text)) return *value;
+  const size_t digitsFrom = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+  const bool isDigits = text.size() > digitsFrom &&
+                        text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+  throw std::invalid_argument("\"" + text + "\" is " +
+                              (isDigits ? "out of range" : "not a whole number"));
 }
 
 Ref<BriskoApi::EventTracker> Tracker(const Ref<APIService>& api) {

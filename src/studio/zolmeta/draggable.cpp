@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/storage/stored.h"
+#include "engine/ui/screen_fit.h"
 #include "sdk/ui/ui_safe_area.h"
 
 namespace TarsenSDK::Zolmeta {
@@ -11,15 +12,22 @@ using namespace hx;
 void Draggable::OnCreate() {
   if (!rectTransform) rectTransform = Owner().Get<UiRect>();
   if (!canvas) canvas = Owner().GetInParents<Canvas>();
-  if (!safeAreaRectTransform) {
-    if (const auto area = Owner().GetInParents<BriskoSDK::UISafeArea>()) {
-      safeAreaRectTransform = area->Owner().Get<UiRect>();
-    }
+  if (const auto area = Owner().GetInParents<BriskoSDK::UISafeArea>()) {
+    if (!safeAreaRectTransform) safeAreaRectTransform = area->Owner().Get<UiRect>();
+    // The area takes the banner's room only once the ads have started, after this is made.
+    area->OnSafeAreaChanged.Add(this, &Draggable::OnAreaChanged);
   }
   if (!canvas) return Log::Error("Draggable must be a child of a Canvas.");
   const Ref<Object> parent = Owner().Parent();
   saveKey = Owner().Name() + "_Position_" + (parent ? parent->Name() : "");
   LoadPosition();
+  ScreenFit::Resized(Refit::Content).Add(this, &Draggable::OnAreaChanged);
+}
+
+void Draggable::OnAreaChanged() {
+  // A drag goes on from where the rectangle is; otherwise it goes where it was put.
+  if (!_isDragged) LoadPosition();
+  ClampToScreen();
 }
 
 void Draggable::LoadPosition() {
@@ -37,6 +45,7 @@ void Draggable::SavePosition() const {
 }
 
 void Draggable::OnBeginDrag(PointerEvent&) {
+  _isDragged = true;
   if (rectTransform) originalPosition = rectTransform->AnchoredPosition();
 }
 
@@ -48,6 +57,7 @@ void Draggable::OnDrag(PointerEvent& event) {
 }
 
 void Draggable::OnEndDrag(PointerEvent&) {
+  _isDragged = false;
   ClampToScreen();
   SavePosition();
 }

@@ -8,7 +8,8 @@
 
 namespace TarsenSDK::Zolmeta {
 
-/// Lets the player move a rectangle within the safe area, and remembers where it was put.
+/// Lets the player move a rectangle within the safe area, and remembers where it was put. A new
+/// safe area, as a new screen size brings, puts it back where it was put, held within the new one.
 class Draggable final : public hx::Component, public hx::DragHandler {
  public:
   /// By default the object's own.
@@ -30,8 +31,11 @@ class Draggable final : public hx::Component, public hx::DragHandler {
   const std::string& SaveKey() const { return saveKey; }
 
  private:
+  void OnAreaChanged();
+
   hx::Vec2 originalPosition{0};
   std::string saveKey;
+  bool _isDragged = false;
 };
 
 }  // namespace TarsenSDK::Zolmeta

@@ -28,15 +28,15 @@ TEST(Window, PassesOnItsSizeThePointerAndItsStateHoweverOftenThatIsReported) {
   setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
   const ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
   Engine engine;
-  Window window({.width = 200, .height = 400});
+  Window window({.width = 400, .height = 600});
   window.Step();
-  EXPECT_EQ(Screen::Current().Size(), Vec2(200, 400));
+  EXPECT_EQ(Screen::Current().Size(), Vec2(400, 600));
 
   Press(SDL_BUTTON_RIGHT, 1, 1);
   Press(SDL_BUTTON_LEFT, 50, 99);
   window.Step();
   EXPECT_TRUE(Input::Pointer().pressed);
-  EXPECT_EQ(Input::Pointer().position, Vec2(50, 300));
+  EXPECT_EQ(Input::Pointer().position, Vec2(50, 500));
 
   for (const auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN,
                           SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST}) {
@@ -56,6 +56,15 @@ TEST(Window, PassesOnItsSizeThePointerAndItsStateHoweverOftenThatIsReported) {
   SDL_PushEvent(&quit);
   window.Run();
   EXPECT_TRUE(engine.IsQuitRequested());
+}
+
+TEST(Window, KeepsTheSmallestSizeInWhichTheGameIsUsable) {
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+  const ScopeExit restore([] { unsetenv("SDL_VIDEODRIVER"); });
+  Engine engine;
+  Window window({.width = 200, .height = 400});
+  window.Step();
+  EXPECT_EQ(Screen::Current().Size(), Vec2(Screen::kSmallestWidth, Screen::kSmallestHeight));
 }
 
 }  // namespace

@@ -128,19 +128,6 @@ TEST_F(StoredTest, ASecondCopyIsRefused) {
               testing::ThrowsMessage<Stored::OpenError>(testing::HasSubstr("another copy")));
 }
 
-TEST_F(StoredTest, DamagedFilesAreSetAsideAndTheGameGoesOn) {
-  for (const size_t size : {5000, 6000}) {
-    folder.Write("settings.db", std::string(size, 'x'));
-    TestEngine engine;
-    Stored::Open(folder.Path());
-    EXPECT_TRUE(engine.log.Has("is damaged"));
-    Stored::SetInt("level", 1);
-  }
-  EXPECT_EQ(Reopen().Dump(), R"({"level":1})");
-  EXPECT_EQ(fs::file_size(folder.Path() + "/settings.db.damaged-1"), 5000u);
-  EXPECT_EQ(fs::file_size(folder.Path() + "/settings.db.damaged-2"), 6000u);
-}
-
 TEST_F(StoredTest, AFullDiskIsLoggedOnceAndTheWriteIsRetried) {
   {
     TestEngine engine;

@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include "engine/render/screen.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen_fit.h"
 #include "ui_fixture.h"
 
 namespace hx::test {
@@ -57,6 +60,25 @@ TEST_F(UiLayout, ARowSharesSpareRoomByWeightAndShrinksTowardsTheMinimum) {
   EXPECT_THAT(loose.ScreenRect(), IsRect(5, 75, 190, 20));
 }
 
+TEST_F(UiLayout, ARowStaysCentredWhenAMemberIsHiddenOrShownWhileTheRowIsAway) {
+  UiRect& screen = Box(root, {0, 0, 540, 300}, "Screen");
+  UiRect& row = Box(screen, {0, 0, 540, 100}, "Row");
+  row.Add<HorizontalLayout>(LineSettings{.spacing = 10});
+  std::vector<Ref<UiRect>> buttons;
+  for (int i = 0; i < 5; ++i) buttons.emplace_back(&Box(row, {0, 0, 98, 100}));
+  const auto left = [&] { return buttons[1]->ScreenRect().x; };
+  engine.Frames();
+  EXPECT_FLOAT_EQ(left(), 113);
+  for (const bool shown : {false, true}) {
+    screen.Owner().SetActive(false);
+    engine.Frames();
+    buttons[0]->Owner().SetActive(shown);
+    screen.Owner().SetActive(true);
+    engine.Frames();
+    EXPECT_FLOAT_EQ(left(), shown ? 113 : 59) << shown;
+  }
+}
+
 TEST_F(UiLayout, AFittedColumnGrowsWithItsWrappedTextAndRestsOtherwise) {
   UiRect& card = root.AddChild("Card").Place(Align::Top, {0, 0}, {200, 0});
   card.Add<VerticalLayout>(LineSettings{.controlWidth = true, .controlHeight = true});
@@ -101,6 +123,25 @@ TEST_F(UiLayout, EveryCanvasIsListedShownOrNotUntilItIsDestroyed) {
   EXPECT_THAT(Canvas::All(), testing::SizeIs(3));
   DestroyNow(doomed);
   EXPECT_THAT(Canvas::All(), testing::ElementsAre(Ref(canvas), Ref(inner)));
+}
+
+TEST_F(UiLayout, ANewScreenSizeRefitsEveryCanvasAndThenEachRoundInTurnOncePerChange) {
+  Canvas& hidden = Object::Create("Hidden").SetActive(false).Add<Canvas>();
+  hidden.SetReferenceSizeToFit({1080, 1920});
+  std::vector<std::string> heard;
+  for (const auto& [round, name] :
+       {std::pair(Refit::Content, "content"), std::pair(Refit::Scale, "scale"),
+        std::pair(Refit::Areas, "areas")}) {
+    ScreenFit::Resized(round).Add(&canvas, [&heard, &hidden, name] {
+      heard.push_back(fmt::format("{} {:.0f}", name, hidden.Rectangle().Width()));
+    });
+  }
+  engine.Frames(2);
+  EXPECT_THAT(heard, testing::IsEmpty());
+
+  Screen::Current() = {.width = 1280, .height = 720};
+  engine.Frames(3);
+  EXPECT_THAT(heard, testing::ElementsAre("scale 3413", "areas 3413", "content 3413"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "base/text.h"
+
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/text_block.h"
@@ -47,6 +49,50 @@ TEST_F(UiText, LinesBreakBetweenWordsAndIdeographsButNotBeforePunctuation) {
 
   label.SetText("three little words").Rectangle().SetSize(kHorizontal, label.PreferredWidth());
   EXPECT_EQ(label.Block().LineCount(), 1u);
+}
+
+/// The lines as they are set, told apart by the height of their carets.
+std::vector<std::string> LinesOf(const Label& label) {
+  const std::string text = label.PlainText();
+  std::vector<std::string> lines;
+  float lineY = INFINITY;
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t offset = text.size() - rest.size();
+    PopCodePoint(rest);
+    const float y = label.Block().CaretAt(offset).y;
+    if (y < lineY) lines.emplace_back();
+    lineY = y;
+    lines.back() += text.substr(offset, text.size() - rest.size() - offset);
+  }
+  return lines;
+}
+
+TEST_F(UiText, LinesBreakByTheRulesOfTheTextsLanguage) {
+  struct Case {
+    std::string_view language, text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  // Three ideographs fit in 120 units.
+  const Case cases[] = {
+      {"", "また明日！", 120, {"また明", "日！"}},
+      {"ja", "また明日！", 120, {"また", "明日！"}},
+      {"ja-JP", "日本語の文章", 120, {"日本語", "の文章"}},
+      {"zh-Hans", "明天见！", 120, {"明天", "见！"}},
+      {"de", "Bis morgen, Freunde!", 260, {"Bis morgen, ", "Freunde!"}},
+      {"ru", "До завтра, друзья!", 260, {"До завтра, ", "друзья!"}},
+  };
+  for (const Case& one : cases) {
+    Label::SetLanguage(one.language);
+    label.SetText(one.text).Rectangle().SetSize(kHorizontal, one.width);
+    EXPECT_EQ(LinesOf(label), one.lines) << one.language << " " << one.text;
+  }
+  // A label already set follows a change of language.
+  Label::SetLanguage("");
+  label.SetText("また明日！").Rectangle().SetSize(kHorizontal, 120);
+  ASSERT_EQ(LinesOf(label).size(), 2u);
+  Label::SetLanguage("ja");
+  EXPECT_EQ(LinesOf(label), (std::vector<std::string>{"また", "明日！"}));
 }
 
 TEST_F(UiText, ATextShrinksBeforeItSplitsAWordOrOverflows) {

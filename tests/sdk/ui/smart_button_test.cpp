@@ -60,15 +60,29 @@ TEST_F(SmartButton, ClicksOnceAndOnlyWhenReleasedInside) {
   EXPECT_THAT(registry.SmartButtons(), IsEmpty());
 }
 
-TEST_F(SmartButton, APressThatBecomesADragIsNoClick) {
-  PointerEvent event;
-  event.position = kInside;
-  for (const bool dragging : {true, false}) {
-    smart->OnPointerDown(event);
-    event.dragging = dragging;
-    smart->OnPointerUp(event);
+// The button is 200 by 100 pixels and the drag threshold 12 pixels on this screen.
+TEST_F(SmartButton, ClicksOnlyForAStillPressThatItTook) {
+  CanvasGroup& group = smart->Owner().Add<CanvasGroup>();
+  struct Case {
+    std::string_view what;
+    Vec2 releaseAt;
+    bool usableAtPress;
+    int clicks;
+  };
+  for (const Case& one : {Case{"a tap that trembles", kInside + Vec2(6, -5), true, 1},
+                          Case{"a swipe across it", kInside + Vec2(45, 0), true, 0},
+                          Case{"a finger down as its popup opened", kInside, false, 0}}) {
+    clicks = 0;
+    group.interactable = one.usableAtPress;
+    engine.Frames();
+    Engine::Use<Input>().FeedPress(kInside);
+    engine.Frames();
+    group.interactable = true;
+    Engine::Use<Input>().FeedMove(one.releaseAt);
+    Engine::Use<Input>().FeedRelease(one.releaseAt);
+    engine.Frames(3);
+    EXPECT_EQ(clicks, one.clicks) << one.what;
   }
-  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SmartButton, AContinuousOneRepeatsEverFaster) {

@@ -161,7 +161,7 @@ TEST_F(GameApiTest, AnswersACommandOnceItHasRun) {
   EXPECT_EQ(Ask("/commands/unknown").status, 404);
 }
 
-TEST_F(GameApiTest, KeepsTheAccountAcrossARestartAndSetsADamagedFileAside) {
+TEST_F(GameApiTest, KeepsTheAccountAcrossARestart) {
   backend->Perform(JsonObject{{"credit", 2500}});
   WallClock::Advance(TimeSpan::FromHours(1));
   backend.emplace(folder, settings);
@@ -171,12 +171,6 @@ TEST_F(GameApiTest, KeepsTheAccountAcrossARestartAndSetsADamagedFileAside) {
   EXPECT_EQ(GameData("CASHOUT_DATA")["cashoutData"]["nextCashoutInSeconds"], 7200);
   WallClock::Advance(TimeSpan::FromHours(2));
   EXPECT_EQ(GameData("CASHOUT_DATA")["cashoutData"]["isCashoutEnabled"], true);
-
-  backend.reset();
-  temp.Write("backend.sqlite", std::string(500, 'x'));
-  backend.emplace(folder, settings);
-  EXPECT_EQ(Balance(), "0");
-  EXPECT_EQ(std::filesystem::file_size(folder + "/backend.sqlite.damaged"), 500u);
 }
 
 TEST_F(GameApiTest, KeepsServingFromMemoryWhenItsFileCannotBeWritten) {

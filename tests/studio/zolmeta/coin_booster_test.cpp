@@ -49,9 +49,19 @@ TEST(CoinBoosterParameters, ArePopupTimeThenDurationAndBothMustBeAboveZero) {
     EXPECT_EQ(handler.BoosterPopUpTime, expected.popUpTime) << expected.text;
     EXPECT_EQ(handler.BoosterDuration, expected.duration) << expected.text;
   }
-  for (const char* broken : {"5", "a,300", "5,3.5", "5,,300"}) {
+  const std::pair<const char*, const char*> kBroken[] = {
+      {"5", "two numbers are needed"},
+      {"a,300", "\"a\" is not a whole number"},
+      {"5,3.5", "\"3.5\" is not a whole number"},
+      {"5,,300", "\"\" is not a whole number"},
+      {"5,2147483648", "\"2147483648\" is out of range"},
+      {"-99999999999999999999,5", "\"-99999999999999999999\" is out of range"},
+  };
+  for (const auto& [broken, reason] : kBroken) {
     CoinBoosterHandler handler;
-    EXPECT_THROW(handler.ApplyParameters(broken), std::invalid_argument) << broken;
+    EXPECT_THAT([&] { handler.ApplyParameters(broken); },
+                testing::ThrowsMessage<std::invalid_argument>(reason))
+        << broken;
   }
 }
 
@@ -163,6 +173,19 @@ TEST_F(CoinBoosterTest, AButtonDraggedOffTheSafeAreaSnapsBackAndKeepsItsPlace) {
   app.Run("restart\nuntil 'TAP TO PLAY' 30\nwait 3");
   EXPECT_EQ(Find<Draggable>()->SaveKey(), key);
   EXPECT_NEAR(Find<Draggable>()->rectTransform->AnchoredPosition().x, placed.x, 0.5f);
+}
+
+TEST_F(CoinBoosterTest, ADraggedButtonGoesWhereALaunchAtTheNewSizePutsIt) {
+  app.Run("size 1080x2400");
+  Start();
+  app.Run("drag CoinBoosterButton 0 -2000");
+  app.Run("size 1280x720\nwait 0.1");
+  const Rect resized = Find<Draggable>()->rectTransform->ScreenRect();
+  const Rect inside = Find<Draggable>()->safeAreaRectTransform->ScreenRect();
+  EXPECT_GE(resized.Min().y, inside.Min().y - 0.5f);
+  app.Run("restart\nuntil 'TAP TO PLAY' 30\nwait 3");
+  const Rect launched = Find<Draggable>()->rectTransform->ScreenRect();
+  EXPECT_NEAR(glm::distance(resized.Min(), launched.Min()), 0, 0.5f);
 }
 
 TEST_F(CoinBoosterTest, TheNoticeClosesOnASwipeUpOnlyAndReopensTheOfferOnATapEachTime) {

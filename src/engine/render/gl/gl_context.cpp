@@ -7,11 +7,12 @@
 #include <SDL.h>
 
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 
 namespace hx {
 namespace {
 
-constexpr SDL_Point kSmallestWindow{180, 320};
+constexpr SDL_Point kSmallestWindow{Screen::kSmallestWidth, Screen::kSmallestHeight};
 
 SDL_Point WindowSize(const GlContext::Options& options) {
   if (options.isOffscreen) return {1, 1};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -17,6 +18,9 @@ class UiMesh;
 /// if it is drawn, turned into pictures. It keeps its memory from text to text.
 class TextBlock {
  public:
+  /// See `Label::SetLanguage`. True when it changed; texts shaped before keep their old breaks.
+  static bool SetLanguage(std::string_view tag);
+
   /// `sprites` must stay as they are until the next call.
   void Shape(std::string_view text, const TextStyle& style, std::span<const Sprite> sprites);
   std::string PlainText() const;

@@ -1,9 +1,11 @@
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <hb.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uloc.h>
 
 #include "base/text.h"
 #include "engine/scene/engine.h"
@@ -18,9 +20,37 @@ struct Shaper {
                                                               hb_buffer_destroy};
 };
 
-struct LineBreaker {
+/// ICU's name of the locale whose line rules a language's texts follow.
+std::string BreakLocaleOf(const std::string& tag) {
+  char locale[ULOC_FULLNAME_CAPACITY] = "";
   UErrorCode status = U_ZERO_ERROR;
-  icu::LocalUBreakIteratorPointer iterator{ubrk_open(UBRK_LINE, "", nullptr, 0, &status)};
+  uloc_forLanguageTag(tag.c_str(), locale, sizeof locale, nullptr, &status);
+  if (U_FAILURE(status)) return "";
+  char language[ULOC_LANG_CAPACITY] = "";
+  uloc_getLanguage(locale, language, sizeof language, &status);
+  // Japanese sets no spaces, and a line that breaks between any two letters splits its words:
+  // there lines break between phrases, as its readers expect.
+  if (std::string_view(language) == "ja") {
+    uloc_setKeywordValue("lw", "phrase", locale, sizeof locale, &status);
+  }
+  return U_SUCCESS(status) ? locale : "";
+}
+
+struct LineBreaker {
+  LineBreaker() { Open(""); }
+
+  /// Opens the iterator for `tag`; for a language that ICU has no rules of its own for, those for
+  /// all languages.
+  void Open(std::string_view tag) {
+    language = tag;
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.adoptInstead(
+        ubrk_open(UBRK_LINE, BreakLocaleOf(language).c_str(), nullptr, 0, &status));
+    if (U_FAILURE(status)) iterator.adoptInstead(nullptr);
+  }
+
+  std::string language;
+  icu::LocalUBreakIteratorPointer iterator;
 };
 
 bool IsUnseen(char32_t character) {
@@ -28,6 +58,13 @@ bool IsUnseen(char32_t character) {
 }
 
 }  // namespace
+
+bool TextBlock::SetLanguage(std::string_view tag) {
+  LineBreaker& breaker = Engine::Use<LineBreaker>();
+  if (breaker.language == tag) return false;
+  breaker.Open(tag);
+  return true;
+}
 
 void TextBlock::Shape(std::string_view text, const TextStyle& style,
                       std::span<const Sprite> sprites) {

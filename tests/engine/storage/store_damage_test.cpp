@@ -1,0 +1,194 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include "base/guard.h"
+#include "engine/storage/store_folder.h"
+#include "engine/storage/stored.h"
+#include "support/temp_folder.h"
+#include "support/test_engine.h"
+#include "support/unprivileged.h"
+
+namespace hx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TestEngine;
+using testing::HasSubstr;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void Overwrite(const std::string& path, size_t offset, const std::string& bytes) {
+  std::string content = ReadBytes(path);
+  content.replace(offset, bytes.size(), bytes);
+  WriteBytes(path, content);
+}
+
+void Execute(const std::string& path, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+class StoreDamageTest : public testing::Test {
+ protected:
+  std::string File() const { return folder.Path() + "/settings.db"; }
+
+  /// A player's progress, saved by one launch and opened cleanly by the next.
+  void SaveProgress() {
+    {
+      const TestEngine engine;
+      Stored::Open(folder.Path());
+      Stored::SetInt("currentLevel", 3);
+      Stored::SetInt("revives", 18);
+      Stored::SetString("pack", "bought");
+    }
+    const TestEngine engine;
+    Stored::Open(folder.Path());
+  }
+
+  test::TempFolder folder;
+  const Json progress = JsonObject{{"currentLevel", 3}, {"pack", "bought"}, {"revives", 18}};
+};
+
+TEST_F(StoreDamageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void(const std::string&)>> kDamages[] = {
+      {"truncated", [](const std::string& file) { fs::resize_file(file, 3000); }},
+      {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"zeroed",
+       [](const std::string& file) { WriteBytes(file, std::string(fs::file_size(file), '\0')); }},
+      {"random bytes",
+       [](const std::string& file) {
+         std::mt19937 random(7);
+         std::string bytes(fs::file_size(file), '\0');
+         for (char& byte : bytes) byte = static_cast<char>(random());
+         WriteBytes(file, bytes);
+       }},
+      {"a page overwritten",
+       [](const std::string& file) { Overwrite(file, 4096, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"); }},
+      {"its header overwritten", [](const std::string& file) { Overwrite(file, 0, "XXXX"); }},
+      {"its table dropped", [](const std::string& file) { Execute(file, "DROP TABLE settings"); }},
+  };
+  for (const auto& [damage, apply] : kDamages) {
+    SCOPED_TRACE(damage);
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    SaveProgress();
+    apply(File());
+    const std::string damaged = ReadBytes(File());
+    {
+      TestEngine engine;
+      Stored::Open(folder.Path());
+      EXPECT_EQ(Json(Stored::All()), progress);
+      EXPECT_EQ(engine.log.Count("was restored"), 1);
+      EXPECT_EQ(engine.log.Errors().size(), 1u) << "one line says what happened";
+      Stored::SetInt("currentLevel", 4);
+    }
+    EXPECT_EQ(ReadBytes(File() + ".damaged-1"), damaged) << "the damaged file is kept as it was";
+    const TestEngine engine;
+    Stored::Open(folder.Path());
+    EXPECT_EQ(Stored::GetInt("currentLevel"), 4) << "the restored file is saved to";
+    EXPECT_TRUE(engine.log.Errors().empty());
+  }
+}
+
+TEST_F(StoreDamageTest, WithNoGoodCopyTheGameStartsAfresh) {
+  for (const size_t size : {5000, 6000}) {
+    folder.Write("settings.db", std::string(size, 'x'));
+    fs::remove(folder.Path() + "/" + StoreFolder::kGoodCopyName);
+    TestEngine engine;
+    Stored::Open(folder.Path());
+    EXPECT_EQ(engine.log.Count("the game starts afresh"), 1);
+    Stored::SetInt("level", 1);
+  }
+  const TestEngine engine;
+  Stored::Open(folder.Path());
+  EXPECT_EQ(Json(Stored::All()).Dump(), R"({"level":1})");
+  EXPECT_EQ(fs::file_size(File() + ".damaged-1"), 5000u);
+  EXPECT_EQ(fs::file_size(File() + ".damaged-2"), 6000u);
+}
+
+TEST_F(StoreDamageTest, AValueOfNoKindThatWeWriteIsNamedAndReadAsMissing) {
+  SaveProgress();
+  Execute(File(),
+          "UPDATE settings SET value = x'0003' WHERE key = 'currentLevel';"
+          "UPDATE settings SET value = 4294967296 WHERE key = 'revives'");
+  const TestEngine engine;
+  Stored::Open(folder.Path());
+  EXPECT_EQ(Json(Stored::All()).Dump(), R"({"pack":"bought"})");
+  EXPECT_EQ(engine.log.Count("currentLevel holds a value of no kind"), 1);
+  EXPECT_EQ(engine.log.Count("revives holds a value of no kind"), 1);
+}
+
+TEST_F(StoreDamageTest, AFileThatCannotBeWrittenIsReadAndTheLaunchSaysItCannotSave) {
+  enum class Locked { File, Folder, AllAfterAKill };
+  for (const Locked locked : {Locked::File, Locked::Folder, Locked::AllAfterAKill}) {
+    SCOPED_TRACE(static_cast<int>(locked));
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    SaveProgress();
+    if (locked == Locked::AllAfterAKill) {
+      // Leaves the last frames in the journal, which a reader must not miss.
+      const pid_t child = fork();
+      if (child == 0) {
+        TestEngine engine;
+        Stored::Open(folder.Path());
+        Stored::SetInt("currentLevel", 3);
+        Stored::SetInt("revives", 18);
+        Stored::SetInt("currentLevel", 5);
+        Stored::FlushNow();
+        engine.Frames();
+        raise(SIGKILL);
+      }
+      waitpid(child, nullptr, 0);
+      ASSERT_GT(fs::file_size(File() + "-wal"), 0u);
+    }
+    const std::string before = ReadBytes(File());
+    std::vector<fs::path> lockedPaths;
+    if (locked != Locked::Folder) lockedPaths.push_back(File());
+    if (locked == Locked::AllAfterAKill) lockedPaths.push_back(File() + "-wal");
+    if (locked != Locked::File) lockedPaths.push_back(folder.Path());
+    constexpr auto kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    for (const fs::path& path : lockedPaths)
+      fs::permissions(path, kWrite, fs::perm_options::remove);
+    const ScopeExit unlock([&] {
+      for (const fs::path& path : lockedPaths) fs::permissions(path, kWrite, fs::perm_options::add);
+    });
+
+    const std::string said = test::AsUnprivileged(folder.Path(), [this]() -> std::string {
+      TestEngine engine;
+      Stored::Open(folder.Path());
+      Stored::SetInt("revives", 17);
+      Stored::FlushNow();
+      engine.Frames();
+      return Json(JsonObject{{"stored", Stored::All()},
+                             {"cannot save", engine.log.Count("this launch cannot save")},
+                             {"errors", static_cast<int>(engine.log.Errors().size())},
+                             {"reached disk", Stored::LastCommitReachedDisk()}})
+          .Dump();
+    });
+    Json expected = JsonObject{
+        {"stored", progress}, {"cannot save", 1}, {"errors", 1}, {"reached disk", false}};
+    expected.SetAt("/stored/revives", 17);
+    if (locked == Locked::AllAfterAKill) expected.SetAt("/stored/currentLevel", 5);
+    EXPECT_EQ(Json::Parse(said), expected) << said;
+    EXPECT_TRUE(ReadBytes(File()) == before) << "nothing was written";
+  }
+}
+
+}  // namespace
+}  // namespace hx

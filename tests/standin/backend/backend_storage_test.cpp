@@ -1,0 +1,102 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <sys/resource.h>
+
+#include "backend_fixture.h"
+#include "base/guard.h"
+#include "support/log_capture.h"
+#include "support/unprivileged.h"
+
+namespace standin {
+namespace {
+
+using namespace hx;
+namespace fs = std::filesystem;
+
+/// A backend whose account holds 500 coins, saved by one launch and opened cleanly by the next.
+class BackendStorageTest : public BackendTest {
+ protected:
+  BackendStorageTest() {
+    backend->Perform(JsonObject{{"credit", 500}});
+    backend.emplace(folder, settings);
+  }
+
+  std::string File() const { return folder + "/backend.sqlite"; }
+
+  Json Balance() {
+    return Ask("/android/data/v2/fetch-game-data?",
+               R"({"user":{"userId":"ada"},"desiredDataInResponse":["ACCOUNT_BALANCE"]})")
+        .body["results"]
+        .AsArray()
+        .at(0)["accountBalance"]["coinsBalance"];
+  }
+
+  void Credit(int coins) { backend->Perform(JsonObject{{"credit", coins}}); }
+};
+
+TEST_F(BackendStorageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void()>> kDamages[] = {
+      {"truncated", [this] { fs::resize_file(File(), 3000); }},
+      {"emptied", [this] { fs::resize_file(File(), 0); }},
+      {"its header overwritten",
+       [this] { std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary) << "XXXX"; }},
+  };
+  for (const auto& [damage, apply] : kDamages) {
+    SCOPED_TRACE(damage);
+    backend.reset();
+    apply();
+    const test::LogCapture log;
+    backend.emplace(folder, settings);
+    EXPECT_EQ(Balance(), "500");
+    EXPECT_EQ(log.Count("was restored"), 1);
+    ASSERT_TRUE(fs::exists(File() + ".damaged-1"));
+    fs::remove(File() + ".damaged-1");
+  }
+}
+
+TEST_F(BackendStorageTest, AFullDiskCostsOnlyWhatCouldNotBeWrittenAndTheWriteIsRetried) {
+  backend.reset();
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{0, roomy.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const ScopeExit makeRoom([&] { setrlimit(RLIMIT_FSIZE, &roomy); });
+
+  const test::LogCapture log;
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "500") << "what the file holds is served";
+  Credit(30);
+  Credit(20);
+  EXPECT_EQ(Balance(), "550");
+  EXPECT_EQ(log.Count("could not be written"), 1);
+
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(Balance(), "550");
+  EXPECT_EQ(log.Count("is being written again"), 1);
+  Credit(5);
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "555");
+}
+
+TEST_F(BackendStorageTest, AFolderThatCannotBeWrittenIsReadAndChangesStayInMemory) {
+  backend.reset();
+  constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(folder, kWrite, fs::perm_options::remove);
+  const ScopeExit unlock([&] { fs::permissions(folder, kWrite, fs::perm_options::add); });
+  const std::string said = test::AsUnprivileged(folder, [this]() -> std::string {
+    const test::LogCapture log;
+    backend.emplace(folder, settings);
+    const Json before = Balance();
+    Credit(30);
+    return Json(JsonArray{before, Balance(), log.Count("kept in memory only")}).Dump();
+  });
+  EXPECT_EQ(said, R"(["500","530",1])");
+}
+
+}  // namespace
+}  // namespace standin
