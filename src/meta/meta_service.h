@@ -129,7 +129,9 @@ class MetaService final : public BKService, public ITopBarSpace {
 
   void RequestGameData(std::vector<DataType> types);
   hx::Routine RetryGameData(std::vector<DataType> types);
-  void OnGameDataReceived(const brisko::gameapi::data::FetchGameDataResponse& answer);
+  /// `updatesAtRequest` is what `_balanceUpdates` counted when the request went out.
+  void OnGameDataReceived(const brisko::gameapi::data::FetchGameDataResponse& answer,
+                          uint64_t updatesAtRequest);
   void SetBalance(const BalanceData& balance);
   void ApplyCashout(const brisko::gameapi::data::CashoutData& cashout);
   void ApplyEarnings(const brisko::gameapi::data::EarningsData& earnings);
@@ -143,6 +145,8 @@ class MetaService final : public BKService, public ITopBarSpace {
   hx::Ref<Analytics> _analytics;
 
   BalanceData _currentBalance;
+  /// How many balance-update messages have been applied in this run.
+  uint64_t _balanceUpdates = 0;
   CashoutDataInfo _currentCashoutData;
   EarningsDataInfo _currentEarningsData;
   std::map<DataType, int> _retryAttempts;

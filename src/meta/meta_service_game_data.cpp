@@ -61,10 +61,13 @@ void MetaService::FetchGameData() {
 
 void MetaService::RequestGameData(std::vector<DataType> types) {
   if (!Client()) return;
-  Client()->FetchGameData(
-      std::move(types), {this, &MetaService::OnGameDataReceived}, [](const std::string& error) {
-        BriskoMeta::LogError("MetaService: Failed to fetch game data: " + error);
-      });
+  const uint64_t updatesAtRequest = _balanceUpdates;
+  const auto onAnswer = [this, updatesAtRequest](const data::FetchGameDataResponse& answer) {
+    OnGameDataReceived(answer, updatesAtRequest);
+  };
+  Client()->FetchGameData(std::move(types), {this, onAnswer}, [](const std::string& error) {
+    BriskoMeta::LogError("MetaService: Failed to fetch game data: " + error);
+  });
 }
 
 Routine MetaService::RetryGameData(std::vector<DataType> types) {
@@ -72,8 +75,10 @@ Routine MetaService::RetryGameData(std::vector<DataType> types) {
   RequestGameData(std::move(types));
 }
 
-void MetaService::OnGameDataReceived(const data::FetchGameDataResponse& answer) {
+void MetaService::OnGameDataReceived(const data::FetchGameDataResponse& answer,
+                                     uint64_t updatesAtRequest) {
   std::vector<DataType> retries;
+  bool asksAgain = false;
   for (const data::FieldResult& result : answer.results()) {
     const std::optional<DataType> type = TypeOf(result);
     if (!type) continue;
@@ -83,7 +88,13 @@ void MetaService::OnGameDataReceived(const data::FetchGameDataResponse& answer) 
     }
     if (result.status() != data::SUCCESS) continue;
 
-    if (type == data::ACCOUNT_BALANCE) {
+    // The backend may have read this balance before a credit whose message came in while the
+    // answer was on its way: a push overtakes an answer, and a poll can too. Taken as it stands it
+    // would put the balance back to what it was before the credit, and those coins would be gone
+    // from the screen and the stored balance. So such a balance is set aside and asked for anew.
+    if (type == data::ACCOUNT_BALANCE && _balanceUpdates != updatesAtRequest) {
+      asksAgain = true;
+    } else if (type == data::ACCOUNT_BALANCE) {
       SetBalance({.coinBalance = result.account_balance().coins_balance().value()});
     } else if (type == data::CASHOUT_DATA) {
       ApplyCashout(result.cashout_data());
@@ -93,6 +104,7 @@ void MetaService::OnGameDataReceived(const data::FetchGameDataResponse& answer) 
     _retryAttempts.erase(*type);
   }
   if (!retries.empty()) StartRoutine(RetryGameData(std::move(retries)));
+  if (asksAgain) RequestGameData({data::ACCOUNT_BALANCE});
 }
 
 void MetaService::SetBalance(const BalanceData& balance) {

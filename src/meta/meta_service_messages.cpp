@@ -96,6 +96,7 @@ void MetaService::ProcessBalanceUpdateMessage(const InGameMessage& message) {
     }
     added = hasFallen ? 0 : difference.ToInt64().value_or(INT64_MAX);
   }
+  ++_balanceUpdates;
   SetBalance({.coinBalance = coins, .coinAdded = added});
   if (const auto number = _numberManager ? _numberManager->GetNumber("coin") : nullptr) {
     number->Set(coins);

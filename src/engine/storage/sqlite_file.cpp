@@ -28,10 +28,14 @@ bool Exists(const std::string& path) {
   return fs::exists(path, error);
 }
 
+// Each connection is used by one thread at a time, handed over before use, so it needs no lock of
+// its own; with locks, a backup takes both connections' in the order of its direction, and copies
+// made both ways from two threads read as a possible deadlock.
 Handle OpenConnection(const std::string& path) {
   sqlite3* opened = nullptr;
   const int code =
-      sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(path.c_str(), &opened,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   Handle database(opened, sqlite3_close);
   Check(code);
   return database;
