@@ -16,6 +16,7 @@
 #include "drive/targets.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/storage/store_file.h"
 #include "engine/storage/stored.h"
 
 namespace drive {
@@ -110,6 +111,12 @@ void Resize(Driver& driver, Arguments& arguments) {
   driver.Resize(*size);
 }
 
+void SetDisk(Driver&, Arguments& arguments) {
+  const std::string state = arguments.Word();
+  if (state != "full" && state != "back") throw Failure("the disk is \"full\" or \"back\"");
+  StoreFile::SimulateFullDisk(state == "full");
+}
+
 void WriteDump(Driver& driver, Arguments& arguments) {
   std::ofstream file(arguments.Text());
   file << Dump(driver).DumpIndented() << std::endl;
@@ -152,6 +159,8 @@ constexpr Command kCommands[] = {
     {"set POINTER JSON", "changes a value of the settings file for the rest of the script", Set},
     {"do NAME JSON", "has a stand-in, or the backend, do something unasked", Perform},
     {"store KEY JSON", "writes a stored setting; null deletes it", Store},
+    {"disk full|back", "makes every later save of the stored settings fail, or succeed again",
+     SetDisk},
     {"clock +SECONDS", "moves the wall clock",
      [](Driver&, Arguments& a) { WallClock::Advance(TimeSpan::FromSeconds(a.Number())); }},
     {"size WxH", "resizes the screen, to no less than 360x540 as a window", Resize},

@@ -7,6 +7,7 @@
 #include "game/meta/iap_handler.h"
 #include "game/meta/support.h"
 #include "sdk/purchases/brisko_iap_button_handler.h"
+#include "sdk/purchases/iap_manager.h"
 
 using namespace hx;
 using namespace content::style;
@@ -54,7 +55,10 @@ void TellPurchase(BriskoSDK::BriskoIAPButtonHandler& buy, PurchaseNotice& notice
   buy._onPurchaseSuccess.Bind(
       {&notice, [&notice] { notice.Show(Localized("PURCHASE_DONE"), kShown); }});
   buy._onPurchaseFailed.Bind(
-      {&notice, [&notice] { notice.Show(Localized("PURCHASE_NONE"), kShown); }});
+      {&notice, [&notice, &buy] {
+         const bool unsaved = buy.LastFailureReason() == BriskoSDK::IAPManager::kNotRecordedReason;
+         notice.Show(Localized(unsaved ? "PURCHASE_NOT_SAVED" : "PURCHASE_NONE"), kShown);
+       }});
 }
 
 IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack, PurchaseNotice& notice) {

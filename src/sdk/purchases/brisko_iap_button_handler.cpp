@@ -111,10 +111,15 @@ bool BriskoIAPButtonHandler::IsReady() const {
 }
 
 void BriskoIAPButtonHandler::OnPurchaseButtonClicked() {
+  _lastFailureReason.clear();
   if (!_iapService) return _onPurchaseFailed.Invoke();
   _iapService->BeginPurchase(
       _product, {this, [this](const std::string&) { _onPurchaseSuccess.Invoke(); }},
-      {this, [this](const std::string&, const std::string&) { _onPurchaseFailed.Invoke(); }},
+      {this,
+       [this](const std::string&, const std::string& reason) {
+         _lastFailureReason = reason;
+         _onPurchaseFailed.Invoke();
+       }},
       {this, [this](const std::string&, bool) { _onPurchaseStarted.Invoke(); }});
 }
 

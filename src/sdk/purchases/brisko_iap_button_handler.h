@@ -34,6 +34,9 @@ class BriskoIAPButtonHandler : public hx::Component {
   void ForceRefreshPrice();
   bool IsReady() const;
   const std::string& GetCurrentPrice() const { return _currentPrice; }
+  /// Why the last purchase of this button failed, for a screen that says more than that it did;
+  /// empty while none has.
+  const std::string& LastFailureReason() const { return _lastFailureReason; }
   /// Empty without a product.
   std::string GetCurrentProductId() const;
   void SetProduct(hx::Ref<BriskoIAPProduct> product);
@@ -52,6 +55,7 @@ class BriskoIAPButtonHandler : public hx::Component {
 
   hx::Ref<IAPService> _iapService;
   std::string _currentPrice;
+  std::string _lastFailureReason;
   hx::Ref<hx::Button> _boundButton;
   hx::Ref<IAPService> _boundService;
 };

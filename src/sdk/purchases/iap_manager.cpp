@@ -2,6 +2,7 @@
 
 #include "ads/ad_service.h"
 #include "engine/scene/waits.h"
+#include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/purchases/iap_editor_provider.h"
 #include "sdk/purchases/iap_revenuecat_provider.h"
@@ -109,62 +110,86 @@ void IAPManager::RemoveAdsChecker() {
 
 Routine IAPManager::PurchaseTimeout(int attempt, Action onTimeout) {
   co_await Seconds{PURCHASE_TIMEOUT};
-  _timeoutAttempt = 0;
-  if (attempt == _attempt && IsPurchaseInProgress) onTimeout();
+  _timeoutOwner = 0;
+  if (attempt == _process && IsPurchaseInProgress) onTimeout();
+}
+
+void IAPManager::StartTimeout(int attempt, Action onTimeout) {
+  _purchaseTimeoutRoutine.Stop();
+  _timeoutOwner = attempt;
+  _purchaseTimeoutRoutine = StartRoutine(PurchaseTimeout(attempt, std::move(onTimeout)));
 }
 
 void IAPManager::StopTimeout(int attempt) {
-  if (attempt != _timeoutAttempt) return;
+  if (attempt != _timeoutOwner) return;
   _purchaseTimeoutRoutine.Stop();
-  _timeoutAttempt = 0;
+  _timeoutOwner = 0;
 }
 
 void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
-                                 PurchaseFailure onFailure, bool isPackage) {
+                                 PurchaseFailure onFailure, bool isPackage, int attempt) {
   if (!activeIAPProvider) return onFailure(productId, "IAP system not available.");
-  const int record = _transactionHandler ? _transactionHandler->AddPending(productId, false) : 0;
+  if (attempt == 0) attempt = _process;
+  const bool isRecorded =
+      _transactionHandler && _transactionHandler->AddPending(productId, false, attempt);
 
-  const int attempt = ++_attempt;
-  _purchaseTimeoutRoutine.Stop();
-  _timeoutAttempt = attempt;
-  _purchaseTimeoutRoutine = StartRoutine(
-      PurchaseTimeout(attempt, {this, [this, productId, onFailure] {
-                                  LogError("Purchase timeout reached for " + productId);
-                                  EndPurchaseProcess();
-                                  onFailure(productId, "Purchase timed out");
-                                }}));
+  StartTimeout(attempt, {this, [this, productId, onFailure] {
+                           LogError("Purchase timeout reached for " + productId);
+                           EndPurchaseProcess();
+                           onFailure(productId, "Purchase timed out");
+                         }});
 
   // A late answer is still granted and reported, but leaves a newer purchase's time-out alone.
-  const PurchaseSuccess succeeded{this, [this, attempt, record, onSuccess](const std::string& id) {
+  const PurchaseSuccess succeeded{this, [this, attempt, onSuccess](const std::string& id) {
                                     StopTimeout(attempt);
                                     if (_transactionHandler)
-                                      _transactionHandler->HandlePurchaseSuccess(id, record);
+                                      _transactionHandler->HandlePurchaseSuccess(id, attempt);
                                     onSuccess(id);
                                   }};
   const PurchaseFailure failed{
-      this, [this, attempt, record, onFailure](const std::string& id, const std::string& reason) {
+      this, [this, attempt, onFailure](const std::string& id, const std::string& reason) {
         StopTimeout(attempt);
-        if (_transactionHandler) _transactionHandler->HandlePurchaseFailure(id, reason, record);
+        if (_transactionHandler) _transactionHandler->HandlePurchaseFailure(id, reason, attempt);
         onFailure(id, reason);
       }};
-  if (isPackage) {
-    activeIAPProvider->PurchasePackage(productId, succeeded, failed);
-  } else {
-    activeIAPProvider->PurchaseProduct(productId, succeeded, failed);
+  const Action ask{this, [this, productId, isPackage, succeeded, failed] {
+                     if (!activeIAPProvider) return failed(productId, "IAP system not available.");
+                     if (isPackage) {
+                       activeIAPProvider->PurchasePackage(productId, succeeded, failed);
+                     } else {
+                       activeIAPProvider->PurchaseProduct(productId, succeeded, failed);
+                     }
+                   }};
+  // Without a record there is nothing to wait for, and nothing would be granted anyway.
+  if (!isRecorded) return ask();
+  StartRoutine(AskOnceRecorded(productId, attempt, ask, onFailure));
+}
+
+Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action ask,
+                                    PurchaseFailure onFailure) {
+  // The record's save ends the frame that asked for it, or the next one for a purchase begun
+  // between frames; either is over by the second frame. A purchase paid with no record on the disk
+  // is lost when the game dies before its grant is saved, so none begins without one.
+  co_await NextFrame{};
+  co_await NextFrame{};
+  if (Stored::LastCommitReachedDisk()) {
+    if (_transactionHandler) _transactionHandler->Asking(attempt);
+    co_return ask();
   }
+  StopTimeout(attempt);
+  if (_transactionHandler) _transactionHandler->Withdraw(attempt);
+  LogError("Purchase not started for " + productId + ": its record could not be saved");
+  onFailure(productId, kNotRecordedReason);
 }
 
 void IAPManager::Restore(RestoreComplete onComplete, RestoreFailure onFailure) {
   if (!activeIAPProvider) return onFailure("IAP system not available.");
-  const int attempt = ++_attempt;
-  _purchaseTimeoutRoutine.Stop();
-  _timeoutAttempt = attempt;
-  _purchaseTimeoutRoutine =
-      StartRoutine(PurchaseTimeout(attempt, {this, [this, onFailure] {
-                                               LogError("Restore timeout reached");
-                                               EndPurchaseProcess();
-                                               onFailure("Restore timed out");
-                                             }}));
+  const int attempt = _process;
+  StartTimeout(attempt, {this, [this, onFailure] {
+                           LogError("Restore timeout reached");
+                           EndPurchaseProcess();
+                           onFailure("Restore timed out");
+                         }});
   activeIAPProvider->Restore({this,
                               [this, attempt, onComplete](const std::any& result) {
                                 StopTimeout(attempt);

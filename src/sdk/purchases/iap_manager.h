@@ -22,6 +22,9 @@ class IAPManager final : public hx::Component {
   static constexpr float PURCHASE_TIMEOUT = 60;
   /// How long `IsPurchaseInProgressDelayed` outlasts a purchase.
   static constexpr float kDelayedClear = 0.3f;
+  /// The failure of a purchase whose record could not reach the disk, so that the store was never
+  /// asked and nothing was charged.
+  static constexpr char kNotRecordedReason[] = "Purchase not started: it could not be saved";
 
   /// Optional: without it nothing is recorded or granted.
   hx::Ref<IAPTransactionHandler> _transactionHandler;
@@ -38,15 +41,18 @@ class IAPManager final : public hx::Component {
   void UpdateSettings(IAPSettings newSettings);
 
   bool TryBeginPurchaseProcess();
-  /// Counts the processes begun, so that an answer can tell whether its own is still running.
+  /// The number of the newest process begun. A purchase is known by it from the service down to
+  /// the reconciliation, and an answer by it ends only its own process.
   int CurrentProcess() const { return _process; }
   void EndPurchaseProcess();
   /// Ends the process only while it is the given one.
   void EndPurchaseProcess(int process);
   void ForceEndPurchaseProcess() { EndPurchaseProcess(); }
 
+  /// Asks the store only once the purchase's pending record is on the disk. `attempt` is the
+  /// number of the process it belongs to; 0 stands for the current one.
   void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
-                       PurchaseFailure onFailure, bool isPackage);
+                       PurchaseFailure onFailure, bool isPackage, int attempt = 0);
   void Restore(RestoreComplete onComplete, RestoreFailure onFailure);
   std::string GetLocalizedPrice(const std::string& productId);
   /// "IAPRevenueCatProvider", "IAPEditorProvider" or "None".
@@ -63,7 +69,12 @@ class IAPManager final : public hx::Component {
   void RemoveAdsChecker();
   /// Fails the caller when no answer came in time, unless a newer purchase has begun.
   hx::Routine PurchaseTimeout(int attempt, hx::Action onTimeout);
+  void StartTimeout(int attempt, hx::Action onTimeout);
   void StopTimeout(int attempt);
+  /// Runs `ask` once the frame's save has put the purchase's record on the disk; otherwise the
+  /// purchase fails without the store ever hearing of it.
+  hx::Routine AskOnceRecorded(std::string productId, int attempt, hx::Action ask,
+                              PurchaseFailure onFailure);
 
   IAPSettings _settings;
   hx::Ref<UserService> _userService;
@@ -73,8 +84,8 @@ class IAPManager final : public hx::Component {
   hx::RoutineHandle _endPurchaseProcessDelayedRoutine;
   hx::Predicate _adsAllowChecker;
   int _process = 0;
-  int _attempt = 0;
-  int _timeoutAttempt = 0;
+  /// The process whose time-out runs, or 0.
+  int _timeoutOwner = 0;
 };
 
 }  // namespace BriskoSDK

@@ -70,35 +70,43 @@ std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
                                         std::vector<platform::StoreTransaction>& transactions,
                                         double matchWindow, double grantWindow, bool handleStarted,
                                         const PaysFor& paysFor) {
-  const auto distance = [](const PendingItem& item, const platform::StoreTransaction& paid) {
-    return item.SecondsFrom(paid.purchaseDate);
+  struct Pair {
+    size_t item;
+    size_t paid;
+    double seconds;
+    bool isGranted;
+  };
+  // Of the pairs that would be granted, the oldest purchase goes first, with the payment closest
+  // to it: its window closes first, and a newer purchase of the pack keeps its own open for the
+  // payment still to come. With clocks that drift the closest pair is a poor guide to whose
+  // payment is whose, and it is the count of grants that must come out right. The other pairs
+  // follow closest first, so that a later purchase cannot use up an earlier one's payment; on a
+  // tie the newer item goes first.
+  const auto isBetter = [&items](const Pair& pair, const Pair& than) {
+    if (pair.isGranted != than.isGranted) return pair.isGranted;
+    const int64_t started = items[pair.item].ticks;
+    const int64_t thanStarted = items[than.item].ticks;
+    if (pair.isGranted && started != thanStarted) return started < thanStarted;
+    return pair.seconds < than.seconds;
   };
   std::vector<PaidItem> granted;
   for (;;) {
-    // The closest pair goes first, so that a later purchase of a pack cannot take the payment
-    // of an earlier one that is still waiting for it; on a tie the newer item goes first.
-    size_t bestItem = 0;
-    size_t bestPaid = 0;
-    double best = matchWindow;
+    std::optional<Pair> best;
     for (size_t index = items.size(); index-- > 0;) {
+      const bool mayGrant = handleStarted || items[index].isFromPending;
       for (size_t candidate = 0; candidate < transactions.size(); ++candidate) {
         if (!paysFor(items[index], transactions[candidate])) continue;
-        const double seconds = distance(items[index], transactions[candidate]);
-        if (seconds < best) {
-          best = seconds;
-          bestItem = index;
-          bestPaid = candidate;
-        }
+        const double seconds = items[index].SecondsFrom(transactions[candidate].purchaseDate);
+        if (!(seconds < matchWindow)) continue;
+        const Pair pair{index, candidate, seconds, mayGrant && seconds <= grantWindow};
+        if (!best || isBetter(pair, *best)) best = pair;
       }
     }
-    if (!(best < matchWindow)) return granted;
-    const PendingItem item = items[bestItem];
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(bestItem));
+    if (!best) return granted;
     // A match between the two windows is consumed without a grant.
-    if (best <= grantWindow && (handleStarted || item.isFromPending)) {
-      granted.push_back({item, transactions[bestPaid]});
-    }
-    transactions.erase(transactions.begin() + static_cast<std::ptrdiff_t>(bestPaid));
+    if (best->isGranted) granted.push_back({items[best->item], transactions[best->paid]});
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(best->item));
+    transactions.erase(transactions.begin() + static_cast<std::ptrdiff_t>(best->paid));
   }
 }
 
@@ -138,12 +146,15 @@ bool IAPPendingData::RemoveAttempt(const std::string& id, int64_t ticks) {
   return true;
 }
 
-void IAPPendingData::CleanupOld(double thresholdMinutes) {
+std::vector<PendingItem> IAPPendingData::CleanupOld(double thresholdMinutes) {
   const DateTime now = WallClock::UtcNow();
   const auto isOld = [&](const PendingItem& item) {
     return (now - item.Time()).TotalMinutes() > thresholdMinutes;
   };
+  std::vector<PendingItem> expired;
+  std::ranges::copy_if(list, std::back_inserter(expired), isOld);
   if (std::erase_if(list, isOld) + std::erase_if(granted, isOld) > 0) Save();
+  return expired;
 }
 
 void IAPPendingData::Save() const {

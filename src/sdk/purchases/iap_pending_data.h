@@ -39,7 +39,8 @@ struct PaidItem {
   platform::StoreTransaction paid;
 };
 
-/// Matches transactions to items, the pair closest in time first (the newer item on a tie).
+/// Matches transactions to items: of the pairs close enough to be granted the oldest item first,
+/// with its closest transaction; then the closest pair first (the newer item on a tie).
 /// Matched items leave `items` and their transactions leave `transactions`; the items whose
 /// transactions are close enough in time to be granted are returned with them.
 std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
@@ -62,8 +63,8 @@ class IAPPendingData {
   std::optional<PendingItem> AddPending(const std::string& id, bool isFromPending);
   /// Removes the first item of this id.
   bool RemoveById(const std::string& id);
-  /// Removes the items of both lists older than this.
-  void CleanupOld(double thresholdMinutes);
+  /// Removes the items of both lists older than this, and answers those of the pending list.
+  std::vector<PendingItem> CleanupOld(double thresholdMinutes);
   /// Removes the first item of this id begun at `ticks`, if it is still there. False otherwise.
   bool RemoveAttempt(const std::string& id, int64_t ticks);
   /// The item of this id begun at `ticks`, or none.

@@ -45,8 +45,10 @@ bool IAPRevenueCatProvider::IsInitialized() const {
 
 bool IAPRevenueCatProvider::AreDependenciesReady() const {
   const Ref<BriskoMeta> root = BriskoMeta::Existing();
-  return _userService && _userService->IsInitialized() && root && root->remoteConfigService &&
-         root->remoteConfigService->IsInitialized();
+  // The user service completes before its identifiers are in. Waiting for those too, within the
+  // same time, keeps every install from reaching the store as the one default user.
+  return _userService && _userService->IsInitialized() && _userService->IsGettersDone() && root &&
+         root->remoteConfigService && root->remoteConfigService->IsInitialized();
 }
 
 bool IAPRevenueCatProvider::IsAmazon() {

@@ -122,7 +122,7 @@ void IAPService::BeginPurchase(Ref<BriskoIAPProduct> product, PurchaseSuccess on
            iapManager->EndPurchaseProcess(process);
            if (onFailure) onFailure(failed, reason);
          }},
-        isPackage);
+        isPackage, process);
   } catch (const std::exception& error) {
     LogError(std::string("Exception during purchase initiation: ") + error.what());
     iapManager->EndPurchaseProcess(process);

@@ -84,7 +84,11 @@ void IAPTransactionHandler::RequestMatch() {
 void IAPTransactionHandler::StartupCheck() {
   // Old items go only once the store's answer has been matched, so that a late relaunch still
   // finds what was paid.
-  const auto cleanUp = [this] { _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES); };
+  const auto cleanUp = [this] {
+    for (const PendingItem& item : _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES)) {
+      OnExpired.Raise(item.id);
+    }
+  };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
                                     WhenGrantsAllowed({this, [this, info, cleanUp] {
@@ -105,40 +109,110 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
   return found == _attempts.end() ? nullptr : &found->second;
 }
 
-IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
-  for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == item.id && attempt.startTicks == item.ticks && !attempt.matched) {
-      return &attempt;
-    }
+const char* IAPTransactionHandler::NameOf(State state) {
+  switch (state) {
+    case State::Recording: return "Recording";
+    case State::Pending: return "Pending";
+    case State::NotStarted: return "NotStarted";
+    case State::Refused: return "Refused";
+    case State::Paid: return "Paid";
+    case State::MatchGranted: return "MatchGranted";
+    case State::MatchRefused: return "MatchRefused";
+    case State::UsedUp: return "UsedUp";
   }
-  return nullptr;
+  return "?";
 }
 
-IAPTransactionHandler::Attempt* IAPTransactionHandler::GrantedOnPaymentOf(const Attempt& earlier) {
-  for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == earlier.id && attempt.startTicks > earlier.startTicks && attempt.granted &&
-        !attempt.succeeded) {
-      return &attempt;
-    }
-  }
-  return nullptr;
+std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int attempt) const {
+  const auto found = _attempts.find(attempt);
+  if (found == _attempts.end()) return std::nullopt;
+  return found->second.state;
 }
 
-int IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending) {
+int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
+  for (const auto& [number, attempt] : _attempts) {
+    if (attempt.id == item.id && attempt.startTicks == item.ticks &&
+        attempt.state == State::Pending) {
+      return number;
+    }
+  }
+  return 0;
+}
+
+IAPTransactionHandler::MatchGrant* IAPTransactionHandler::GrantedOnPaymentOf(int paid) {
+  const Attempt& answered = _attempts.at(paid);
+  const PendingItem own{answered.id, answered.startTicks};
+  MatchGrant* closest = nullptr;
+  double best = MAX_TRANSACTION_MATCH_WINDOW;
+  for (MatchGrant& grant : _matchGrants) {
+    if (grant.isSettled || grant.item.id != answered.id || grant.attempt == paid) continue;
+    // A payment that a list named before this purchase was asked of the store is not its own,
+    // however close their dates.
+    if (_firstListed[grant.paid.transactionId] < answered.askedAt) continue;
+    // One whose own answer said it was paid kept its own payment.
+    const std::optional<State> other = StateOf(grant.attempt);
+    if (other && *other != State::MatchGranted && *other != State::MatchRefused) continue;
+    // Far nearer the purchase it was granted to, it was that one's, whatever the clocks do.
+    const double seconds = own.SecondsFrom(grant.paid.purchaseDate);
+    if (seconds > grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA) continue;
+    if (seconds < best) {
+      best = seconds;
+      closest = &grant;
+    }
+  }
+  return closest;
+}
+
+bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending, int attempt) {
   if (!IsInitialized()) {
     LogError("AddPending: Not initialized");
-    return 0;
+    return false;
   }
   // The store's answer is matched with this purchase already pending, so that a transaction it
   // makes is never marked seen unpaid for.
   RequestMatch();
   const std::optional<PendingItem> item = _pendingData.AddPending(id, isFromPending);
   ResetPollingState();
-  if (!item) return 0;
-  const int attempt = ++_lastAttempt;
-  _attempts[attempt] = {id, item->ticks};
-  _latestAttempt[id] = attempt;
-  return attempt;
+  if (!item) return false;
+  if (attempt != 0) {
+    _attempts[attempt] = {id, item->ticks};
+    _latestAttempt[id] = attempt;
+  }
+  return true;
+}
+
+void IAPTransactionHandler::Asking(int number) {
+  const auto found = _attempts.find(number);
+  if (found == _attempts.end() || found->second.state != State::Recording) return;
+  Attempt& attempt = found->second;
+  attempt.state = State::Pending;
+  attempt.askedAt = Time::Real();
+  // The store's payment is measured from the item's time, so it is the time the store is asked:
+  // an app paused before that would otherwise start its window early. Should this save not
+  // reach the disk, the earlier time there still stands for the purchase.
+  PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks);
+  if (!item) return;
+  PendingItem asked = *item;
+  asked.SetTime(WallClock::UtcNow());
+  if (asked.ticks == item->ticks) return;
+  item->ticks = attempt.startTicks = asked.ticks;
+  _pendingData.Save();
+}
+
+void IAPTransactionHandler::Withdraw(int number) {
+  const auto found = _attempts.find(number);
+  if (found == _attempts.end() || found->second.state != State::Recording) return;
+  Attempt& attempt = found->second;
+  _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
+  attempt.state = State::NotStarted;
+}
+
+bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
+  return std::ranges::any_of(_attempts, [&item](const auto& entry) {
+    const Attempt& attempt = entry.second;
+    return attempt.state == State::Recording && attempt.id == item.id &&
+           attempt.startTicks == item.ticks;
+  });
 }
 
 void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
@@ -151,16 +225,30 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   PendingItem paid{id};
   if (Attempt* attempt = FindAttempt(id, number)) {
     // A store may repeat its answer, and a match may have granted the purchase before it came.
-    if (std::exchange(attempt->succeeded, true) || attempt->granted) return;
+    const State was = std::exchange(attempt->state, State::Paid);
+    if (was == State::Paid || was == State::MatchGranted || was == State::MatchRefused) return;
+    // Never asked of the store: an answer for it is someone else's.
+    if (was == State::NotStarted) {
+      attempt->state = State::NotStarted;
+      return;
+    }
     paid.ticks = attempt->startTicks;
     _pendingData.RemoveAttempt(id, paid.ticks);
     // A match used its payment up without a grant: no transaction of the store is left for it.
-    if (attempt->matched) return GrantNow(id);
-    if (Attempt* newer = GrantedOnPaymentOf(*attempt)) {
-      // The newer purchase was granted for this one's payment. This answer settles that grant,
-      // and the newer purchase waits for its own payment again, unless the store refused it.
-      newer->matched = newer->granted = false;
-      if (!newer->refused) _pendingData.list.push_back({id, newer->startTicks});
+    if (was == State::UsedUp) return GrantNow(id);
+    if (MatchGrant* taken = GrantedOnPaymentOf(number)) {
+      // Another purchase of the pack, newer or left by an earlier launch, was granted for what
+      // may be this one's payment: the store holds one payment for the two, and this answer
+      // says whose it is. It settles that grant, and the other purchase waits for its own
+      // payment again, unless the store refused it.
+      taken->isSettled = true;
+      const auto other = _attempts.find(taken->attempt);
+      if (other != _attempts.end() && other->second.state == State::MatchRefused) {
+        other->second.state = State::Refused;
+      } else {
+        if (other != _attempts.end()) other->second.state = State::Pending;
+        _pendingData.list.push_back(taken->item);
+      }
       _pendingData.Save();
       return;
     }
@@ -211,7 +299,9 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
     _pendingData.RemoveById(id);
     return;
   }
-  attempt->refused = true;
+  if (attempt->state == State::MatchGranted) attempt->state = State::MatchRefused;
+  if (attempt->state != State::Pending) return;
+  attempt->state = State::Refused;
   if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
@@ -238,6 +328,9 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 }
 
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
+  for (const StoreTransaction& listed : info.nonSubscriptionTransactions) {
+    _firstListed.try_emplace(listed.transactionId, Time::Real());
+  }
   _transactionList.CleanUpTransactions(info);
   std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   if (found.empty()) return;
@@ -249,10 +342,16 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   std::vector<PendingItem> unclaimed = _pendingData.granted;
   MatchTransactions(unclaimed, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_TRANSACTION_MATCH_WINDOW,
                     true, paysFor);
-  std::vector<PendingItem> unmatched = _pendingData.list;
+  // A purchase not yet asked of the store cannot have been paid: no payment is its.
+  std::vector<PendingItem> unmatched;
+  std::vector<PendingItem> recording;
+  for (const PendingItem& item : _pendingData.list) {
+    (IsRecording(item) ? recording : unmatched).push_back(item);
+  }
   const std::vector<PaidItem> matched =
       MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
                         IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
+  unmatched.insert(unmatched.end(), recording.begin(), recording.end());
 
   // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
   // transaction unseen, for a later match or the next launch.
@@ -270,17 +369,30 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     grants.push_back(match);
   }
   // The records are settled before the grants; the frame's save holds both.
-  std::vector<std::pair<Attempt*, bool>> usedUp;
+  std::vector<std::pair<PendingItem, bool>> usedUp;
   std::erase_if(_pendingData.list, [&](const PendingItem& item) {
     if (std::ranges::find(unmatched, item) != unmatched.end()) return false;
     const bool isGranted = std::ranges::find(grants, item, &PaidItem::item) != grants.end();
-    usedUp.emplace_back(OwnerOf(item), isGranted);
+    usedUp.emplace_back(item, isGranted);
     return true;
   });
-  for (const auto& [attempt, isGranted] : usedUp) {
-    if (!attempt) continue;
-    attempt->matched = true;
-    attempt->granted = isGranted;
+  for (const auto& [item, isGranted] : usedUp) {
+    const int owner = OwnerOf(item);
+    if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
+    if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
+  }
+  // An answer an hour late settles nothing: by then the records it would correct are gone too.
+  const DateTime now = WallClock::UtcNow();
+  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
+    return grant.isSettled ||
+           (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  });
+  for (const PaidItem& match : grants) {
+    int owner = 0;
+    for (const auto& [number, attempt] : _attempts) {
+      if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
+    }
+    _matchGrants.push_back({match.item, match.paid, owner});
   }
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();

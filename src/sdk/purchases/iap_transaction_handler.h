@@ -1,10 +1,13 @@
 #pragma once
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "engine/scene/component.h"
 #include "sdk/purchases/brisko_iap_product.h"
 #include "sdk/purchases/iap_pending_data.h"
@@ -15,6 +18,61 @@ namespace BriskoSDK {
 
 /// Makes sure that every paid pack reaches the game once: it grants direct successes, and matches
 /// the store's transactions against the purchases that were started but never confirmed.
+///
+/// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
+/// it, with one state; the stored records say what a later launch must still know:
+///
+///   state          how it got there                         what the disk holds of it
+///   -------------  ---------------------------------------  -----------------------------------
+///   Recording      `AddPending`: its item is on its way to  a "pending_iap_data" item in memory;
+///                  the disk, and no match may take it       the store is not asked yet
+///   Pending        `Asking`: the item is on the disk and    that item ("isFromPending" true once
+///                  the store's sheet is up; or the store    the store said so)
+///                  said "deferred" or "pending", said
+///                  nothing yet, or the time-out passed
+///   NotStarted     its item could not reach the disk, so    nothing
+///                  the store was never asked (`Withdraw`)
+///   Refused        a definitive failure ("cancel", ...)     nothing
+///   Paid           the store answered paid; granted once    a "granted_iap_data" item until the
+///                  (or settled below), later answers grant  store's list names its transaction,
+///                  nothing                                  then that id in "transactions_log"
+///   MatchGranted   a listed transaction within 300 s of     the transaction's id in
+///                  the item paid for it before any answer   "transactions_log"
+///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted
+///   UsedUp         a listed transaction 300 to 900 s from   the transaction's id in
+///                  the item: consumed without a grant       "transactions_log"
+///   (expired)      a later launch's start-up check found    nothing
+///                  the item older than 60 minutes
+///
+/// Events from each state:
+///   Recording     on the disk -> Pending (dated now); not on the disk -> NotStarted; kill -> the
+///                 item, if it reached the disk, waits for the next launch's matches or expiry
+///   Pending       answer paid -> Paid (granted, unless it settles a match grant that took its
+///                 payment); definitive failure -> Refused; "deferred" or "pending" -> Pending;
+///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
+///                 waits for the next launch's matches or expiry
+///   Refused       answer paid -> Paid (granted: a store may correct itself)
+///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
+///                 the paid answer of another purchase of the pack, whose payment it may have
+///                 taken, settles this grant -> Pending again
+///   MatchRefused  answer paid -> Paid; another purchase's paid answer settles it -> Refused
+///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
+///   Paid          every further answer is ignored
+/// A match gives each payment to the oldest purchase of its pack that it can be granted for, and
+/// uses up the rest closest first.
+///
+/// What holds after every step, across kills and however the answers interleave:
+///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
+///     900 s from its own purchase, which may be consumed without a grant, and one whose purchase
+///     was dropped after 60 minutes before the store listed it;
+///   - nothing is granted without a payment: grants never outnumber the store's paid transactions
+///     of a pack;
+///   - a transaction once seen stays seen, even when a list from the store's cache leaves it out,
+///     and it is marked seen in the same commit that settles the records it paid for, and the
+///     grant with them;
+///   - a purchase whose item is not on the disk never reaches the store, and one not asked of the
+///     store yet is paid by no transaction;
+///   - the stored lists hold no more than the purchases of the last hour that are still owed.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;
@@ -33,15 +91,32 @@ class IAPTransactionHandler final : public hx::Component {
   /// player's data. Empty: always.
   hx::Predicate canGrant;
 
+  /// The states of the table above.
+  enum class State {
+    Recording,
+    Pending,
+    NotStarted,
+    Refused,
+    Paid,
+    MatchGranted,
+    MatchRefused,
+    UsedUp
+  };
+  static const char* NameOf(State state);
+
   /// A listener exists and at least one product handler is registered.
   bool IsInitialized() const;
 
   /// Keys each handler by its product's id. `owner`, when given, guards the handlers' lifetime.
   void RegisterProductHandlers(std::span<IIAPHandler* const> handlers,
                                const hx::Tracked* owner = nullptr);
-  /// Records a purchase as pending and answers the attempt it begins (0: none recorded), for its
-  /// answer to name.
-  int AddPending(const std::string& id, bool isFromPending);
+  /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
+  /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
+  bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
+  /// The record of `attempt` is on the disk, and the store is asked for it now.
+  void Asking(int attempt);
+  /// The purchase of `attempt` never reached the store: its record goes.
+  void Withdraw(int attempt);
   /// `attempt` 0 stands for the newest attempt of `id`.
   void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
@@ -52,6 +127,13 @@ class IAPTransactionHandler final : public hx::Component {
   void CheckCustomerInfoTransactions(const platform::CustomerInfo& info);
   void ResetPollingState();
 
+  /// A listed transaction used a pending purchase up without a grant, its pack's id given.
+  hx::Event<const std::string&> OnUsedUpWithoutGrant;
+  /// A pending purchase was dropped, older than the clean-up threshold.
+  hx::Event<const std::string&> OnExpired;
+
+  /// The state of a purchase begun in this run; none for one this run does not know.
+  std::optional<State> StateOf(int attempt) const;
   const IAPPendingData& PendingData() const { return _pendingData; }
   const TransactionsList& Transactions() const { return _transactionList; }
   float CurrentPollInterval() const { return currentPollInterval; }
@@ -72,14 +154,10 @@ class IAPTransactionHandler final : public hx::Component {
     std::string id;
     /// The time of its pending item.
     int64_t startTicks = 0;
-    /// A match used its pending item up, with a grant or without one.
-    bool matched = false;
-    /// A match granted it before its answer came.
-    bool granted = false;
-    /// The store said it was paid; a repeat of that answer grants nothing.
-    bool succeeded = false;
-    /// The store said it was not paid.
-    bool refused = false;
+    State state = State::Recording;
+    /// When the store was asked for it, in real seconds since the start, which no clock change
+    /// moves; infinite while it was not.
+    double askedAt = std::numeric_limits<double>::infinity();
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -96,11 +174,24 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
-  /// The attempt of this run that began at the item's time, if any.
-  Attempt* OwnerOf(const PendingItem& item);
-  /// A later attempt of the same pack that a match granted before any answer said it was paid:
-  /// the payment it was granted for may be `earlier`'s.
-  Attempt* GrantedOnPaymentOf(const Attempt& earlier);
+  /// A grant that a match of this run gave, and the payment it took.
+  struct MatchGrant {
+    PendingItem item;
+    platform::StoreTransaction paid;
+    /// The attempt that began the item; 0 for one of an earlier launch.
+    int attempt = 0;
+    bool isSettled = false;
+  };
+
+  /// The number of the attempt of this run still waiting under the item, or 0.
+  int OwnerOf(const PendingItem& item) const;
+  /// Whether the item's purchase is not asked of the store yet.
+  bool IsRecording(const PendingItem& item) const;
+  /// The match grant whose payment may be the one the store just said `paid` made: another
+  /// purchase of the pack, not known to be paid itself, granted on a transaction that no list had
+  /// named before `paid` was asked of the store, within the match window of `paid`'s start and not
+  /// more than the grant window nearer the other purchase's. None when there is no such grant.
+  MatchGrant* GrantedOnPaymentOf(int paid);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -111,8 +202,10 @@ class IAPTransactionHandler final : public hx::Component {
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
   std::map<int, Attempt> _attempts;
+  std::vector<MatchGrant> _matchGrants;
+  /// When this run first heard of each transaction, in real seconds since the start.
+  std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;
-  int _lastAttempt = 0;
   std::vector<hx::Action> _held;
   float timer = 0;
   int consecutiveFailures = 0;

@@ -22,15 +22,32 @@ bool TransactionsList::Contains(const std::string& transactionId) const {
   return std::ranges::find(_items, transactionId) != _items.end();
 }
 
+std::vector<std::string> TransactionsList::Unlisted(const platform::CustomerInfo& info) const {
+  std::vector<std::string> unlisted;
+  for (const std::string& id : _items) {
+    const bool listed =
+        std::ranges::any_of(info.nonSubscriptionTransactions,
+                            [&id](const auto& entry) { return entry.transactionId == id; });
+    if (!listed) unlisted.push_back(id);
+  }
+  if (unlisted.size() > kKeptUnlisted) {
+    unlisted.erase(unlisted.begin(), unlisted.end() - static_cast<std::ptrdiff_t>(kKeptUnlisted));
+  }
+  return unlisted;
+}
+
 void TransactionsList::CleanUpTransactions(const platform::CustomerInfo& info) {
-  const auto& listed = info.nonSubscriptionTransactions;
-  if (listed.size() >= _items.size()) return;
-  const size_t before = _items.size();
-  std::erase_if(_items, [&listed](const std::string& id) {
-    return std::ranges::none_of(listed,
-                                [&id](const auto& entry) { return entry.transactionId == id; });
-  });
-  if (_items.size() != before) Save();
+  std::vector<std::string> kept = Unlisted(info);
+  for (const std::string& id : _items) {
+    if (std::ranges::find(kept, id) == kept.end() &&
+        std::ranges::any_of(info.nonSubscriptionTransactions,
+                            [&id](const auto& entry) { return entry.transactionId == id; })) {
+      kept.push_back(id);
+    }
+  }
+  if (kept.size() == _items.size()) return;
+  _items = std::move(kept);
+  Save();
 }
 
 std::vector<platform::StoreTransaction> TransactionsList::FindNewTransactions(

@@ -18,17 +18,17 @@ class TransactionsList {
   const std::vector<std::string>& Items() const { return _items; }
   bool Contains(const std::string& transactionId) const;
 
-  /// When the store lists fewer transactions than are kept, keeps only the ids it still lists.
+  /// Keeps at most `kKeptUnlisted` of the ids that the store no longer lists, the newest.
   void CleanUpTransactions(const platform::CustomerInfo& info);
   /// The store's transactions whose ids are not kept, in the store's order.
   std::vector<platform::StoreTransaction> FindNewTransactions(
       const platform::CustomerInfo& info) const;
-  /// Keeps all of the store's ids, and stores them.
+  /// Keeps all of the store's ids as well, and stores them.
   void SaveTransactions(const platform::CustomerInfo& info);
-  /// Keeps all of the store's ids but the new ones that `skip` refuses.
+  /// Keeps all of the store's ids as well but the new ones that `skip` refuses.
   template <class Skip>
   void SaveTransactionsExcept(const platform::CustomerInfo& info, Skip skip) {
-    std::vector<std::string> seen;
+    std::vector<std::string> seen = Unlisted(info);
     for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
       // One seen already stays seen: it paid for a purchase before, and only a new one may still
       // be the running purchase's. Let go, it would pay for an unpaid repeat of its pack.
@@ -40,7 +40,15 @@ class TransactionsList {
   }
   void Save() const;
 
+  /// Seen ids that a list leaves out are kept, up to this many. A store answers from its cache at
+  /// times, and a cached list may lack a transaction that paid for a purchase already: forgotten,
+  /// it would be new again in the next full list, and pay for an unpaid purchase of its pack.
+  static constexpr size_t kKeptUnlisted = 100;
+
  private:
+  /// The kept ids that `info` does not list, the newest `kKeptUnlisted` of them, oldest first.
+  std::vector<std::string> Unlisted(const platform::CustomerInfo& info) const;
+
   std::vector<std::string> _items;
 };
 

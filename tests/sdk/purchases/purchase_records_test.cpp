@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
@@ -49,39 +50,52 @@ TEST_F(PendingPurchases, ItemsTakeTheirNearestTransactionsAndOnlyRecentOnesAreGr
                                         Paid("t3", "b", 600), Paid("t4", "c", 1000)};
   const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
 
-  // The later "a" took the transaction nearest to it, the earlier one the other; "b" was 600 s
-  // off, so it is used up without a grant; "c" was too far off to match at all.
+  // Each "a" took the transaction nearest to it, the older first; "b" was 600 s off, so it is
+  // used up without a grant; "c" was too far off to match at all.
   const auto grant = [](const PendingItem& item, const char* transactionId) {
     return AllOf(Field(&PaidItem::item, item),
                  Field(&PaidItem::paid, Field(&StoreTransaction::transactionId, transactionId)));
   };
-  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 2000), "t2"), grant(Started("a", 0), "t1")));
+  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 0), "t1"), grant(Started("a", 2000), "t2")));
   EXPECT_THAT(items, ElementsAre(Started("c", 0)));
   EXPECT_THAT(paid, ElementsAre(Field(&StoreTransaction::transactionId, "t4")));
 }
 
-TEST_F(PendingPurchases, APaymentGoesToThePurchaseClosestToItInTime) {
+TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
   struct Case {
     const char* what;
     std::vector<double> started;
     double paid;
-    double grantedStart;
+    /// The start of the purchase granted, or none when the payment is used up without a grant.
+    std::optional<double> grantedStart;
   };
   // Pending purchases of one pack, begun at these seconds, and one payment.
   const Case cases[] = {
       {"a purchase still waiting keeps its payment from a later one", {0, 61}, 2, 0},
-      {"a later purchase takes its own payment", {0, 61}, 62, 61},
+      {"the older purchase is granted, and the newer one waits for its own payment",
+       {0, 61},
+       62,
+       0},
+      {"one too old to be granted leaves the payment to a newer one", {0, 400}, 401, 400},
       {"a store whose clock is behind still pays the purchase", {0}, -15, 0},
+      {"too far from both, the nearest uses it up", {0, 61}, 700, std::nullopt},
   };
   for (const Case& test : cases) {
     std::vector<PendingItem> items;
     for (double seconds : test.started) items.push_back(Started("a", seconds));
     std::vector<StoreTransaction> paid = {Paid("t", "a", test.paid)};
     const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
-    ASSERT_EQ(granted.size(), 1u) << test.what;
-    EXPECT_EQ(granted[0].item, Started("a", test.grantedStart)) << test.what;
+    ASSERT_EQ(granted.size(), test.grantedStart ? 1u : 0u) << test.what;
+    if (test.grantedStart)
+      EXPECT_EQ(granted[0].item, Started("a", *test.grantedStart)) << test.what;
     EXPECT_EQ(items.size(), test.started.size() - 1) << test.what;
+    EXPECT_TRUE(paid.empty()) << test.what;
   }
+  // Used up by the nearest: the older purchase is left waiting.
+  std::vector<PendingItem> items = {Started("a", 0), Started("a", 61)};
+  std::vector<StoreTransaction> late = {Paid("t", "a", 700)};
+  MatchTransactions(items, late, 900, 300, true, sameId);
+  EXPECT_THAT(items, ElementsAre(Started("a", 0)));
 }
 
 TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAnswer) {
@@ -138,7 +152,7 @@ TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
   EXPECT_THAT(data.granted, ElementsAre(Field(&PendingItem::id, "young")));
 }
 
-TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreLists) {
+TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndOutliveAListThatLacksThem) {
   Stored::SetString(TransactionsList::kPrefKey, "t1,,t2");
   TransactionsList seen;
   seen.Initialize();
@@ -149,10 +163,22 @@ TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndShrinkToWhatTheStoreL
   EXPECT_THAT(seen.FindNewTransactions(info),
               ElementsAre(Field(&StoreTransaction::transactionId, "t3")));
 
+  // A list from the store's cache lacks t1: forgotten, t1 would be new again in the next list.
   seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t2", "a", 0)}});
-  EXPECT_THAT(seen.Items(), ElementsAre("t2"));
+  EXPECT_THAT(seen.Items(), ElementsAre("t1", "t2"));
   seen.SaveTransactions(info);
-  EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t2,t3");
+  EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t1,t2,t3");
+  EXPECT_THAT(seen.FindNewTransactions(platform::CustomerInfo{{Paid("t1", "a", 0)}}), IsEmpty());
+
+  // Only so many that the store no longer lists are kept, the newest.
+  std::string many;
+  for (int id = 0; id < 150; ++id) many += fmt::format("old{},", id);
+  Stored::SetString(TransactionsList::kPrefKey, many + "t9");
+  seen.Initialize();
+  seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t9", "a", 0)}});
+  ASSERT_EQ(seen.Count(), 101);
+  EXPECT_EQ(seen.Items().front(), "old50");
+  EXPECT_EQ(seen.Items().back(), "t9");
 }
 
 }  // namespace

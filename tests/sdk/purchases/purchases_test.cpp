@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/clock.h"
 #include "base/random.h"
 #include "engine/scene/template.h"
@@ -304,6 +306,38 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
+  // Written as the build before this one wrote them: a pending purchase the store reported
+  // pending, a pack granted on the store's answer whose payment is not listed yet, and a seen id.
+  const auto ticksAgo = [](double seconds) {
+    PendingItem item;
+    item.SetTime(WallClock::UtcNow() - TimeSpan::FromSeconds(seconds));
+    return item.ticks;
+  };
+  Stored::SetString(
+      "pending_iap_data",
+      fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":true}}])", ticksAgo(70)));
+  Stored::SetString("granted_iap_data",
+                    fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":false,)"
+                                R"("answeredTicks":{}}}])",
+                                ticksAgo(400), ticksAgo(380)));
+  Stored::SetString("transactions_log", "GPA.0000-00001");
+  for (double minutesAgo : {6.5, 1.0}) {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+  }
+  StartSelling();
+  kit.engine.Wait(5);
+  // The granted pack takes its own payment and grants nothing; the pending one is granted once.
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_THAT(Reconciler().PendingData().granted, IsEmpty());
+  EXPECT_EQ(Reconciler().Transactions().Count(), 3);
+  EXPECT_TRUE(Reconciler().Transactions().Contains("GPA.0000-00001"));
+  kit.engine.Wait(30);
+  EXPECT_EQ(handler.grants, 1);
+}
+
 TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
   StartSelling();
   kit.Set("/standins/store/restore/fail", "the store is down");
@@ -317,18 +351,44 @@ TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
       kit.engine.log.Count("[IAPRevenueCatProvider] Restore failed. Error: the store is down"), 1);
 }
 
-TEST_F(Store, ConfiguresWithTheKeyOfItsStoreAndADefaultUserWhileNoIdIsKnown) {
+struct IdCase {
+  const char* what;
+  const char* userId;
+  bool hasAppSetId;
+  bool stalls;
+  const char* appUserId;
+};
+
+class StoreUser : public PurchasesFixture, public testing::WithParamInterface<IdCase> {};
+
+TEST_P(StoreUser, ConfiguresWithTheKeyOfItsStoreAndTheUsersOwnIdOnceTheIdsAreIn) {
+  const IdCase& test = GetParam();
   kit.Set("/remoteConfig/IAPService",
           JsonObject{{"useRevenueCat", true}, {"amazonApiKey", "amazon-key"}});
   kit.Set("/standins/device/manufacturer", "Amazon");
+  kit.Set("/standins/identifiers/userId/value", test.userId);
+  kit.Set("/standins/identifiers/appSetId/value", "app-set-1");
+  if (!test.hasAppSetId) kit.Set("/standins/identifiers/appSetId/answer/fail", "unavailable");
+  for (const char* id : {"userId", "appSetId", "advertisingId"}) {
+    kit.Set(fmt::format("/standins/identifiers/{}/answer/stall", id), test.stalls);
+  }
   StartSelling();
   const std::vector<Json> configured = kit.Calls("store.Configure");
   ASSERT_EQ(configured.size(), 1u);
   EXPECT_EQ(configured[0]["apiKey"], "amazon-key");
   EXPECT_EQ(configured[0]["useAmazon"], true);
-  // The user's ids come after the store is configured here.
-  EXPECT_EQ(configured[0]["appUserId"], "default_user");
+  EXPECT_EQ(configured[0]["appUserId"].AsText(), test.appUserId);
+  EXPECT_EQ(kit.Calls("store.SetAttributes").size(), test.stalls ? 0u : 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, StoreUser,
+    testing::Values(IdCase{"the companion app's user id", "player-7", true, false, "player-7"},
+                    IdCase{"the app-set id when no user id is known", "", true, false, "app-set-1"},
+                    IdCase{"the default user on a device that gives no id", "", false, false,
+                           "default_user"},
+                    IdCase{"the default user when the ids stall past the wait", "player-7", true,
+                           true, "default_user"}));
 
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");

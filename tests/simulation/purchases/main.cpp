@@ -1,0 +1,173 @@
+// Plays seeded worlds against the purchases: a player, a store that answers in any order, a phone
+// that dies between any two frames, clocks that drift and a disk that fills. A failing seed prints
+// its steps; `--seed N` plays it again, step for step.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/log.h"
+#include "simulation/purchases/world.h"
+
+namespace {
+
+using purchases_sim::Outcome;
+using purchases_sim::Plan;
+using purchases_sim::Report;
+
+/// Seeds that found a fault once, each played again on every run.
+struct KeptSeed {
+  uint64_t seed;
+  int steps;
+  double maxDriftSeconds;
+  const char* found;
+};
+
+constexpr KeptSeed kKeptSeeds[] = {
+    {80, 120, 240,
+     "a purchase begun between frames asked the store before its record's save, and a kill with "
+     "the disk full lost the pack"},
+    {24, 120, 240,
+     "an unpaid purchase of an earlier launch took a newer one's payment, dated nearer it by the "
+     "store's clock, and the newer one's late answer granted the pack again"},
+    {88, 120, 240,
+     "a list from the store's cache lacked a payment already seen, which then paid for an unpaid "
+     "purchase of its pack as well"},
+    {321, 120, 240,
+     "a purchase whose record could not be saved was matched with another's payment before it "
+     "was withdrawn, and that one's answer granted the pack again"},
+    {509, 120, 240,
+     "the store's clock four minutes ahead put a late-answered payment nearer the next purchase "
+     "than its own, which took it, and the late answer granted the pack again"},
+    {879, 120, 240,
+     "a newer purchase took an older one's payment, closer to it, and its own payment then came "
+     "more than five minutes from the older one, which used it up without a grant"},
+    {1969, 120, 70,
+     "the same with the store's clock right: a sheet left open three minutes was paid just after "
+     "the pack was tapped again"},
+    {1446, 120, 240,
+     "an app paused between the tap and the store's sheet started its purchase's window early, "
+     "and a payment within five minutes of the sheet was used up without a grant"},
+};
+
+void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
+  fmt::print(stderr, "seed {} failed: {}\n", seed, outcome.failure);
+  for (const std::string& step : outcome.steps) fmt::print(stderr, "  {}\n", step);
+  fmt::print(stderr, "  replay: purchases-simulation --seed {} --steps {} --max-drift {}\n", seed,
+             plan.steps, plan.maxDriftSeconds);
+}
+
+/// Plays the seeds first, first + jobs, ... of the range; prints the first failure in full.
+Report PlaySlice(uint64_t first, uint64_t last, uint64_t slice, uint64_t jobs, const Plan& plan) {
+  Report report;
+  bool printed = false;
+  for (uint64_t seed = first + slice; seed <= last; seed += jobs) {
+    const Outcome outcome = purchases_sim::RunSeed(seed, plan, report);
+    if (outcome.failure.empty()) continue;
+    if (!printed) PrintFailure(seed, plan, outcome);
+    if (printed) fmt::print(stderr, "seed {} failed: {}\n", seed, outcome.failure);
+    printed = true;
+  }
+  return report;
+}
+
+/// Splits the range over processes, as the stored settings' disk is one per process.
+Report PlayRange(uint64_t first, uint64_t last, uint64_t jobs, const Plan& plan) {
+  if (jobs <= 1) return PlaySlice(first, last, 0, 1, plan);
+  std::vector<std::pair<pid_t, int>> children;
+  for (uint64_t slice = 0; slice < jobs; ++slice) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+      close(pipe_ends[0]);
+      const std::string text = PlaySlice(first, last, slice, jobs, plan).Serialize();
+      for (size_t written = 0; written < text.size();) {
+        const ssize_t done = write(pipe_ends[1], text.data() + written, text.size() - written);
+        if (done <= 0) _exit(2);
+        written += static_cast<size_t>(done);
+      }
+      _exit(0);
+    }
+    close(pipe_ends[1]);
+    children.emplace_back(child, pipe_ends[0]);
+  }
+  Report total;
+  for (const auto& [child, input] : children) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(input, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    close(input);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("a worker process died");
+    }
+    total.Merge(Report::Read(text));
+  }
+  return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays seeded worlds against the purchases and checks their invariants."};
+  std::string seeds = "1-1000";
+  Plan plan;
+  uint64_t jobs = 1;
+  std::optional<uint64_t> replay;
+  bool kept = false;
+  bool withPairs = false;
+  app.add_option("--seeds", seeds, "FIRST-LAST, both included");
+  app.add_option("--steps", plan.steps,
+                 "world moves per seed, before the store answers everything");
+  app.add_option("--max-drift", plan.maxDriftSeconds,
+                 "seconds the store's clock may run from the phone's, either way");
+  app.add_option("--jobs", jobs, "processes to share the seeds");
+  app.add_option("--seed", replay, "plays one seed and prints its steps");
+  app.add_flag("--kept", kept, "plays the seeds that once found a fault");
+  app.add_flag("--pairs", withPairs, "lists the (state, event) pairs reached");
+  CLI11_PARSE(app, argc, argv);
+  // The worlds check the log themselves; on screen it would bury the report.
+  hx::Log::SetPrintedLevel(
+      static_cast<hx::Log::Level>(static_cast<int>(hx::Log::Level::Error) + 1));
+  // Each seed's stored settings live in memory-backed files where the system has them, since the
+  // worlds commit thousands of times a second.
+  if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 1);
+
+  try {
+    Report report;
+    if (replay) {
+      const Outcome outcome = purchases_sim::RunSeed(*replay, plan, report);
+      for (const std::string& step : outcome.steps) fmt::print("  {}\n", step);
+      if (!outcome.failure.empty()) PrintFailure(*replay, plan, outcome);
+    } else if (kept) {
+      for (const KeptSeed& seed : kKeptSeeds) {
+        const Plan kept{seed.steps, seed.maxDriftSeconds};
+        const Outcome outcome = purchases_sim::RunSeed(seed.seed, kept, report);
+        if (!outcome.failure.empty()) {
+          fmt::print(stderr, "kept seed {} ({}) fails again\n", seed.seed, seed.found);
+          PrintFailure(seed.seed, kept, outcome);
+        }
+      }
+    } else {
+      uint64_t first = 0;
+      uint64_t last = 0;
+      if (std::sscanf(seeds.c_str(), "%lu-%lu", &first, &last) != 2 || last < first) {
+        fmt::print(stderr, "--seeds wants FIRST-LAST\n");
+        return 2;
+      }
+      report = PlayRange(first, last, jobs, plan);
+    }
+    fmt::print("{}", report.Text(withPairs));
+    return report.failures == 0 ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "purchases-simulation: {}\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/store_purchases.h"
+
+namespace purchases_sim {
+
+/// What the store keeps whatever happens to the phone: its paid transactions, dated by its own
+/// clock, and the purchases waiting for someone's approval.
+struct StoreServer {
+  /// What the world knows of a payment beside what the store lists.
+  struct Payment {
+    /// When the purchase that made it was asked of the store, by the phone's clock.
+    hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
+    /// The app heard the store's answer that it was paid.
+    bool isAnswered = false;
+  };
+  /// A deferred purchase not yet approved or declined.
+  struct Deferred {
+    std::string productId;
+    hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
+  };
+
+  std::vector<platform::StoreTransaction> transactions;
+  /// One for each transaction, in the same order.
+  std::vector<Payment> payments;
+  std::vector<Deferred> awaitingApproval;
+  /// How far the store's clock runs ahead of the phone's, in seconds (negative: behind).
+  double skewSeconds = 0;
+  int nextTransaction = 1;
+
+  /// Records a payment made now, by the store's clock, for a purchase begun at `purchaseStart`;
+  /// answers its index.
+  size_t RecordPaid(const std::string& productId, hx::DateTime purchaseStart);
+  int PaidOf(const std::string& productId) const;
+};
+
+/// How the store answers a request for the customer's transactions.
+enum class ListMode { Fast, Slow, Stale, Failing };
+
+/// The store as the app sees it within one launch: sheets it shows, answers on their way, and
+/// requests for the transaction list. Every answer comes when the world says, never inside the
+/// call that asked. What is on its way dies with the launch; the server does not.
+class SimulatedStore final : public platform::StorePurchases {
+ public:
+  /// A store sheet shown for one purchase, until the player or the store settles it.
+  struct Sheet {
+    int number = 0;
+    std::string productId;
+    OnPurchase onDone;
+    /// When the store was asked, by the phone's clock.
+    hx::DateTime asked{0, hx::DateTime::Zone::Utc};
+  };
+
+  SimulatedStore(StoreServer& server, std::vector<platform::StorePackage> packages);
+
+  void Configure(const platform::StoreConfiguration&) override {}
+  void SetDebugLogs(bool) override {}
+  void SetAttributes(const hx::OrderedMap<std::string>&) override {}
+  void GetOfferings(platform::OnResult<platform::StoreOfferings> onDone) override;
+  void PurchasePackage(const platform::StorePackage& package, OnPurchase onDone) override;
+  void PurchaseProduct(const std::string& productId, const std::string& type,
+                       OnPurchase onDone) override;
+  void RestorePurchases(platform::OnResult<platform::CustomerInfo> onDone) override;
+  void GetCustomerInfo(platform::OnResult<platform::CustomerInfo> onDone) override;
+
+  /// Delivers what is due by `now` (seconds of the world's time), oldest first.
+  void Deliver(double now);
+  /// Sends an answer to the app after `delay` seconds.
+  void Send(double now, double delay, std::function<void()> answer);
+  /// Pushes the customer's transactions unasked.
+  void Push();
+  /// Whether anything is still on its way.
+  bool IsIdle() const { return _queue.empty(); }
+  /// Drops everything on its way, as the app's death does.
+  void Forget();
+
+  std::vector<Sheet> sheets;
+  ListMode listMode = ListMode::Fast;
+  /// The world's time as of the last delivery, for requests made since.
+  double now = 0;
+  int purchaseCalls = 0;
+
+ private:
+  struct Due {
+    double at;
+    int64_t order;
+    std::function<void()> answer;
+  };
+
+  StoreServer& _server;
+  std::vector<platform::StorePackage> _packages;
+  std::deque<Due> _queue;
+  int64_t _order = 0;
+  int _nextSheet = 1;
+  /// A snapshot of the list taken earlier, handed out for stale answers.
+  std::optional<platform::CustomerInfo> _stale;
+};
+
+}  // namespace purchases_sim
