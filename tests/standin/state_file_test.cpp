@@ -1,14 +1,12 @@
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include "base/guard.h"
 #include "platform/remote_config_service.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "standin/stand_ins.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -50,18 +48,13 @@ class StateFileTest : public testing::Test {
 TEST_F(StateFileTest, AFullDiskLeavesNoDraftAndTheWriteIsRetried) {
   Launch();
   Activate(1);
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{0, roomy.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  const ScopeExit makeRoom([&] { setrlimit(RLIMIT_FSIZE, &roomy); });
+  test::FullDisk disk;
   Activate(2);
   Activate(3);
   EXPECT_FALSE(fs::exists(File() + ".new"));
   EXPECT_EQ(engine->log.Count("Could not write"), 1);
 
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  disk.MakeRoom();
   engine->Wait(1.1);
   EXPECT_EQ(engine->log.Count("is being written again"), 1);
   EXPECT_EQ(Kept(), 3);

@@ -127,8 +127,9 @@ void initGiftItem1::Buy() {
 }
 
 bool initGiftItem1::pay(const GiftShopMoney& price) {
-  // Packs for real money are sold in the shop, never here: a gift row that names a store is a
-  // mistake in the table.
+  // Packs for real money are sold in the shop, never here, so nothing is missing: a real-money row
+  // is refused, and one that also names a store is a mistake in the table, logged with the gift
+  // shop's fixed wording (tools that read the log look for it as it stands).
   if (price.usemoney > 0) {
     if (!_config.strStoreType.empty()) Log::Error("not implemented (1)");
     return false;

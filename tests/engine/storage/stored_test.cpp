@@ -5,11 +5,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "base/guard.h"
 #include "engine/storage/store_folder.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -132,18 +132,14 @@ TEST_F(StoredTest, AFullDiskIsLoggedOnceAndTheWriteIsRetried) {
   {
     TestEngine engine;
     Stored::Open(folder.Path());
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    test::FullDisk disk;
     for (const char* key : {"a", "b"}) {
       Stored::SetInt(key, 1);
       Stored::FlushNow();
       engine.Frames();
     }
     EXPECT_FALSE(Stored::LastCommitReachedDisk());
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    disk.MakeRoom();
     EXPECT_EQ(engine.log.Count("could not be saved"), 1);
     Stored::FlushNow();
     engine.Frames();

@@ -1,12 +1,10 @@
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include <sys/resource.h>
-
 #include "backend_fixture.h"
 #include "base/guard.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/unprivileged.h"
 
@@ -59,12 +57,7 @@ TEST_F(BackendStorageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
 
 TEST_F(BackendStorageTest, AFullDiskCostsOnlyWhatCouldNotBeWrittenAndTheWriteIsRetried) {
   backend.reset();
-  rlimit roomy{};
-  getrlimit(RLIMIT_FSIZE, &roomy);
-  const rlimit full{0, roomy.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  const ScopeExit makeRoom([&] { setrlimit(RLIMIT_FSIZE, &roomy); });
+  test::FullDisk disk;
 
   const test::LogCapture log;
   backend.emplace(folder, settings);
@@ -74,7 +67,7 @@ TEST_F(BackendStorageTest, AFullDiskCostsOnlyWhatCouldNotBeWrittenAndTheWriteIsR
   EXPECT_EQ(Balance(), "550");
   EXPECT_EQ(log.Count("could not be written"), 1);
 
-  setrlimit(RLIMIT_FSIZE, &roomy);
+  disk.MakeRoom();
   std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_EQ(Balance(), "550");
   EXPECT_EQ(log.Count("is being written again"), 1);
