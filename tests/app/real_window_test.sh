@@ -47,8 +47,7 @@ for _ in $(seq 200); do
   if round_has_ended; then
     kill -TERM $game
     wait $game || fail "the game did not quit cleanly"
-    # The built-in test store has no store-purchase component, and says so at every start.
-    ! grep '^error' "$data/log" | grep -v 'Purchases instance not available' || fail "errors were logged"
+    ! grep '^error' "$data/log" || fail "errors were logged"
     exit 0
   fi
 done
