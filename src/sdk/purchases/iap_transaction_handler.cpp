@@ -143,39 +143,53 @@ int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
   return 0;
 }
 
-bool IAPTransactionHandler::MayHavePaid(const MatchGrant& grant, int number) {
+bool IAPTransactionHandler::MayHavePaid(const PastMatch& match, int number) {
   const Attempt& asking = _attempts.at(number);
-  if (grant.item.id != asking.id || grant.attempt == number) return false;
+  if (match.item.id != asking.id || match.attempt == number) return false;
   // A payment that a list named before this purchase was asked of the store is not its own,
   // however close their dates.
-  if (_firstListed[grant.paid.transactionId] < asking.askedAt) return false;
+  if (_firstListed[match.paid.transactionId] < asking.askedAt) return false;
   // Far nearer the purchase it is taken to be of, it is that one's, whatever the clocks do.
   const double seconds =
-      PendingItem{asking.id, asking.startTicks}.SecondsFrom(grant.paid.purchaseDate);
+      PendingItem{asking.id, asking.startTicks}.SecondsFrom(match.paid.purchaseDate);
   return seconds < MAX_TRANSACTION_MATCH_WINDOW &&
-         seconds <= grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA;
+         seconds <= match.item.SecondsFrom(match.paid.purchaseDate) + MAX_SECONDS_DELTA;
 }
 
-std::vector<IAPTransactionHandler::MatchGrant*> IAPTransactionHandler::ChainToUnpaid(
-    int number, std::vector<const MatchGrant*>& visited) {
+std::vector<IAPTransactionHandler::PastMatch>::iterator IAPTransactionHandler::UsedUpPaymentOf(
+    int number) {
   const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
-  std::vector<MatchGrant*> candidates;
-  for (MatchGrant& grant : _matchGrants) {
+  auto closest = _usedUp.end();
+  for (auto used = _usedUp.begin(); used != _usedUp.end(); ++used) {
+    if (!MayHavePaid(*used, number)) continue;
+    if (closest == _usedUp.end() ||
+        own.SecondsFrom(used->paid.purchaseDate) < own.SecondsFrom(closest->paid.purchaseDate)) {
+      closest = used;
+    }
+  }
+  return closest;
+}
+
+std::vector<IAPTransactionHandler::PastMatch*> IAPTransactionHandler::ChainToUnpaid(
+    int number, std::vector<const PastMatch*>& visited) {
+  const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
+  std::vector<PastMatch*> candidates;
+  for (PastMatch& grant : _matchGrants) {
     if (std::ranges::find(visited, &grant) == visited.end() && MayHavePaid(grant, number)) {
       candidates.push_back(&grant);
     }
   }
-  std::ranges::sort(candidates, {}, [&own](const MatchGrant* grant) {
+  std::ranges::sort(candidates, {}, [&own](const PastMatch* grant) {
     return own.SecondsFrom(grant->paid.purchaseDate);
   });
-  for (MatchGrant* grant : candidates) {
+  for (PastMatch* grant : candidates) {
     visited.push_back(grant);
     const std::optional<State> holder = StateOf(grant->attempt);
     if (!holder || *holder == State::MatchGranted || *holder == State::MatchRefused) return {grant};
     // One whose own answer said it was paid holds its payment as well: it holds this one's only
     // if its own is held by another grant in turn.
     if (*holder != State::Paid) continue;
-    std::vector<MatchGrant*> chain = ChainToUnpaid(grant->attempt, visited);
+    std::vector<PastMatch*> chain = ChainToUnpaid(grant->attempt, visited);
     if (chain.empty()) continue;
     chain.insert(chain.begin(), grant);
     return chain;
@@ -183,10 +197,10 @@ std::vector<IAPTransactionHandler::MatchGrant*> IAPTransactionHandler::ChainToUn
   return {};
 }
 
-void IAPTransactionHandler::HandOn(int number, const std::vector<MatchGrant*>& chain) {
+void IAPTransactionHandler::HandOn(int number, const std::vector<PastMatch*>& chain) {
   int holder = number;
   PendingItem holderItem{_attempts.at(number).id, _attempts.at(number).startTicks};
-  for (MatchGrant* grant : chain) {
+  for (PastMatch* grant : chain) {
     std::swap(grant->attempt, holder);
     std::swap(grant->item, holderItem);
   }
@@ -287,8 +301,8 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     _pendingData.RemoveAttempt(id, paid.ticks);
     // A match used its payment up without a grant: no transaction of the store is left for it.
     if (was == State::UsedUp) return GrantNow(id);
-    std::vector<const MatchGrant*> visited;
-    if (const std::vector<MatchGrant*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
+    std::vector<const PastMatch*> visited;
+    if (const std::vector<PastMatch*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
       // Another purchase of the pack, newer or left by an earlier launch, was granted for what
       // may be this one's payment, or for the payment of a purchase known to be paid whose own
       // payment another grant may hold in turn: the store holds one payment for the two, and this
@@ -297,6 +311,18 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     }
     // Known to be this purchase's first grant, however soon after another of the pack.
     GrantNow(id);
+    if (const auto used = UsedUpPaymentOf(number); used != _usedUp.end()) {
+      // A match used up what may be this purchase's payment with another purchase's item: the
+      // grant is this payment's, and the other purchase waits for its own payment again.
+      const auto other = _attempts.find(used->attempt);
+      if (other != _attempts.end() && other->second.state == State::UsedUp) {
+        other->second.state = State::Pending;
+      }
+      _pendingData.list.push_back(used->item);
+      _pendingData.Save();
+      _usedUp.erase(used);
+      return;
+    }
   } else {
     if (const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
         first != _pendingData.list.end()) {
@@ -370,21 +396,26 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
   WhenGrantsAllowed({this, [this, info] { Match(info); }});
 }
 
-void IAPTransactionHandler::RememberMatchGrants(const std::vector<PaidItem>& grants) {
+void IAPTransactionHandler::RememberMatches(const std::vector<PaidItem>& grants,
+                                            const std::vector<PaidItem>& consumed) {
   // An answer an hour late settles nothing: by then the records it would correct are gone too.
   const DateTime now = WallClock::UtcNow();
-  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
-    return (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
-  });
-  for (const PaidItem& match : grants) {
+  const auto isOld = [&now](const PastMatch& match) {
+    return (now - match.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  };
+  std::erase_if(_matchGrants, isOld);
+  std::erase_if(_usedUp, isOld);
+  const auto remember = [this](std::vector<PastMatch>& into, const PaidItem& match) {
     int owner = 0;
     for (const auto& [number, attempt] : _attempts) {
       if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
     }
     PendingItem item = match.item;
     item.lenderTicks = 0;
-    _matchGrants.push_back({item, match.paid, owner});
-  }
+    into.push_back({item, match.paid, owner});
+  };
+  for (const PaidItem& match : grants) remember(_matchGrants, match);
+  for (const PaidItem& match : consumed) remember(_usedUp, match);
 }
 
 IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
@@ -442,7 +473,7 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   // grant it was taken to hold was the other purchase's own; then that other purchase.
   const PaymentClaim claims[] = {{&unclaimed, MAX_TRANSACTION_MATCH_WINDOW, false},
                                  {&unmatched, MAX_SECONDS_DELTA, true},
-                                 {&lent, MAX_TRANSACTION_MATCH_WINDOW, false},
+                                 {&lent, MAX_SECONDS_DELTA, true, true},
                                  {&lenders, MAX_SECONDS_DELTA, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, found, paysFor);
   std::vector<PaidItem> matched = paired[1];
@@ -462,7 +493,8 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   // The rest use up payments between the two windows without a grant.
   unmatched.insert(unmatched.end(), lenders.begin(), lenders.end());
   unmatched.insert(unmatched.end(), ungrantable.begin(), ungrantable.end());
-  PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
+  const std::vector<PaidItem> consumed =
+      PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
   unmatched.insert(unmatched.end(), recording.begin(), recording.end());
 
   // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
@@ -507,7 +539,7 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
     if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
   }
-  RememberMatchGrants(grants);
+  RememberMatches(grants, consumed);
   unclaimed.insert(unclaimed.end(), lent.begin(), lent.end());
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();

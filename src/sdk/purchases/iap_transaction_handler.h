@@ -62,7 +62,9 @@ namespace BriskoSDK {
 ///                 the paid answer of another purchase of the pack, whose payment it may hold,
 ///                 takes this grant -> Pending again
 ///   MatchRefused  answer paid -> Paid; another purchase's paid answer takes its grant -> Refused
-///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
+///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant); the
+///                 paid answer of another purchase of the pack, whose payment it may have used
+///                 up, is granted on it -> Pending again
 ///   Paid          every further answer is ignored; the paid answer of another purchase whose
 ///                 payment its grant may hold hands that grant on, if its own payment may be in
 ///                 another match grant in turn, which it then takes
@@ -188,10 +190,10 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
-  /// A grant that a match of this run gave, and the payment it took.
-  struct MatchGrant {
-    /// The purchase the payment is taken to be of: first the one it was granted to; a paid answer
-    /// that shows it was another's hands it on.
+  /// A payment that a match of this run granted or used up, and the purchase it took.
+  struct PastMatch {
+    /// The purchase the payment is taken to be of: first the one the match gave it to; a paid
+    /// answer that shows it was another's hands it on.
     PendingItem item;
     platform::StoreTransaction paid;
     /// The attempt that began the item; 0 for one of an earlier launch.
@@ -202,19 +204,19 @@ class IAPTransactionHandler final : public hx::Component {
   int OwnerOf(const PendingItem& item) const;
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// Whether `grant`'s payment may be the one that the attempt `number` made: the grant is of
-  /// its pack and not its own, its transaction was first listed after the attempt was asked of
+  /// Whether the payment of `match` may be the one that the attempt `number` made: the match is
+  /// of its pack and not its own, its transaction was first listed after the attempt was asked of
   /// the store, within the match window of the attempt's start and not more than the grant window
   /// nearer the purchase it is taken to be of.
-  bool MayHavePaid(const MatchGrant& grant, int number);
+  bool MayHavePaid(const PastMatch& match, int number);
   /// The match grants, each holding what may be the payment of the one before, from one that may
   /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when
   /// there is no such chain.
-  std::vector<MatchGrant*> ChainToUnpaid(int number, std::vector<const MatchGrant*>& visited);
+  std::vector<PastMatch*> ChainToUnpaid(int number, std::vector<const PastMatch*>& visited);
   /// The paid answer of `number`, whose payment the chain's first grant holds: each grant moves
   /// one step to the purchase that its payment is now taken to be of, and the last grant's
   /// purchase waits for its own payment again, unless the store refused it.
-  void HandOn(int number, const std::vector<MatchGrant*>& chain);
+  void HandOn(int number, const std::vector<PastMatch*>& chain);
   /// The stored records as a match pairs them with payments.
   struct Claims {
     /// Granted on the store's answer, waiting for their transactions.
@@ -231,8 +233,12 @@ class IAPTransactionHandler final : public hx::Component {
     std::vector<PendingItem> ungrantable;
   };
   Claims ClaimsOfRecords() const;
-  /// Remembers this run's match grants of the last hour, for the answers still to come.
-  void RememberMatchGrants(const std::vector<PaidItem>& grants);
+  /// Remembers this run's matches of the last hour, granted or used up, for the answers still to
+  /// come.
+  void RememberMatches(const std::vector<PaidItem>& grants, const std::vector<PaidItem>& consumed);
+  /// The payment used up without a grant, with another purchase's item, that may be the one the
+  /// attempt `number` made, the closest; the end of `_usedUp` when there is none.
+  std::vector<PastMatch>::iterator UsedUpPaymentOf(int number);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -243,7 +249,9 @@ class IAPTransactionHandler final : public hx::Component {
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
   std::map<int, Attempt> _attempts;
-  std::vector<MatchGrant> _matchGrants;
+  std::vector<PastMatch> _matchGrants;
+  /// The payments a match of this run used up without a grant, each with the item it took.
+  std::vector<PastMatch> _usedUp;
   /// When this run first heard of each transaction, in real seconds since the start.
   std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;

@@ -24,10 +24,14 @@ struct PaymentClaim {
   std::vector<PendingItem>* items;
   double window;
   bool isEdgeIncluded;
+  /// The item with the closest payment picks first, rather than the oldest: for purchases known to
+  /// be paid, each looking for its own payment.
+  bool isClosestFirst = false;
 };
 
 /// Pairs as many items with transactions as can be, each transaction with one item. The claims
-/// go in order, and each claim's items the oldest first (the newer on a tie): an item never takes
+/// go in order, and each claim's items the oldest first (the newer on a tie) unless the claim says
+/// otherwise: an item never takes
 /// the payment of one before it, but may move it on to another payment that item may have made, so
 /// that both are paired. Each item goes to its closest payment that allows this. Paired items
 /// leave their claims and their transactions leave `transactions`; the pairs are answered per
