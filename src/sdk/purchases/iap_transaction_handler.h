@@ -71,8 +71,9 @@ namespace BriskoSDK {
 /// A purchase made Pending again by another's paid answer, while it waits: a payment no other
 /// purchase is granted for is the answered one's own after all, which is granted on it, and this
 /// one is MatchGranted again. Its own answer or expiry ends the wait as usual.
-/// A match gives each payment to the oldest purchase of its pack that it can be granted for, and
-/// uses up the rest with the oldest purchases they can be of.
+/// A match first lets the purchases granted on an answer take their payments, then grants as many
+/// waiting purchases as the rest allow, the oldest picking first, and uses up what is left with
+/// the oldest purchases it can be of.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
