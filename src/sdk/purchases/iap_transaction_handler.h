@@ -127,8 +127,9 @@ class IAPTransactionHandler final : public hx::Component {
   /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
   /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
   bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
-  /// Dates the record of `attempt` anew when it is more than a second old, as the payment's window
-  /// opens when the store is asked, and asks for it to reach the disk. False when it is current.
+  /// Dates the record of `attempt`, not yet asked of the store, anew when it is more than a second
+  /// old, as the payment's window opens when the store is asked, and asks for it to reach the disk.
+  /// False when nothing was dated anew.
   bool Redate(int attempt);
   /// The record of `attempt` is on the disk, and the store is asked for it now.
   void Asking(int attempt);
@@ -209,7 +210,7 @@ class IAPTransactionHandler final : public hx::Component {
   /// of its pack and not its own, its transaction was first listed after the attempt was asked of
   /// the store, within the match window of the attempt's start and not more than the grant window
   /// nearer the purchase it is taken to be of.
-  bool MayHavePaid(const PastMatch& match, int number);
+  bool MayHavePaid(const PastMatch& match, int number) const;
   /// The match grants, each holding what may be the payment of the one before, from one that may
   /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when
   /// there is no such chain.
@@ -218,10 +219,15 @@ class IAPTransactionHandler final : public hx::Component {
   /// one step to the purchase that its payment is now taken to be of, and the last grant's
   /// purchase waits for its own payment again, unless the store refused it.
   void HandOn(int number, const std::vector<PastMatch*>& chain);
+  /// A purchase whose answer was taken to hold another's match grant found its own payment: the
+  /// grants that its answer handed on go back to where they were.
+  void PutBackHandedOn(const PendingItem& answered);
+  /// The item, marked answered now.
+  static PendingItem AnsweredNow(PendingItem item);
   /// The stored records as a match pairs them with payments.
   struct Claims {
     /// Granted on the store's answer, waiting for their transactions.
-    std::vector<PendingItem> unclaimed;
+    std::vector<PendingItem> answered;
     /// Granted on the store's answer, taken to be paid by the grant of a purchase still waiting.
     std::vector<PendingItem> lent;
     /// Pending, and asked of the store.
@@ -253,6 +259,9 @@ class IAPTransactionHandler final : public hx::Component {
   std::vector<PastMatch> _matchGrants;
   /// The payments a match of this run used up without a grant, each with the item it took.
   std::vector<PastMatch> _usedUp;
+  /// The match grants as they were before a paid answer's chain handed them on, by the answered
+  /// purchase's id and time.
+  std::map<std::pair<std::string, int64_t>, std::vector<PastMatch>> _beforeHandOn;
   /// When this run first heard of each transaction, in real seconds since the start.
   std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;
