@@ -457,16 +457,9 @@ IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
       claims.lent.push_back(item);
     }
   }
-  // A purchase not yet asked of the store cannot have been paid: no payment is its. One whose
-  // grant was taken for another's payment comes last.
+  // A purchase not yet asked of the store cannot have been paid: no payment is its.
   for (const PendingItem& item : _pendingData.list) {
-    const bool isLent = std::ranges::any_of(claims.lent, [&item](const PendingItem& entry) {
-      return entry.id == item.id && entry.lenderTicks == item.ticks;
-    });
-    (IsRecording(item) ? claims.recording
-     : isLent          ? claims.lenders
-                       : claims.waiting)
-        .push_back(item);
+    (IsRecording(item) ? claims.recording : claims.waiting).push_back(item);
   }
   // Unless started purchases are handled, only one the store said was deferred may be granted.
   std::erase_if(claims.waiting, [&claims](const PendingItem& item) {
@@ -489,31 +482,29 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
                                        return PaysFor(item, paid);
                                      }};
   Claims records = ClaimsOfRecords();
-  auto& [answered, lent, waiting, recording, lenders, ungrantable] = records;
+  auto& [answered, lent, waiting, recording, ungrantable] = records;
   // With clocks that drift the closest pair is a poor guide to whose payment is whose, and it is
   // the count of grants that must come out right: as many purchases are paired with payments as
   // can be, the oldest picking first as its window closes first, in this order of claims, so that
   // a later claim never takes a payment from an earlier one:
   //   - the purchases granted on the store's answer take their own, granting nothing;
-  //   - the waiting purchases are granted;
+  //   - the waiting purchases are granted, those whose grants were taken for another's answer
+  //     too;
   //   - an answered purchase taken to hold another's match grant is granted on its own payment,
-  //     when one no waiting purchase is granted for is close to it: that grant was the other's;
-  //   - the purchases whose grants were taken for those answers are granted again.
-  enum Claim { kAnswered, kWaiting, kLent, kLenders };
+  //     when one no waiting purchase is granted for is close to it: that grant was the other's.
+  enum Claim { kAnswered, kWaiting, kLent };
   const PaymentClaim claims[] = {
       {&answered, MAX_TRANSACTION_MATCH_WINDOW, false},
       {&waiting, MAX_SECONDS_DELTA, true},
       {&lent, MAX_SECONDS_DELTA, true, /*isClosestFirst=*/true},
-      {&lenders, MAX_SECONDS_DELTA, true},
   };
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, found, paysFor);
-  std::vector<PaidItem> matched = paired[kWaiting];
-  matched.insert(matched.end(), paired[kLenders].begin(), paired[kLenders].end());
-  // Each found one with the item of the purchase whose grant it was taken to hold.
+  const std::vector<PaidItem>& matched = paired[kWaiting];
+  // Each found one with the item, still waiting, of the purchase whose grant it was taken to hold.
   std::vector<std::pair<PaidItem, std::optional<PendingItem>>> returned;
   for (const PaidItem& match : paired[kLent]) {
     std::optional<PendingItem> lender;
-    std::erase_if(lenders, [&](const PendingItem& item) {
+    std::erase_if(waiting, [&](const PendingItem& item) {
       if (lender || item.id != match.item.id || item.ticks != match.item.lenderTicks) return false;
       lender = item;
       return true;
@@ -523,7 +514,6 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   // The rest use up payments between the two windows without a grant, the oldest first: a newer
   // purchase that used up an older one's payment would find its own taken when it came.
   std::vector<PendingItem> unmatched = std::move(waiting);
-  unmatched.insert(unmatched.end(), lenders.begin(), lenders.end());
   unmatched.insert(unmatched.end(), ungrantable.begin(), ungrantable.end());
   const std::vector<PaidItem> consumed =
       PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);

@@ -234,8 +234,6 @@ class IAPTransactionHandler final : public hx::Component {
     std::vector<PendingItem> waiting;
     /// Pending, and not asked of the store yet.
     std::vector<PendingItem> recording;
-    /// Pending again, as their grants were taken for the payments of `lent` ones.
-    std::vector<PendingItem> lenders;
     /// Pending, and to be granted only once the store says they were deferred.
     std::vector<PendingItem> ungrantable;
   };

@@ -79,6 +79,9 @@ constexpr KeptSeed kKeptSeeds[] = {
     {87603, 120, 240,
      "two answers were taken for others' match grants, and the older one claimed the newer one's "
      "payment, listed a moment later"},
+    {104745, 120, 240,
+     "a purchase whose grant was taken for another's answer waited behind a newer purchase, which "
+     "took its deferred payment, approved late; the newer one's own payment was then used up"},
     {36327, 120, 240,
      "a newer purchase used up an older one's payment, closer to it, and its own payment then "
      "came too far from the older one to be granted"},
