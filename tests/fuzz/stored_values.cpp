@@ -1,7 +1,8 @@
-// Stored settings as the game and the kits read them back at launch.
+// Stored settings as the game and the kits read them back.
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "ads/app_open/app_open_ads_handler.h"
 #include "ads/counters/ads_utils.h"
@@ -10,11 +11,15 @@
 #include "base/guard.h"
 #include "base/numbers.h"
 #include "engine/scene/find.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
 #include "fraud/fraud_detector_persistence.h"
 #include "game.h"
+#include "game/core/base.h"
+#include "game/core/config.h"
 #include "game/core/player_data.h"
+#include "game/meta/seven_day.h"
+#include "game/meta/tili_update.h"
+#include "game/meta/ui.h"
 #include "harness.h"
 #include "meta/booster/coin_booster.h"
 #include "meta/meta_service.h"
@@ -64,13 +69,32 @@ void ReadPlayerData() {
   PlayerData::LoadSkins();
 }
 
-/// What the scene's parts read as they start: a scene load runs them as a launch does.
-void ReloadScene() { hx::Scenes::Load(hx::Scenes::Active().index); }
+/// A part of the running game scene. Its absence fails every input, so that no read is skipped
+/// unseen.
+template <class T>
+T& Live(hx::Ref<T> part, const char* name) {
+  if (!part) throw std::logic_error(std::string("the game scene has no ") + name);
+  return *part;
+}
+
+/// What the scene's parts read as they start, by the methods that their start runs, on the parts
+/// of the running scene.
+void ReadStamina() { Live(hx::Find<TiliUpdate>(), "stamina counter").ReadStored(); }
+void ReadRewardDays() { Live(hx::Find<M_7dayShowCheck>(), "daily reward check").CheckToday(); }
+void ReadRepeatingDay() { Acitivity7DayInit::IsRepeatingDayDue(); }
+
+/// The failures in a row, which a round's start reads to ease the level it builds.
+void ReadFailures() {
+  Live(Base::Instance(), "game controller").PlanGrades(Config::LevelRow(PlayerData::currentLevel));
+}
+
+/// The time of the first death of a round, which the revive offer reads.
+void ReadDeathTime() { Live(UI::Instance(), "game interface").ShowRevive(); }
 
 struct StoredKey {
   std::string_view name;
   bool isNumber;
-  /// How a launch reads the key. Null for one that is read only as the game runs.
+  /// How the game reads the key back. Null for one that it reads only as it runs.
   void (*read)() = nullptr;
 };
 
@@ -78,21 +102,21 @@ struct StoredKey {
 constexpr std::array<StoredKey, 30> kKeys = {{
     // The player's progress.
     {"currentLevel", true, &ReadPlayerData},
-    {"FailCount", true, &ReloadScene},
+    {"FailCount", true, &ReadFailures},
     {"loginDays", true, &ReadPlayerData},
-    {"currentSpirit", true, &ReloadScene},
+    {"currentSpirit", true, &ReadStamina},
     {"currentCoin", true, &ReadPlayerData},
-    {"rewardsGot", true, &ReloadScene},
+    {"rewardsGot", true, &ReadRewardDays},
     {"strShopData", false, &ReadPlayerData},
     {"strHellData", false, &ReadPlayerData},
     {"strSkin", false, &ReadPlayerData},
-    {"lastrewards", false, &ReloadScene},
+    {"lastrewards", false, &ReadRewardDays},
     {"startTime", false, &ReadPlayerData},
     {"firstTime", false, &ReadPlayerData},
     {"lastTime", false, &ReadPlayerData},
-    {"LastDieTime", false, &ReloadScene},
-    {"SignLoopDate", false, &ReloadScene},
-    {"LastSpiritAddTime", false, &ReloadScene},
+    {"LastDieTime", false, &ReadDeathTime},
+    {"SignLoopDate", false, &ReadRepeatingDay},
+    {"LastSpiritAddTime", false, &ReadStamina},
     // The kits.
     {"Analytics_EventQueue", false, &ReadEventQueue},
     {"BriskoSDK_CoinBalance", false, &ReadMetaRecords},
@@ -113,7 +137,7 @@ constexpr std::array<StoredKey, 30> kKeys = {{
 }  // namespace
 
 // Pieces apart by a zero byte; a piece's first byte picks the key and the rest is its value. Each
-// key is then read as a launch reads it, on the running game, which plays a little.
+// key is then read as the game reads it, on the running game, which plays a little.
 void FeedStoredValue(std::string_view bytes) {
   Game();
   std::vector<const StoredKey*> planted;
@@ -140,9 +164,9 @@ void FeedStoredValue(std::string_view bytes) {
     for (const StoredKey* key : planted) {
       if (!key->read || std::ranges::find(done, key->read) != done.end()) continue;
       done.push_back(key->read);
-      hx::Guarded("the reading of stored settings at launch", key->read);
+      hx::Guarded("the reading of stored settings", key->read);
     }
-    Play(std::ranges::find(done, &ReloadScene) != done.end() ? 3 : 1);
+    Play(1);
   } catch (...) {
     forget();
     throw;
