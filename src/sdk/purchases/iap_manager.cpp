@@ -169,12 +169,16 @@ Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action a
                                     PurchaseFailure onFailure) {
   // The record's save ends the frame that asked for it, or the next one for a purchase begun
   // between frames; either is over by the second frame. A purchase paid with no record on the disk
-  // is lost when the game dies before its grant is saved, so none begins without one.
-  co_await NextFrame{};
-  co_await NextFrame{};
-  if (Stored::LastCommitReachedDisk()) {
-    if (_transactionHandler) _transactionHandler->Asking(attempt);
-    co_return ask();
+  // is lost when the game dies before its grant is saved, so none begins without one. A pause in
+  // the meantime dates the record anew, and that record is the one that must be on the disk.
+  for (;;) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    if (!Stored::LastCommitReachedDisk()) break;
+    if (!_transactionHandler || !_transactionHandler->Redate(attempt)) {
+      if (_transactionHandler) _transactionHandler->Asking(attempt);
+      co_return ask();
+    }
   }
   StopTimeout(attempt);
   if (_transactionHandler) _transactionHandler->Withdraw(attempt);

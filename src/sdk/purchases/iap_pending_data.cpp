@@ -26,10 +26,13 @@ PendingItem ReadItem(const Json& entry) {
     throw JsonError("an item lacks its id or ticks");
   }
   const Json* fromPending = entry.Find("isFromPending");
-  const Json* answered = entry.Find("answeredTicks");
+  const auto optionalTicks = [&entry](const char* name) -> int64_t {
+    const Json* value = entry.Find(name);
+    return value && value->IsInteger() ? value->AsInteger() : 0;
+  };
   return {id->AsText(), ticks->AsInteger(),
           fromPending && fromPending->IsBool() && fromPending->AsBool(),
-          answered && answered->IsInteger() ? answered->AsInteger() : 0};
+          optionalTicks("answeredTicks"), optionalTicks("lenderTicks")};
 }
 
 /// Reads a stored list. An unreadable one is logged and deleted.
@@ -64,50 +67,6 @@ double PendingItem::SecondsFrom(DateTime paid) const {
   const DateTime answered{answeredTicks + kFileTimeEpochTicks, DateTime::Zone::Utc};
   // However long the store's sheet stayed open, a payment before the answer is this purchase's.
   return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
-}
-
-std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
-                                        std::vector<platform::StoreTransaction>& transactions,
-                                        double matchWindow, double grantWindow, bool handleStarted,
-                                        const PaysFor& paysFor) {
-  struct Pair {
-    size_t item;
-    size_t paid;
-    double seconds;
-    bool isGranted;
-  };
-  // Of the pairs that would be granted, the oldest purchase goes first, with the payment closest
-  // to it: its window closes first, and a newer purchase of the pack keeps its own open for the
-  // payment still to come. With clocks that drift the closest pair is a poor guide to whose
-  // payment is whose, and it is the count of grants that must come out right. The other pairs
-  // follow closest first, so that a later purchase cannot use up an earlier one's payment; on a
-  // tie the newer item goes first.
-  const auto isBetter = [&items](const Pair& pair, const Pair& than) {
-    if (pair.isGranted != than.isGranted) return pair.isGranted;
-    const int64_t started = items[pair.item].ticks;
-    const int64_t thanStarted = items[than.item].ticks;
-    if (pair.isGranted && started != thanStarted) return started < thanStarted;
-    return pair.seconds < than.seconds;
-  };
-  std::vector<PaidItem> granted;
-  for (;;) {
-    std::optional<Pair> best;
-    for (size_t index = items.size(); index-- > 0;) {
-      const bool mayGrant = handleStarted || items[index].isFromPending;
-      for (size_t candidate = 0; candidate < transactions.size(); ++candidate) {
-        if (!paysFor(items[index], transactions[candidate])) continue;
-        const double seconds = items[index].SecondsFrom(transactions[candidate].purchaseDate);
-        if (!(seconds < matchWindow)) continue;
-        const Pair pair{index, candidate, seconds, mayGrant && seconds <= grantWindow};
-        if (!best || isBetter(pair, *best)) best = pair;
-      }
-    }
-    if (!best) return granted;
-    // A match between the two windows is consumed without a grant.
-    if (best->isGranted) granted.push_back({items[best->item], transactions[best->paid]});
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(best->item));
-    transactions.erase(transactions.begin() + static_cast<std::ptrdiff_t>(best->paid));
-  }
 }
 
 void IAPPendingData::Initialize() {
@@ -164,6 +123,7 @@ void IAPPendingData::Save() const {
       JsonObject entry{
           {"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}};
       if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
+      if (item.lenderTicks != 0) entry.Set("lenderTicks", item.lenderTicks);
       entries.push_back(std::move(entry));
     }
     Stored::SetString(key, Json(std::move(entries)).Dump());

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/callback.h"
 #include "base/date_time.h"
-#include "platform/store_purchases.h"
 
 namespace BriskoSDK {
 
@@ -22,6 +20,11 @@ struct PendingItem {
   /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
   /// payment was made between the two times.
   int64_t answeredTicks = 0;
+  /// For a purchase granted on the store's answer, whose answer was taken to be the payment of an
+  /// earlier match grant of the pack: the time of the purchase that grant was given to, which
+  /// then waits for a payment again. Should this purchase's own payment be listed after all, it is
+  /// granted on it, and that purchase's item goes. Else 0.
+  int64_t lenderTicks = 0;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);
@@ -29,24 +32,6 @@ struct PendingItem {
   double SecondsFrom(hx::DateTime paid) const;
   bool operator==(const PendingItem&) const = default;
 };
-
-/// Tells whether a store transaction pays for a pending item.
-using PaysFor = hx::Callback<bool(const PendingItem&, const platform::StoreTransaction&)>;
-
-/// A pending item and the store transaction that paid for it.
-struct PaidItem {
-  PendingItem item;
-  platform::StoreTransaction paid;
-};
-
-/// Matches transactions to items: of the pairs close enough to be granted the oldest item first,
-/// with its closest transaction; then the closest pair first (the newer item on a tie).
-/// Matched items leave `items` and their transactions leave `transactions`; the items whose
-/// transactions are close enough in time to be granted are returned with them.
-std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
-                                        std::vector<platform::StoreTransaction>& transactions,
-                                        double matchWindow, double grantWindow, bool handleStarted,
-                                        const PaysFor& paysFor);
 
 /// The purchases started and not confirmed, kept in the stored settings, and the purchases granted
 /// on the store's own answer whose transactions the store has not listed yet.

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/scene/time.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/purchases/payment_matching.h"
 
 namespace BriskoSDK {
 
@@ -19,6 +20,9 @@ constexpr std::string_view kDefinitiveWords[] = {
     "cancel",     "already owned",   "not found",           "not available",
     "disabled",   "not initialized", "already in progress", "failed to begin",
     "no product", "no valid product"};
+
+/// How old a purchase's record may be when the store is asked for it: the two frames of its save.
+constexpr double kRecordSlackSeconds = 1;
 
 }  // namespace
 
@@ -139,28 +143,72 @@ int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
   return 0;
 }
 
-IAPTransactionHandler::MatchGrant* IAPTransactionHandler::GrantedOnPaymentOf(int paid) {
-  const Attempt& answered = _attempts.at(paid);
-  const PendingItem own{answered.id, answered.startTicks};
-  MatchGrant* closest = nullptr;
-  double best = MAX_TRANSACTION_MATCH_WINDOW;
+bool IAPTransactionHandler::MayHavePaid(const MatchGrant& grant, int number) {
+  const Attempt& asking = _attempts.at(number);
+  if (grant.item.id != asking.id || grant.attempt == number) return false;
+  // A payment that a list named before this purchase was asked of the store is not its own,
+  // however close their dates.
+  if (_firstListed[grant.paid.transactionId] < asking.askedAt) return false;
+  // Far nearer the purchase it is taken to be of, it is that one's, whatever the clocks do.
+  const double seconds =
+      PendingItem{asking.id, asking.startTicks}.SecondsFrom(grant.paid.purchaseDate);
+  return seconds < MAX_TRANSACTION_MATCH_WINDOW &&
+         seconds <= grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA;
+}
+
+std::vector<IAPTransactionHandler::MatchGrant*> IAPTransactionHandler::ChainToUnpaid(
+    int number, std::vector<const MatchGrant*>& visited) {
+  const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
+  std::vector<MatchGrant*> candidates;
   for (MatchGrant& grant : _matchGrants) {
-    if (grant.isSettled || grant.item.id != answered.id || grant.attempt == paid) continue;
-    // A payment that a list named before this purchase was asked of the store is not its own,
-    // however close their dates.
-    if (_firstListed[grant.paid.transactionId] < answered.askedAt) continue;
-    // One whose own answer said it was paid kept its own payment.
-    const std::optional<State> other = StateOf(grant.attempt);
-    if (other && *other != State::MatchGranted && *other != State::MatchRefused) continue;
-    // Far nearer the purchase it was granted to, it was that one's, whatever the clocks do.
-    const double seconds = own.SecondsFrom(grant.paid.purchaseDate);
-    if (seconds > grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA) continue;
-    if (seconds < best) {
-      best = seconds;
-      closest = &grant;
+    if (std::ranges::find(visited, &grant) == visited.end() && MayHavePaid(grant, number)) {
+      candidates.push_back(&grant);
     }
   }
-  return closest;
+  std::ranges::sort(candidates, {}, [&own](const MatchGrant* grant) {
+    return own.SecondsFrom(grant->paid.purchaseDate);
+  });
+  for (MatchGrant* grant : candidates) {
+    visited.push_back(grant);
+    const std::optional<State> holder = StateOf(grant->attempt);
+    if (!holder || *holder == State::MatchGranted || *holder == State::MatchRefused) return {grant};
+    // One whose own answer said it was paid holds its payment as well: it holds this one's only
+    // if its own is held by another grant in turn.
+    if (*holder != State::Paid) continue;
+    std::vector<MatchGrant*> chain = ChainToUnpaid(grant->attempt, visited);
+    if (chain.empty()) continue;
+    chain.insert(chain.begin(), grant);
+    return chain;
+  }
+  return {};
+}
+
+void IAPTransactionHandler::HandOn(int number, const std::vector<MatchGrant*>& chain) {
+  int holder = number;
+  PendingItem holderItem{_attempts.at(number).id, _attempts.at(number).startTicks};
+  for (MatchGrant* grant : chain) {
+    std::swap(grant->attempt, holder);
+    std::swap(grant->item, holderItem);
+  }
+  const auto last = _attempts.find(holder);
+  if (last != _attempts.end() && last->second.state == State::MatchRefused) {
+    last->second.state = State::Refused;
+  } else {
+    if (last != _attempts.end()) last->second.state = State::Pending;
+    holderItem.answeredTicks = holderItem.lenderTicks = 0;
+    _pendingData.list.push_back(holderItem);
+    // Should the answered purchase's own payment be listed after all, it is granted on it, and
+    // the purchase that waits again is known to be paid.
+    if (_listener->HasPurchasesInstance()) {
+      PendingItem lent{_attempts.at(number).id, _attempts.at(number).startTicks};
+      PendingItem answered;
+      answered.SetTime(WallClock::UtcNow());
+      lent.answeredTicks = std::max(answered.ticks, lent.ticks);
+      lent.lenderTicks = holderItem.ticks;
+      _pendingData.granted.push_back(lent);
+    }
+  }
+  _pendingData.Save();
 }
 
 bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending, int attempt) {
@@ -181,22 +229,25 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
   return true;
 }
 
+bool IAPTransactionHandler::Redate(int number) {
+  const auto found = _attempts.find(number);
+  if (found == _attempts.end() || found->second.state != State::Recording) return false;
+  Attempt& attempt = found->second;
+  PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks);
+  if (!item) return false;
+  PendingItem asked = *item;
+  asked.SetTime(WallClock::UtcNow());
+  if (item->SecondsFrom(asked.Time()) <= kRecordSlackSeconds) return false;
+  item->ticks = attempt.startTicks = asked.ticks;
+  _pendingData.Save();
+  return true;
+}
+
 void IAPTransactionHandler::Asking(int number) {
   const auto found = _attempts.find(number);
   if (found == _attempts.end() || found->second.state != State::Recording) return;
-  Attempt& attempt = found->second;
-  attempt.state = State::Pending;
-  attempt.askedAt = Time::Real();
-  // The store's payment is measured from the item's time, so it is the time the store is asked:
-  // an app paused before that would otherwise start its window early. Should this save not
-  // reach the disk, the earlier time there still stands for the purchase.
-  PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks);
-  if (!item) return;
-  PendingItem asked = *item;
-  asked.SetTime(WallClock::UtcNow());
-  if (asked.ticks == item->ticks) return;
-  item->ticks = attempt.startTicks = asked.ticks;
-  _pendingData.Save();
+  found->second.state = State::Pending;
+  found->second.askedAt = Time::Real();
 }
 
 void IAPTransactionHandler::Withdraw(int number) {
@@ -236,21 +287,13 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     _pendingData.RemoveAttempt(id, paid.ticks);
     // A match used its payment up without a grant: no transaction of the store is left for it.
     if (was == State::UsedUp) return GrantNow(id);
-    if (MatchGrant* taken = GrantedOnPaymentOf(number)) {
+    std::vector<const MatchGrant*> visited;
+    if (const std::vector<MatchGrant*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
       // Another purchase of the pack, newer or left by an earlier launch, was granted for what
-      // may be this one's payment: the store holds one payment for the two, and this answer
-      // says whose it is. It settles that grant, and the other purchase waits for its own
-      // payment again, unless the store refused it.
-      taken->isSettled = true;
-      const auto other = _attempts.find(taken->attempt);
-      if (other != _attempts.end() && other->second.state == State::MatchRefused) {
-        other->second.state = State::Refused;
-      } else {
-        if (other != _attempts.end()) other->second.state = State::Pending;
-        _pendingData.list.push_back(taken->item);
-      }
-      _pendingData.Save();
-      return;
+      // may be this one's payment, or for the payment of a purchase known to be paid whose own
+      // payment another grant may hold in turn: the store holds one payment for the two, and this
+      // answer says whose it is.
+      return HandOn(number, chain);
     }
     // Known to be this purchase's first grant, however soon after another of the pack.
     GrantNow(id);
@@ -327,6 +370,59 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
   WhenGrantsAllowed({this, [this, info] { Match(info); }});
 }
 
+void IAPTransactionHandler::RememberMatchGrants(const std::vector<PaidItem>& grants) {
+  // An answer an hour late settles nothing: by then the records it would correct are gone too.
+  const DateTime now = WallClock::UtcNow();
+  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
+    return (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  });
+  for (const PaidItem& match : grants) {
+    int owner = 0;
+    for (const auto& [number, attempt] : _attempts) {
+      if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
+    }
+    PendingItem item = match.item;
+    item.lenderTicks = 0;
+    _matchGrants.push_back({item, match.paid, owner});
+  }
+}
+
+IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
+  Claims claims;
+  // What was granted on the store's own answer takes its transaction first, granting nothing. An
+  // answer taken for the payment of another's match grant stands as long as that purchase waits.
+  const auto isLender = [this](const PendingItem& lent) {
+    return std::ranges::any_of(_pendingData.list, [&lent](const PendingItem& item) {
+      return item.id == lent.id && item.ticks == lent.lenderTicks;
+    });
+  };
+  for (const PendingItem& item : _pendingData.granted) {
+    if (item.lenderTicks == 0) {
+      claims.unclaimed.push_back(item);
+    } else if (isLender(item)) {
+      claims.lent.push_back(item);
+    }
+  }
+  // A purchase not yet asked of the store cannot have been paid: no payment is its. One whose
+  // grant was taken for another's payment comes last.
+  for (const PendingItem& item : _pendingData.list) {
+    const bool isLent = std::ranges::any_of(claims.lent, [&item](const PendingItem& entry) {
+      return entry.id == item.id && entry.lenderTicks == item.ticks;
+    });
+    (IsRecording(item) ? claims.recording
+     : isLent          ? claims.lenders
+                       : claims.waiting)
+        .push_back(item);
+  }
+  // Unless started purchases are handled, only one the store said was deferred may be granted.
+  std::erase_if(claims.waiting, [&claims](const PendingItem& item) {
+    if (IS_HANDLE_STARTED_TRANSACTIONS || item.isFromPending) return false;
+    claims.ungrantable.push_back(item);
+    return true;
+  });
+  return claims;
+}
+
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
   for (const StoreTransaction& listed : info.nonSubscriptionTransactions) {
     _firstListed.try_emplace(listed.transactionId, Time::Real());
@@ -338,19 +434,35 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
                                      [this](const PendingItem& item, const StoreTransaction& paid) {
                                        return PaysFor(item, paid);
                                      }};
-  // What was granted on the store's own answer takes its transaction first, granting nothing.
-  std::vector<PendingItem> unclaimed = _pendingData.granted;
-  MatchTransactions(unclaimed, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_TRANSACTION_MATCH_WINDOW,
-                    true, paysFor);
-  // A purchase not yet asked of the store cannot have been paid: no payment is its.
-  std::vector<PendingItem> unmatched;
-  std::vector<PendingItem> recording;
-  for (const PendingItem& item : _pendingData.list) {
-    (IsRecording(item) ? recording : unmatched).push_back(item);
+  Claims records = ClaimsOfRecords();
+  auto& [unclaimed, lent, unmatched, recording, lenders, ungrantable] = records;
+  // As many purchases are paired as can be, those known to be paid first: the answered ones, then
+  // the pending ones, each granted; then an answered one whose answer was taken for another's
+  // match grant, whose own payment no other purchase is granted for, which is granted on it as the
+  // grant it was taken to hold was the other purchase's own; then that other purchase.
+  const PaymentClaim claims[] = {{&unclaimed, MAX_TRANSACTION_MATCH_WINDOW, false},
+                                 {&unmatched, MAX_SECONDS_DELTA, true},
+                                 {&lent, MAX_TRANSACTION_MATCH_WINDOW, false},
+                                 {&lenders, MAX_SECONDS_DELTA, true}};
+  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, found, paysFor);
+  std::vector<PaidItem> matched = paired[1];
+  const std::vector<PaidItem>& ownFound = paired[2];
+  matched.insert(matched.end(), paired[3].begin(), paired[3].end());
+  // Each found one with the item of the purchase whose grant it was taken to hold.
+  std::vector<std::pair<PaidItem, std::optional<PendingItem>>> returned;
+  for (const PaidItem& match : ownFound) {
+    std::optional<PendingItem> lender;
+    std::erase_if(lenders, [&](const PendingItem& item) {
+      if (lender || item.id != match.item.id || item.ticks != match.item.lenderTicks) return false;
+      lender = item;
+      return true;
+    });
+    returned.emplace_back(match, lender);
   }
-  const std::vector<PaidItem> matched =
-      MatchTransactions(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, MAX_SECONDS_DELTA,
-                        IS_HANDLE_STARTED_TRANSACTIONS, paysFor);
+  // The rest use up payments between the two windows without a grant.
+  unmatched.insert(unmatched.end(), lenders.begin(), lenders.end());
+  unmatched.insert(unmatched.end(), ungrantable.begin(), ungrantable.end());
+  PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
   unmatched.insert(unmatched.end(), recording.begin(), recording.end());
 
   // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
@@ -358,15 +470,29 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   std::vector<PaidItem> grants;
   std::vector<std::string> owed;
   std::vector<std::string> grantedIds;
-  for (const PaidItem& match : matched) {
+  const auto isGrantedNow = [&](const PaidItem& match) {
     const std::string& id = match.item.id;
     if (IsRepeat(id) || std::ranges::find(grantedIds, id) != grantedIds.end()) {
-      unmatched.push_back(match.item);
       owed.push_back(match.paid.transactionId);
-      continue;
+      return false;
     }
     grantedIds.push_back(id);
     grants.push_back(match);
+    return true;
+  };
+  for (const PaidItem& match : matched) {
+    if (!isGrantedNow(match)) unmatched.push_back(match.item);
+  }
+  for (const auto& [match, lender] : returned) {
+    if (!isGrantedNow(match)) {
+      lent.push_back(match.item);
+      if (lender) unmatched.push_back(*lender);
+    } else if (lender) {
+      if (const int owner = OwnerOf(*lender); owner != 0) {
+        _attempts[owner].state = State::MatchGranted;
+      }
+      std::erase(_pendingData.list, *lender);
+    }
   }
   // The records are settled before the grants; the frame's save holds both.
   std::vector<std::pair<PendingItem, bool>> usedUp;
@@ -381,19 +507,8 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
     if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
   }
-  // An answer an hour late settles nothing: by then the records it would correct are gone too.
-  const DateTime now = WallClock::UtcNow();
-  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
-    return grant.isSettled ||
-           (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
-  });
-  for (const PaidItem& match : grants) {
-    int owner = 0;
-    for (const auto& [number, attempt] : _attempts) {
-      if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
-    }
-    _matchGrants.push_back({match.item, match.paid, owner});
-  }
+  RememberMatchGrants(grants);
+  unclaimed.insert(unclaimed.end(), lent.begin(), lent.end());
   _pendingData.granted = std::move(unclaimed);
   _pendingData.Save();
   _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {

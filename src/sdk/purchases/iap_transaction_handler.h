@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "sdk/purchases/brisko_iap_product.h"
 #include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/payment_matching.h"
 #include "sdk/purchases/purchases_listener.h"
 #include "sdk/purchases/transactions_list.h"
 
@@ -34,8 +35,10 @@ namespace BriskoSDK {
 ///                  the store was never asked (`Withdraw`)
 ///   Refused        a definitive failure ("cancel", ...)     nothing
 ///   Paid           the store answered paid; granted once    a "granted_iap_data" item until the
-///                  (or settled below), later answers grant  store's list names its transaction,
-///                  nothing                                  then that id in "transactions_log"
+///                  (or handed a grant, below), later        store's list names its transaction,
+///                  answers grant nothing                    then that id in "transactions_log";
+///                                                           a handed grant's item names the
+///                                                           purchase it came from ("lenderTicks")
 ///   MatchGranted   a listed transaction within 300 s of     the transaction's id in
 ///                  the item paid for it before any answer   "transactions_log"
 ///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted
@@ -45,21 +48,29 @@ namespace BriskoSDK {
 ///                  the item older than 60 minutes
 ///
 /// Events from each state:
-///   Recording     on the disk -> Pending (dated now); not on the disk -> NotStarted; kill -> the
-///                 item, if it reached the disk, waits for the next launch's matches or expiry
-///   Pending       answer paid -> Paid (granted, unless it settles a match grant that took its
-///                 payment); definitive failure -> Refused; "deferred" or "pending" -> Pending;
+///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older ->
+///                 Recording (dated now, on its way to the disk); not on the disk -> NotStarted;
+///                 kill -> the item, if it reached the disk, waits for the next launch's matches or
+///                 expiry
+///   Pending       answer paid -> Paid (granted, unless a match grant that may hold its payment
+///                 is handed to it); definitive failure -> Refused; "deferred" or "pending" ->
+///                 Pending;
 ///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
 ///                 waits for the next launch's matches or expiry
 ///   Refused       answer paid -> Paid (granted: a store may correct itself)
 ///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
-///                 the paid answer of another purchase of the pack, whose payment it may have
-///                 taken, settles this grant -> Pending again
-///   MatchRefused  answer paid -> Paid; another purchase's paid answer settles it -> Refused
+///                 the paid answer of another purchase of the pack, whose payment it may hold,
+///                 takes this grant -> Pending again
+///   MatchRefused  answer paid -> Paid; another purchase's paid answer takes its grant -> Refused
 ///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
-///   Paid          every further answer is ignored
+///   Paid          every further answer is ignored; the paid answer of another purchase whose
+///                 payment its grant may hold hands that grant on, if its own payment may be in
+///                 another match grant in turn, which it then takes
+/// A purchase made Pending again by another's paid answer, while it waits: a payment no other
+/// purchase is granted for is the answered one's own after all, which is granted on it, and this
+/// one is MatchGranted again. Its own answer or expiry ends the wait as usual.
 /// A match gives each payment to the oldest purchase of its pack that it can be granted for, and
-/// uses up the rest closest first.
+/// uses up the rest with the oldest purchases they can be of.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
@@ -113,6 +124,9 @@ class IAPTransactionHandler final : public hx::Component {
   /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
   /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
   bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
+  /// Dates the record of `attempt` anew when it is more than a second old, as the payment's window
+  /// opens when the store is asked, and asks for it to reach the disk. False when it is current.
+  bool Redate(int attempt);
   /// The record of `attempt` is on the disk, and the store is asked for it now.
   void Asking(int attempt);
   /// The purchase of `attempt` never reached the store: its record goes.
@@ -176,22 +190,49 @@ class IAPTransactionHandler final : public hx::Component {
   Attempt* FindAttempt(const std::string& id, int attempt);
   /// A grant that a match of this run gave, and the payment it took.
   struct MatchGrant {
+    /// The purchase the payment is taken to be of: first the one it was granted to; a paid answer
+    /// that shows it was another's hands it on.
     PendingItem item;
     platform::StoreTransaction paid;
     /// The attempt that began the item; 0 for one of an earlier launch.
     int attempt = 0;
-    bool isSettled = false;
   };
 
   /// The number of the attempt of this run still waiting under the item, or 0.
   int OwnerOf(const PendingItem& item) const;
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// The match grant whose payment may be the one the store just said `paid` made: another
-  /// purchase of the pack, not known to be paid itself, granted on a transaction that no list had
-  /// named before `paid` was asked of the store, within the match window of `paid`'s start and not
-  /// more than the grant window nearer the other purchase's. None when there is no such grant.
-  MatchGrant* GrantedOnPaymentOf(int paid);
+  /// Whether `grant`'s payment may be the one that the attempt `number` made: the grant is of
+  /// its pack and not its own, its transaction was first listed after the attempt was asked of
+  /// the store, within the match window of the attempt's start and not more than the grant window
+  /// nearer the purchase it is taken to be of.
+  bool MayHavePaid(const MatchGrant& grant, int number);
+  /// The match grants, each holding what may be the payment of the one before, from one that may
+  /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when
+  /// there is no such chain.
+  std::vector<MatchGrant*> ChainToUnpaid(int number, std::vector<const MatchGrant*>& visited);
+  /// The paid answer of `number`, whose payment the chain's first grant holds: each grant moves
+  /// one step to the purchase that its payment is now taken to be of, and the last grant's
+  /// purchase waits for its own payment again, unless the store refused it.
+  void HandOn(int number, const std::vector<MatchGrant*>& chain);
+  /// The stored records as a match pairs them with payments.
+  struct Claims {
+    /// Granted on the store's answer, waiting for their transactions.
+    std::vector<PendingItem> unclaimed;
+    /// Granted on the store's answer, taken to be paid by the grant of a purchase still waiting.
+    std::vector<PendingItem> lent;
+    /// Pending, and asked of the store.
+    std::vector<PendingItem> waiting;
+    /// Pending, and not asked of the store yet.
+    std::vector<PendingItem> recording;
+    /// Pending again, as their grants were taken for the payments of `lent` ones.
+    std::vector<PendingItem> lenders;
+    /// Pending, and to be granted only once the store says they were deferred.
+    std::vector<PendingItem> ungrantable;
+  };
+  Claims ClaimsOfRecords() const;
+  /// Remembers this run's match grants of the last hour, for the answers still to come.
+  void RememberMatchGrants(const std::vector<PaidItem>& grants);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;

@@ -3,7 +3,7 @@
 
 #include "base/clock.h"
 #include "engine/storage/stored.h"
-#include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/payment_matching.h"
 #include "sdk/purchases/purchase_price.h"
 #include "sdk/purchases/transactions_list.h"
 #include "support/test_engine.h"
@@ -78,7 +78,7 @@ TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
        0},
       {"one too old to be granted leaves the payment to a newer one", {0, 400}, 401, 400},
       {"a store whose clock is behind still pays the purchase", {0}, -15, 0},
-      {"too far from both, the nearest uses it up", {0, 61}, 700, std::nullopt},
+      {"too far from both, the older uses it up", {0, 61}, 700, std::nullopt},
   };
   for (const Case& test : cases) {
     std::vector<PendingItem> items;
@@ -91,11 +91,42 @@ TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
     EXPECT_EQ(items.size(), test.started.size() - 1) << test.what;
     EXPECT_TRUE(paid.empty()) << test.what;
   }
-  // Used up by the nearest: the older purchase is left waiting.
+  // Used up by the older: the newer purchase is left waiting for its own payment.
   std::vector<PendingItem> items = {Started("a", 0), Started("a", 61)};
   std::vector<StoreTransaction> late = {Paid("t", "a", 700)};
   MatchTransactions(items, late, 900, 300, true, sameId);
-  EXPECT_THAT(items, ElementsAre(Started("a", 0)));
+  EXPECT_THAT(items, ElementsAre(Started("a", 61)));
+}
+
+TEST_F(PendingPurchases, AsManyPurchasesAreGrantedAsTheirPaymentsAllow) {
+  // The older purchase's closest payment is the only one the newer can be granted for: each gets
+  // one, and neither payment is used up.
+  std::vector<PendingItem> items = {Started("a", 0), Started("a", 350)};
+  std::vector<StoreTransaction> paid = {Paid("t1", "a", 100), Paid("t2", "a", -200)};
+  const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+  const auto grant = [](const PendingItem& item, const char* transactionId) {
+    return AllOf(Field(&PaidItem::item, item),
+                 Field(&PaidItem::paid, Field(&StoreTransaction::transactionId, transactionId)));
+  };
+  EXPECT_THAT(granted, ElementsAre(grant(Started("a", 0), "t2"), grant(Started("a", 350), "t1")));
+  EXPECT_THAT(items, IsEmpty());
+
+  // Claims go in order: one known to be paid keeps its payment, though a later claim would be
+  // granted for it, and is moved to its other payment when that lets both be paired.
+  std::vector<PendingItem> answered = {Started("a", 0)};
+  std::vector<PendingItem> waiting = {Started("a", 350)};
+  paid = {Paid("t1", "a", 100), Paid("t2", "a", -700)};
+  const PaymentClaim claims[] = {{&answered, 900, false}, {&waiting, 300, true}};
+  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, paid, sameId);
+  EXPECT_THAT(paired[0], ElementsAre(grant(Started("a", 0), "t2")));
+  EXPECT_THAT(paired[1], ElementsAre(grant(Started("a", 350), "t1")));
+  answered = {Started("a", 0)};
+  waiting = {Started("a", 350)};
+  paid = {Paid("t1", "a", 100)};
+  const std::vector<std::vector<PaidItem>> one = PairMost(claims, paid, sameId);
+  EXPECT_THAT(one[0], ElementsAre(grant(Started("a", 0), "t1")));
+  EXPECT_THAT(one[1], IsEmpty());
+  EXPECT_THAT(waiting, ElementsAre(Started("a", 350)));
 }
 
 TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAnswer) {
@@ -115,8 +146,10 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   data.AddPending("pack", true);
   data.AddPending("", false);
   data.AddPending("pack", false);  // a second purchase of the pack: the first may still be paid
-  data.granted = {Started("other", 0)};
+  data.granted = {Started("other", 0), Started("pack", 40)};
   data.granted[0].answeredTicks = Started("other", 30).ticks;
+  data.granted[1].answeredTicks = Started("pack", 45).ticks;
+  data.granted[1].lenderTicks = data.list[0].ticks;
   data.Save();
   IAPPendingData reread;
   reread.Initialize();
@@ -125,6 +158,11 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   EXPECT_TRUE(reread.list[0].isFromPending);
   EXPECT_GT(reread.list[0].ticks, int64_t{1} << 53);  // exact beyond a double's precision
   EXPECT_EQ(reread.granted, data.granted);
+  // Records stored before a grant could be taken for another's payment read as before.
+  Stored::SetString(IAPPendingData::GRANTED_KEY,
+                    R"([{"id": "other", "ticks": 5, "isFromPending": false, "answeredTicks": 9}])");
+  reread.Initialize();
+  EXPECT_THAT(reread.granted, ElementsAre(PendingItem{"other", 5, false, 9, 0}));
 
   for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
     for (const char* damaged : {"null", "{}", "[null]", "[{\"id\": 3}]", "not json"}) {

@@ -53,6 +53,26 @@ constexpr KeptSeed kKeptSeeds[] = {
     {1446, 120, 240,
      "an app paused between the tap and the store's sheet started its purchase's window early, "
      "and a payment within five minutes of the sheet was used up without a grant"},
+    {18211, 120, 240,
+     "a purchase matched to a newer one's payment was answered paid, its own payment having gone "
+     "to an unpaid purchase of an earlier launch, and the newer one's answer granted the pack "
+     "again"},
+    {6191, 120, 240,
+     "a paid answer was taken for the payment of an earlier launch's match grant, listed late "
+     "after a full disk, and its own payment, listed a moment later, was used up without a "
+     "grant"},
+    {1353, 120, 240,
+     "an answer taken for another's match grant claimed a newer purchase's payment as its own, and "
+     "the newer one's answer granted the pack again"},
+    {12920, 120, 240,
+     "a pause between the tap and the store's sheet dated the purchase anew, a full disk kept the "
+     "new date off it, and the next launch used the payment up as too far from the old date"},
+    {46483, 120, 240,
+     "a purchase granted on its answer took the payment closest to it, which was the only one a "
+     "waiting purchase could be granted for, with the store's clock four minutes behind"},
+    {36327, 120, 240,
+     "a newer purchase used up an older one's payment, closer to it, and its own payment then "
+     "came too far from the older one to be granted"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

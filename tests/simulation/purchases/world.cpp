@@ -93,19 +93,22 @@ struct Launch {
     return packages;
   }
 
-  /// Starts the kit and registers the handlers, as the game does once the kit is up.
-  void Start() {
+  /// Starts the kit and registers the handlers, as the game does once the kit is up. `note` tells
+  /// the world's steps what the purchases did beside granting.
+  void Start(const std::function<void(const std::string&)>& note) {
     kit.Start();
     if (platform::Find<platform::StorePurchases>() != &store) {
       throw std::logic_error("the simulated store is not the one the kit uses");
     }
     IIAPHandler* handlers[] = {&grants[0], &grants[1]};
     service.RegisterProductHandlers(handlers);
-    handler->OnUsedUpWithoutGrant.Add([](const std::string& id) {
+    handler->OnUsedUpWithoutGrant.Add([note](const std::string& id) {
       Stored::SetInt(UsedUpKey(id), Stored::GetInt(UsedUpKey(id)) + 1);
+      note("  a payment of " + id + " used up without a grant");
     });
-    handler->OnExpired.Add([](const std::string& id) {
+    handler->OnExpired.Add([note](const std::string& id) {
       Stored::SetInt(ExpiredKey(id), Stored::GetInt(ExpiredKey(id)) + 1);
+      note("  a purchase of " + id + " dropped after an hour");
     });
   }
 
@@ -177,6 +180,8 @@ class World {
   void Relaunch(bool killed, double hoursAway);
   void SetDisk(bool full);
   void Finish();
+  /// The store records a payment, which the steps tell with its date.
+  size_t Pay(const std::string& productId, DateTime purchaseStart);
 
   // The checks.
   void Check();
@@ -201,10 +206,9 @@ class World {
 void World::StartLaunch() {
   ++_report.launches;
   _launch = std::make_unique<Launch>(_disk.Path(), _phoneNow, _server);
-  for (StoredGrant& grant : _launch->grants) {
-    grant.note = [this](const std::string& what) { Note(what); };
-  }
-  _launch->Start();
+  const auto note = [this](const std::string& what) { Note(what); };
+  for (StoredGrant& grant : _launch->grants) grant.note = note;
+  _launch->Start(note);
   const auto isSelling = [this] {
     const Ref<IAPManager> manager = _launch->service.Manager();
     return manager && manager->Provider() && manager->Provider()->IsInitialized();
@@ -272,7 +276,7 @@ void World::SettleSheet() {
     store.Send(_now, after, [sheet, result] { sheet.onDone(result); });
   };
   platform::StorePurchaseResult failed{sheet.productId, "The store could not be reached"};
-  const auto pay = [this, &sheet] { return _server.RecordPaid(sheet.productId, sheet.asked); };
+  const auto pay = [this, &sheet] { return Pay(sheet.productId, sheet.asked); };
   // The world remembers which answers said paid and reached the app while it could save what it
   // heard: on a full disk, a kill takes the grant with it, and only the rules' windows are left.
   const auto answerPaid = [&store, this, sheet](double after, size_t payment) {
@@ -315,6 +319,15 @@ void World::SettleSheet() {
   }
 }
 
+size_t World::Pay(const std::string& productId, DateTime purchaseStart) {
+  const size_t payment = _server.RecordPaid(productId, purchaseStart);
+  const platform::StoreTransaction& paid = _server.transactions[payment];
+  Note(fmt::format("  {} dated {:+.1f} s from now, {:.1f} s from its purchase", paid.transactionId,
+                   (paid.purchaseDate - WallClock::UtcNow()).TotalSeconds(),
+                   (paid.purchaseDate - purchaseStart).TotalSeconds()));
+  return payment;
+}
+
 void World::ApproveOrDecline() {
   auto& waiting = _server.awaitingApproval;
   const size_t index = Pick(waiting.size());
@@ -322,7 +335,7 @@ void World::ApproveOrDecline() {
   const std::string& productId = deferred.productId;
   waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
   if (Chance(0.3)) return Note("a deferred " + productId + " declined");
-  _server.RecordPaid(productId, deferred.purchaseStart);
+  Pay(productId, deferred.purchaseStart);
   const bool pushes = Chance(0.6);
   if (pushes) _launch->store.Send(_now, Uniform(0.02, 3), [this] { _launch->store.Push(); });
   Note(fmt::format("a deferred {} approved{}", productId, pushes ? ", news pushed" : ""));
@@ -333,7 +346,7 @@ void World::Relaunch(bool killed, double hoursAway) {
   // A sheet up when the app dies may still be paid at the store.
   for (const SimulatedStore::Sheet& sheet : _launch->store.sheets) {
     if (Chance(0.4)) {
-      _server.RecordPaid(sheet.productId, sheet.asked);
+      Pay(sheet.productId, sheet.asked);
       Note(fmt::format("sheet {} ({}) paid as the app died", sheet.number, sheet.productId));
     }
   }
