@@ -26,9 +26,21 @@
 #include "sdk/analytics/event_queue.h"
 #include "sdk/config/game_variable_debug_preset.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/offers/reward_bonus_handler.h"
+#include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/iap_transaction_handler.h"
+#include "sdk/purchases/transactions_list.h"
 
 namespace fuzz {
 namespace {
+
+/// A part of the running game scene. Its absence fails every input, so that no read is skipped
+/// unseen.
+template <class T>
+T& Live(hx::Ref<T> part, const char* name) {
+  if (!part) throw std::logic_error(std::string("the game scene has no ") + name);
+  return *part;
+}
 
 /// The launch's reading of the kits' stored settings, step by step, on the running game.
 void ReadEventQueue() { BriskoSDK::EventQueue().LoadEventQueue(); }
@@ -63,18 +75,24 @@ void ReadFraudCase() {
 
 void ReadDebugPresets() { BriskoSDK::GameVariableDebugPreset::Initialize(); }
 
+/// The purchases that were started or granted and not yet confirmed: read, then, at the start-up
+/// check, cleared of the old ones.
+void ReadPendingPurchases() {
+  BriskoSDK::IAPPendingData pending;
+  pending.Initialize();
+  pending.CleanupOld(BriskoSDK::IAPTransactionHandler::PENDING_CLEANUP_THRESHOLD_MINUTES);
+}
+
+void ReadTransactions() { BriskoSDK::TransactionsList().Initialize(); }
+
+void ReadLastSession() {
+  Live(hx::Find<BriskoSDK::RewardBonusHandler>(), "welcome-back bonus").LastSessionTime();
+}
+
 /// The progress and possessions, which the game reads once per launch.
 void ReadPlayerData() {
   PlayerData::Load();
   PlayerData::LoadSkins();
-}
-
-/// A part of the running game scene. Its absence fails every input, so that no read is skipped
-/// unseen.
-template <class T>
-T& Live(hx::Ref<T> part, const char* name) {
-  if (!part) throw std::logic_error(std::string("the game scene has no ") + name);
-  return *part;
 }
 
 /// What the scene's parts read as they start, by the methods that their start runs, on the parts
@@ -99,7 +117,7 @@ struct StoredKey {
 };
 
 /// What the game and the kits keep and read back, with texts that they parse.
-constexpr std::array<StoredKey, 30> kKeys = {{
+constexpr std::array<StoredKey, 34> kKeys = {{
     // The player's progress.
     {"currentLevel", true, &ReadPlayerData},
     {"FailCount", true, &ReadFailures},
@@ -132,6 +150,10 @@ constexpr std::array<StoredKey, 30> kKeys = {{
     {"bk_first_launch_tracked", true},
     {"GameVariable_DebugPresetKeys", false, &ReadDebugPresets},
     {"GameVariable_DebugPresetName", false, &ReadDebugPresets},
+    {BriskoSDK::IAPPendingData::PREF_KEY, false, &ReadPendingPurchases},
+    {BriskoSDK::IAPPendingData::GRANTED_KEY, false, &ReadPendingPurchases},
+    {BriskoSDK::TransactionsList::kPrefKey, false, &ReadTransactions},
+    {BriskoSDK::RewardBonusHandler::LastSessionTimeKey, false, &ReadLastSession},
 }};
 
 }  // namespace
