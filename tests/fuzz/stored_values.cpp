@@ -34,10 +34,12 @@
 namespace fuzz {
 namespace {
 
-/// A part of the running game scene. Its absence fails every input, so that no read is skipped
-/// unseen.
+/// A part of the running game scene, looked for again only once it is gone. Its absence fails every
+/// input, so that no read is skipped unseen.
 template <class T>
-T& Live(hx::Ref<T> part, const char* name) {
+T& Live(const char* name) {
+  static hx::Ref<T> part;
+  if (!part) part = hx::Find<T>();
   if (!part) throw std::logic_error(std::string("the game scene has no ") + name);
   return *part;
 }
@@ -86,7 +88,7 @@ void ReadPendingPurchases() {
 void ReadTransactions() { BriskoSDK::TransactionsList().Initialize(); }
 
 void ReadLastSession() {
-  Live(hx::Find<BriskoSDK::RewardBonusHandler>(), "welcome-back bonus").LastSessionTime();
+  Live<BriskoSDK::RewardBonusHandler>("welcome-back bonus").LastSessionTime();
 }
 
 /// The progress and possessions, which the game reads once per launch.
@@ -97,17 +99,17 @@ void ReadPlayerData() {
 
 /// What the scene's parts read as they start, by the methods that their start runs, on the parts
 /// of the running scene.
-void ReadStamina() { Live(hx::Find<TiliUpdate>(), "stamina counter").ReadStored(); }
-void ReadRewardDays() { Live(hx::Find<M_7dayShowCheck>(), "daily reward check").CheckToday(); }
+void ReadStamina() { Live<TiliUpdate>("stamina counter").ReadStored(); }
+void ReadRewardDays() { Live<M_7dayShowCheck>("daily reward check").CheckToday(); }
 void ReadRepeatingDay() { Acitivity7DayInit::IsRepeatingDayDue(); }
 
 /// The failures in a row, which a round's start reads to ease the level it builds.
 void ReadFailures() {
-  Live(Base::Instance(), "game controller").PlanGrades(Config::LevelRow(PlayerData::currentLevel));
+  Live<Base>("game controller").PlanGrades(Config::LevelRow(PlayerData::currentLevel));
 }
 
 /// The time of the first death of a round, which the revive offer reads.
-void ReadDeathTime() { Live(UI::Instance(), "game interface").ShowRevive(); }
+void ReadDeathTime() { Live<UI>("game interface").ShowRevive(); }
 
 struct StoredKey {
   std::string_view name;
