@@ -47,15 +47,11 @@ void Driver::Restart() {
 }
 
 void Driver::Resize(app::ScreenSize size) {
-  constexpr float kPhoneWidthInches = 2.25f;  // 360 density-independent pixels
   // As a window keeps its smallest size, whatever the border is dragged to.
   size = {std::max(size.width, Screen::kSmallestWidth),
           std::max(size.height, Screen::kSmallestHeight)};
   _size = size;
-  Screen& screen = Screen::Current();
-  screen.width = size.width;
-  screen.height = size.height;
-  screen.dpi = static_cast<float>(std::min(size.width, size.height * 9 / 16)) / kPhoneWidthInches;
+  Screen::Current().SetSize(size.width, size.height);
 }
 
 void Driver::SetBackground(bool inBackground) {

@@ -23,6 +23,11 @@ struct Screen {
   static constexpr int kSmallestWidth = 360;
   static constexpr int kSmallestHeight = 540;
 
+  /// Takes a surface of this many pixels, which stands for a phone 360 density-independent pixels
+  /// wide; a surface wider than 9/16 of its height (a landscape screen, a tablet) for one that wide
+  /// across that share of its height. A window and a headless run of one size thus lay out alike.
+  void SetSize(int pixelsWide, int pixelsHigh);
+
   Vec2 Size() const { return {width, height}; }
   bool IsPortrait() const { return height >= width; }
   /// Pixels per density-independent pixel.

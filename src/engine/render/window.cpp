@@ -22,9 +22,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-// Whatever its size, the window stands for a phone with this many density-independent pixels
-// along its shorter side.
-constexpr float kPhoneWidth = 360;
 constexpr int kFallbackRate = 60;
 constexpr int kMinimisedRate = 10;
 constexpr int kIconSize = 128;
@@ -65,11 +62,10 @@ class Window::Host {
 
  private:
   void MeasureScreen() {
-    Screen& screen = Screen::Current();
-    SDL_GL_GetDrawableSize(_context.Handle(), &screen.width, &screen.height);
-    screen.width = std::max(screen.width, 1);
-    screen.height = std::max(screen.height, 1);
-    screen.dpi = 160 * static_cast<float>(std::min(screen.width, screen.height)) / kPhoneWidth;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_context.Handle(), &width, &height);
+    Screen::Current().SetSize(width, height);
   }
 
   void Handle(const SDL_Event& event) {

@@ -170,12 +170,17 @@ Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action a
   // The record's save ends the frame that asked for it, or the next one for a purchase begun
   // between frames; either is over by the second frame. A purchase paid with no record on the disk
   // is lost when the game dies before its grant is saved, so none begins without one. A pause in
-  // the meantime dates the record anew, and that record is the one that must be on the disk.
-  for (;;) {
+  // the meantime dates the record anew once, and that record is the one that must be on the disk.
+  for (bool isRedated = false;; isRedated = true) {
     co_await NextFrame{};
     co_await NextFrame{};
+    // A time-out that ended the purchase meanwhile has told the player already.
+    if (_timeoutOwner != attempt) {
+      if (_transactionHandler) _transactionHandler->Withdraw(attempt);
+      co_return;
+    }
     if (!Stored::LastCommitReachedDisk()) break;
-    if (!_transactionHandler || !_transactionHandler->Redate(attempt)) {
+    if (isRedated || !_transactionHandler || !_transactionHandler->Redate(attempt)) {
       if (_transactionHandler) _transactionHandler->Asking(attempt);
       co_return ask();
     }

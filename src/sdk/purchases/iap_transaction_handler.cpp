@@ -143,39 +143,57 @@ int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
   return 0;
 }
 
-bool IAPTransactionHandler::MayHavePaid(const MatchGrant& grant, int number) {
+bool IAPTransactionHandler::MayHavePaid(const PastMatch& match, int number) const {
   const Attempt& asking = _attempts.at(number);
-  if (grant.item.id != asking.id || grant.attempt == number) return false;
+  if (match.item.id != asking.id || match.attempt == number) return false;
   // A payment that a list named before this purchase was asked of the store is not its own,
   // however close their dates.
-  if (_firstListed[grant.paid.transactionId] < asking.askedAt) return false;
+  const auto listed = _firstListed.find(match.paid.transactionId);
+  if (listed == _firstListed.end() || listed->second < asking.askedAt) return false;
   // Far nearer the purchase it is taken to be of, it is that one's, whatever the clocks do.
   const double seconds =
-      PendingItem{asking.id, asking.startTicks}.SecondsFrom(grant.paid.purchaseDate);
+      PendingItem{asking.id, asking.startTicks}.SecondsFrom(match.paid.purchaseDate);
   return seconds < MAX_TRANSACTION_MATCH_WINDOW &&
-         seconds <= grant.item.SecondsFrom(grant.paid.purchaseDate) + MAX_SECONDS_DELTA;
+         seconds <= match.item.SecondsFrom(match.paid.purchaseDate) + MAX_SECONDS_DELTA;
 }
 
-std::vector<IAPTransactionHandler::MatchGrant*> IAPTransactionHandler::ChainToUnpaid(
-    int number, std::vector<const MatchGrant*>& visited) {
+std::vector<IAPTransactionHandler::PastMatch>::iterator IAPTransactionHandler::UsedUpPaymentOf(
+    int number) {
   const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
-  std::vector<MatchGrant*> candidates;
-  for (MatchGrant& grant : _matchGrants) {
+  auto closest = _usedUp.end();
+  for (auto used = _usedUp.begin(); used != _usedUp.end(); ++used) {
+    // One whose purchase is known to be paid, or waits again, is not to be given back.
+    const std::optional<State> holder = StateOf(used->attempt);
+    if ((holder && *holder != State::UsedUp) || !MayHavePaid(*used, number)) continue;
+    if (closest == _usedUp.end() ||
+        own.SecondsFrom(used->paid.purchaseDate) < own.SecondsFrom(closest->paid.purchaseDate)) {
+      closest = used;
+    }
+  }
+  return closest;
+}
+
+std::vector<IAPTransactionHandler::PastMatch*> IAPTransactionHandler::ChainToUnpaid(
+    int number, std::vector<const PastMatch*>& visited) {
+  const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
+  std::vector<PastMatch*> candidates;
+  for (PastMatch& grant : _matchGrants) {
     if (std::ranges::find(visited, &grant) == visited.end() && MayHavePaid(grant, number)) {
       candidates.push_back(&grant);
     }
   }
-  std::ranges::sort(candidates, {}, [&own](const MatchGrant* grant) {
+  // The closest first; on a tie the one listed first.
+  std::ranges::stable_sort(candidates, {}, [&own](const PastMatch* grant) {
     return own.SecondsFrom(grant->paid.purchaseDate);
   });
-  for (MatchGrant* grant : candidates) {
+  for (PastMatch* grant : candidates) {
     visited.push_back(grant);
     const std::optional<State> holder = StateOf(grant->attempt);
     if (!holder || *holder == State::MatchGranted || *holder == State::MatchRefused) return {grant};
     // One whose own answer said it was paid holds its payment as well: it holds this one's only
     // if its own is held by another grant in turn.
     if (*holder != State::Paid) continue;
-    std::vector<MatchGrant*> chain = ChainToUnpaid(grant->attempt, visited);
+    std::vector<PastMatch*> chain = ChainToUnpaid(grant->attempt, visited);
     if (chain.empty()) continue;
     chain.insert(chain.begin(), grant);
     return chain;
@@ -183,10 +201,20 @@ std::vector<IAPTransactionHandler::MatchGrant*> IAPTransactionHandler::ChainToUn
   return {};
 }
 
-void IAPTransactionHandler::HandOn(int number, const std::vector<MatchGrant*>& chain) {
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
+  PendingItem answered;
+  answered.SetTime(WallClock::UtcNow());
+  item.answeredTicks = std::max(answered.ticks, item.ticks);
+  return item;
+}
+
+void IAPTransactionHandler::HandOn(int number, const std::vector<PastMatch*>& chain) {
+  std::vector<PastMatch>& before =
+      _beforeHandOn[{_attempts.at(number).id, _attempts.at(number).startTicks}];
+  for (const PastMatch* grant : chain) before.push_back(*grant);
   int holder = number;
   PendingItem holderItem{_attempts.at(number).id, _attempts.at(number).startTicks};
-  for (MatchGrant* grant : chain) {
+  for (PastMatch* grant : chain) {
     std::swap(grant->attempt, holder);
     std::swap(grant->item, holderItem);
   }
@@ -200,10 +228,7 @@ void IAPTransactionHandler::HandOn(int number, const std::vector<MatchGrant*>& c
     // Should the answered purchase's own payment be listed after all, it is granted on it, and
     // the purchase that waits again is known to be paid.
     if (_listener->HasPurchasesInstance()) {
-      PendingItem lent{_attempts.at(number).id, _attempts.at(number).startTicks};
-      PendingItem answered;
-      answered.SetTime(WallClock::UtcNow());
-      lent.answeredTicks = std::max(answered.ticks, lent.ticks);
+      PendingItem lent = AnsweredNow({_attempts.at(number).id, _attempts.at(number).startTicks});
       lent.lenderTicks = holderItem.ticks;
       _pendingData.granted.push_back(lent);
     }
@@ -285,10 +310,14 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     }
     paid.ticks = attempt->startTicks;
     _pendingData.RemoveAttempt(id, paid.ticks);
-    // A match used its payment up without a grant: no transaction of the store is left for it.
-    if (was == State::UsedUp) return GrantNow(id);
-    std::vector<const MatchGrant*> visited;
-    if (const std::vector<MatchGrant*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
+    // A match used its payment up without a grant: no transaction of the store is left for it,
+    // and the payment it used up is its own.
+    if (was == State::UsedUp) {
+      std::erase_if(_usedUp, [number](const PastMatch& used) { return used.attempt == number; });
+      return GrantNow(id);
+    }
+    std::vector<const PastMatch*> visited;
+    if (const std::vector<PastMatch*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
       // Another purchase of the pack, newer or left by an earlier launch, was granted for what
       // may be this one's payment, or for the payment of a purchase known to be paid whose own
       // payment another grant may hold in turn: the store holds one payment for the two, and this
@@ -297,6 +326,18 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     }
     // Known to be this purchase's first grant, however soon after another of the pack.
     GrantNow(id);
+    if (const auto used = UsedUpPaymentOf(number); used != _usedUp.end()) {
+      // A match used up what may be this purchase's payment with another purchase's item: the
+      // grant is this payment's, and the other purchase waits for its own payment again.
+      // This purchase claims no payment still to be listed: the used-up one is taken for its own,
+      // and one listed later is the other purchase's to be granted for.
+      const auto other = _attempts.find(used->attempt);
+      if (other != _attempts.end()) other->second.state = State::Pending;
+      _pendingData.list.push_back(used->item);
+      _pendingData.Save();
+      _usedUp.erase(used);
+      return;
+    }
   } else {
     if (const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
         first != _pendingData.list.end()) {
@@ -309,10 +350,7 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   }
   // Only a store that lists its transactions can tell which one this was.
   if (_listener->HasPurchasesInstance()) {
-    PendingItem answered;
-    answered.SetTime(WallClock::UtcNow());
-    paid.answeredTicks = std::max(answered.ticks, paid.ticks);
-    _pendingData.granted.push_back(paid);
+    _pendingData.granted.push_back(AnsweredNow(paid));
     _pendingData.Save();
   }
 }
@@ -370,21 +408,37 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
   WhenGrantsAllowed({this, [this, info] { Match(info); }});
 }
 
-void IAPTransactionHandler::RememberMatchGrants(const std::vector<PaidItem>& grants) {
+void IAPTransactionHandler::RememberMatches(const std::vector<PaidItem>& grants,
+                                            const std::vector<PaidItem>& consumed) {
   // An answer an hour late settles nothing: by then the records it would correct are gone too.
   const DateTime now = WallClock::UtcNow();
-  std::erase_if(_matchGrants, [&now](const MatchGrant& grant) {
-    return (now - grant.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
-  });
-  for (const PaidItem& match : grants) {
+  const auto isOld = [&now](const PastMatch& match) {
+    return (now - match.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  };
+  std::erase_if(_matchGrants, isOld);
+  std::erase_if(_usedUp, isOld);
+  const auto remember = [this](std::vector<PastMatch>& into, const PaidItem& match) {
     int owner = 0;
     for (const auto& [number, attempt] : _attempts) {
       if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
     }
     PendingItem item = match.item;
     item.lenderTicks = 0;
-    _matchGrants.push_back({item, match.paid, owner});
+    into.push_back({item, match.paid, owner});
+  };
+  for (const PaidItem& match : grants) remember(_matchGrants, match);
+  for (const PaidItem& match : consumed) remember(_usedUp, match);
+}
+
+void IAPTransactionHandler::PutBackHandedOn(const PendingItem& answered) {
+  const auto saved = _beforeHandOn.find({answered.id, answered.ticks});
+  if (saved == _beforeHandOn.end()) return;
+  for (const PastMatch& before : saved->second) {
+    for (PastMatch& grant : _matchGrants) {
+      if (grant.paid.transactionId == before.paid.transactionId) grant = before;
+    }
   }
+  _beforeHandOn.erase(saved);
 }
 
 IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
@@ -398,7 +452,7 @@ IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
   };
   for (const PendingItem& item : _pendingData.granted) {
     if (item.lenderTicks == 0) {
-      claims.unclaimed.push_back(item);
+      claims.answered.push_back(item);
     } else if (isLender(item)) {
       claims.lent.push_back(item);
     }
@@ -435,22 +489,29 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
                                        return PaysFor(item, paid);
                                      }};
   Claims records = ClaimsOfRecords();
-  auto& [unclaimed, lent, unmatched, recording, lenders, ungrantable] = records;
-  // As many purchases are paired as can be, those known to be paid first: the answered ones, then
-  // the pending ones, each granted; then an answered one whose answer was taken for another's
-  // match grant, whose own payment no other purchase is granted for, which is granted on it as the
-  // grant it was taken to hold was the other purchase's own; then that other purchase.
-  const PaymentClaim claims[] = {{&unclaimed, MAX_TRANSACTION_MATCH_WINDOW, false},
-                                 {&unmatched, MAX_SECONDS_DELTA, true},
-                                 {&lent, MAX_TRANSACTION_MATCH_WINDOW, false},
-                                 {&lenders, MAX_SECONDS_DELTA, true}};
+  auto& [answered, lent, waiting, recording, lenders, ungrantable] = records;
+  // With clocks that drift the closest pair is a poor guide to whose payment is whose, and it is
+  // the count of grants that must come out right: as many purchases are paired with payments as
+  // can be, the oldest picking first as its window closes first, in this order of claims, so that
+  // a later claim never takes a payment from an earlier one:
+  //   - the purchases granted on the store's answer take their own, granting nothing;
+  //   - the waiting purchases are granted;
+  //   - an answered purchase taken to hold another's match grant is granted on its own payment,
+  //     when one no waiting purchase is granted for is close to it: that grant was the other's;
+  //   - the purchases whose grants were taken for those answers are granted again.
+  enum Claim { kAnswered, kWaiting, kLent, kLenders };
+  const PaymentClaim claims[] = {
+      {&answered, MAX_TRANSACTION_MATCH_WINDOW, false},
+      {&waiting, MAX_SECONDS_DELTA, true},
+      {&lent, MAX_SECONDS_DELTA, true, /*isClosestFirst=*/true},
+      {&lenders, MAX_SECONDS_DELTA, true},
+  };
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, found, paysFor);
-  std::vector<PaidItem> matched = paired[1];
-  const std::vector<PaidItem>& ownFound = paired[2];
-  matched.insert(matched.end(), paired[3].begin(), paired[3].end());
+  std::vector<PaidItem> matched = paired[kWaiting];
+  matched.insert(matched.end(), paired[kLenders].begin(), paired[kLenders].end());
   // Each found one with the item of the purchase whose grant it was taken to hold.
   std::vector<std::pair<PaidItem, std::optional<PendingItem>>> returned;
-  for (const PaidItem& match : ownFound) {
+  for (const PaidItem& match : paired[kLent]) {
     std::optional<PendingItem> lender;
     std::erase_if(lenders, [&](const PendingItem& item) {
       if (lender || item.id != match.item.id || item.ticks != match.item.lenderTicks) return false;
@@ -459,10 +520,13 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     });
     returned.emplace_back(match, lender);
   }
-  // The rest use up payments between the two windows without a grant.
+  // The rest use up payments between the two windows without a grant, the oldest first: a newer
+  // purchase that used up an older one's payment would find its own taken when it came.
+  std::vector<PendingItem> unmatched = std::move(waiting);
   unmatched.insert(unmatched.end(), lenders.begin(), lenders.end());
   unmatched.insert(unmatched.end(), ungrantable.begin(), ungrantable.end());
-  PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
+  const std::vector<PaidItem> consumed =
+      PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
   unmatched.insert(unmatched.end(), recording.begin(), recording.end());
 
   // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
@@ -492,6 +556,7 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
         _attempts[owner].state = State::MatchGranted;
       }
       std::erase(_pendingData.list, *lender);
+      PutBackHandedOn(match.item);
     }
   }
   // The records are settled before the grants; the frame's save holds both.
@@ -507,9 +572,9 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
     if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
   }
-  RememberMatchGrants(grants);
-  unclaimed.insert(unclaimed.end(), lent.begin(), lent.end());
-  _pendingData.granted = std::move(unclaimed);
+  RememberMatches(grants, consumed);
+  answered.insert(answered.end(), lent.begin(), lent.end());
+  _pendingData.granted = std::move(answered);
   _pendingData.Save();
   _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
     return std::ranges::find(owed, paid.transactionId) != owed.end();

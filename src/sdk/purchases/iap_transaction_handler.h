@@ -62,15 +62,18 @@ namespace BriskoSDK {
 ///                 the paid answer of another purchase of the pack, whose payment it may hold,
 ///                 takes this grant -> Pending again
 ///   MatchRefused  answer paid -> Paid; another purchase's paid answer takes its grant -> Refused
-///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant)
+///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant); the
+///                 paid answer of another purchase of the pack, whose payment it may have used
+///                 up, is granted on it -> Pending again
 ///   Paid          every further answer is ignored; the paid answer of another purchase whose
 ///                 payment its grant may hold hands that grant on, if its own payment may be in
 ///                 another match grant in turn, which it then takes
 /// A purchase made Pending again by another's paid answer, while it waits: a payment no other
 /// purchase is granted for is the answered one's own after all, which is granted on it, and this
 /// one is MatchGranted again. Its own answer or expiry ends the wait as usual.
-/// A match gives each payment to the oldest purchase of its pack that it can be granted for, and
-/// uses up the rest with the oldest purchases they can be of.
+/// A match first lets the purchases granted on an answer take their payments, then grants as many
+/// waiting purchases as the rest allow, the oldest picking first, and uses up what is left with
+/// the oldest purchases it can be of.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
@@ -124,8 +127,9 @@ class IAPTransactionHandler final : public hx::Component {
   /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
   /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
   bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
-  /// Dates the record of `attempt` anew when it is more than a second old, as the payment's window
-  /// opens when the store is asked, and asks for it to reach the disk. False when it is current.
+  /// Dates the record of `attempt`, not yet asked of the store, anew when it is more than a second
+  /// old, as the payment's window opens when the store is asked, and asks for it to reach the disk.
+  /// False when nothing was dated anew.
   bool Redate(int attempt);
   /// The record of `attempt` is on the disk, and the store is asked for it now.
   void Asking(int attempt);
@@ -188,10 +192,10 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
-  /// A grant that a match of this run gave, and the payment it took.
-  struct MatchGrant {
-    /// The purchase the payment is taken to be of: first the one it was granted to; a paid answer
-    /// that shows it was another's hands it on.
+  /// A payment that a match of this run granted or used up, and the purchase it took.
+  struct PastMatch {
+    /// The purchase the payment is taken to be of: first the one the match gave it to; a paid
+    /// answer that shows it was another's hands it on.
     PendingItem item;
     platform::StoreTransaction paid;
     /// The attempt that began the item; 0 for one of an earlier launch.
@@ -202,23 +206,28 @@ class IAPTransactionHandler final : public hx::Component {
   int OwnerOf(const PendingItem& item) const;
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// Whether `grant`'s payment may be the one that the attempt `number` made: the grant is of
-  /// its pack and not its own, its transaction was first listed after the attempt was asked of
+  /// Whether the payment of `match` may be the one that the attempt `number` made: the match is
+  /// of its pack and not its own, its transaction was first listed after the attempt was asked of
   /// the store, within the match window of the attempt's start and not more than the grant window
   /// nearer the purchase it is taken to be of.
-  bool MayHavePaid(const MatchGrant& grant, int number);
+  bool MayHavePaid(const PastMatch& match, int number) const;
   /// The match grants, each holding what may be the payment of the one before, from one that may
   /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when
   /// there is no such chain.
-  std::vector<MatchGrant*> ChainToUnpaid(int number, std::vector<const MatchGrant*>& visited);
+  std::vector<PastMatch*> ChainToUnpaid(int number, std::vector<const PastMatch*>& visited);
   /// The paid answer of `number`, whose payment the chain's first grant holds: each grant moves
   /// one step to the purchase that its payment is now taken to be of, and the last grant's
   /// purchase waits for its own payment again, unless the store refused it.
-  void HandOn(int number, const std::vector<MatchGrant*>& chain);
+  void HandOn(int number, const std::vector<PastMatch*>& chain);
+  /// A purchase whose answer was taken to hold another's match grant found its own payment: the
+  /// grants that its answer handed on go back to where they were.
+  void PutBackHandedOn(const PendingItem& answered);
+  /// The item, marked answered now.
+  static PendingItem AnsweredNow(PendingItem item);
   /// The stored records as a match pairs them with payments.
   struct Claims {
     /// Granted on the store's answer, waiting for their transactions.
-    std::vector<PendingItem> unclaimed;
+    std::vector<PendingItem> answered;
     /// Granted on the store's answer, taken to be paid by the grant of a purchase still waiting.
     std::vector<PendingItem> lent;
     /// Pending, and asked of the store.
@@ -231,8 +240,12 @@ class IAPTransactionHandler final : public hx::Component {
     std::vector<PendingItem> ungrantable;
   };
   Claims ClaimsOfRecords() const;
-  /// Remembers this run's match grants of the last hour, for the answers still to come.
-  void RememberMatchGrants(const std::vector<PaidItem>& grants);
+  /// Remembers this run's matches of the last hour, granted or used up, for the answers still to
+  /// come.
+  void RememberMatches(const std::vector<PaidItem>& grants, const std::vector<PaidItem>& consumed);
+  /// The payment used up without a grant, with another purchase's item, that may be the one the
+  /// attempt `number` made, the closest; the end of `_usedUp` when there is none.
+  std::vector<PastMatch>::iterator UsedUpPaymentOf(int number);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -243,7 +256,12 @@ class IAPTransactionHandler final : public hx::Component {
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
   std::map<int, Attempt> _attempts;
-  std::vector<MatchGrant> _matchGrants;
+  std::vector<PastMatch> _matchGrants;
+  /// The payments a match of this run used up without a grant, each with the item it took.
+  std::vector<PastMatch> _usedUp;
+  /// The match grants as they were before a paid answer's chain handed them on, by the answered
+  /// purchase's id and time.
+  std::map<std::pair<std::string, int64_t>, std::vector<PastMatch>> _beforeHandOn;
   /// When this run first heard of each transaction, in real seconds since the start.
   std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;

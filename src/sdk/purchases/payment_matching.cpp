@@ -39,8 +39,11 @@ std::vector<size_t> PaymentsOf(const PendingItem& item,
 /// Removes the entries whose places `isGone` names.
 template <class T, class Gone>
 void RemovePlaces(std::vector<T>& list, const Gone& isGone) {
-  size_t place = 0;
-  std::erase_if(list, [&](const T&) { return isGone(place++); });
+  std::vector<T> kept;
+  for (size_t place = 0; place < list.size(); ++place) {
+    if (!isGone(place)) kept.push_back(std::move(list[place]));
+  }
+  list = std::move(kept);
 }
 
 }  // namespace
@@ -57,11 +60,21 @@ std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims
   std::vector<Claimant> claimants;
   for (size_t claim = 0; claim < claims.size(); ++claim) {
     const std::vector<PendingItem>& items = *claims[claim].items;
+    const size_t first = claimants.size();
     for (const size_t item : ByAge(items)) {
       claimants.push_back({claim, item,
                            PaymentsOf(items[item], transactions, claims[claim].window,
                                       claims[claim].isEdgeIncluded, paysFor)});
     }
+    if (!claims[claim].isClosestFirst) continue;
+    const auto closest = [&](const Claimant& claimant) {
+      return claimant.payments.empty() ? std::numeric_limits<double>::infinity()
+                                       : items[claimant.item].SecondsFrom(
+                                             transactions[claimant.payments.front()].purchaseDate);
+    };
+    std::stable_sort(
+        claimants.begin() + static_cast<std::ptrdiff_t>(first), claimants.end(),
+        [&](const Claimant& one, const Claimant& other) { return closest(one) < closest(other); });
   }
   // Each claimant in turn takes a payment, moving those before it on to other payments they may
   // have made where that frees one: every claimant paired stays paired.
@@ -120,31 +133,6 @@ std::vector<PaidItem> PairOldestFirst(std::vector<PendingItem>& items,
   RemovePlaces(items, [&](size_t item) { return isItemPaired[item]; });
   RemovePlaces(transactions, [&](size_t paid) { return isTaken[paid]; });
   return paired;
-}
-
-std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
-                                        std::vector<StoreTransaction>& transactions,
-                                        double matchWindow, double grantWindow, bool handleStarted,
-                                        const PaysFor& paysFor) {
-  // With clocks that drift the closest pair is a poor guide to whose payment is whose, and it is
-  // the count of grants that must come out right: as many purchases are granted as can be. The
-  // oldest purchase picks first, as its window closes first. The rest use up payments without a
-  // grant in the same order: a newer purchase that used up an older one's payment would find its
-  // own taken when it came.
-  std::vector<PendingItem> grantable;
-  std::vector<PendingItem> others;
-  for (const PendingItem& item : items) {
-    (handleStarted || item.isFromPending ? grantable : others).push_back(item);
-  }
-  const PaymentClaim claim{&grantable, std::min(grantWindow, matchWindow),
-                           grantWindow < matchWindow};
-  std::vector<PaidItem> granted = PairMost({&claim, 1}, transactions, paysFor).front();
-  grantable.insert(grantable.end(), others.begin(), others.end());
-  PairOldestFirst(grantable, transactions, matchWindow, paysFor);
-  std::erase_if(items, [&grantable](const PendingItem& item) {
-    return std::ranges::find(grantable, item) == grantable.end();
-  });
-  return granted;
 }
 
 }  // namespace BriskoSDK

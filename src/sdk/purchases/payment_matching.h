@@ -24,14 +24,18 @@ struct PaymentClaim {
   std::vector<PendingItem>* items;
   double window;
   bool isEdgeIncluded;
+  /// The item with the closest payment picks first, rather than the oldest: for purchases known to
+  /// be paid, each looking for its own payment.
+  bool isClosestFirst = false;
 };
 
-/// Pairs as many items with transactions as can be, each transaction with one item. The claims
-/// go in order, and each claim's items the oldest first (the newer on a tie): an item never takes
-/// the payment of one before it, but may move it on to another payment that item may have made, so
-/// that both are paired. Each item goes to its closest payment that allows this. Paired items
-/// leave their claims and their transactions leave `transactions`; the pairs are answered per
-/// claim, the oldest item first.
+/// Pairs as many items with transactions as can be, each transaction with one item. The claims go
+/// in order, and within a claim its items the oldest first (the newer on a tie), or those with the
+/// closest payment first where the claim says so. An item never takes the payment of one before
+/// it, but may move that one on to another payment it may have made, so that both are paired; an
+/// item not moved keeps its closest payment that allows this. Paired items leave their claims and
+/// their transactions leave `transactions`; the pairs are answered per claim, in the order its
+/// items picked.
 std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims,
                                             std::vector<platform::StoreTransaction>& transactions,
                                             const PaysFor& paysFor);
@@ -42,14 +46,5 @@ std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims
 std::vector<PaidItem> PairOldestFirst(std::vector<PendingItem>& items,
                                       std::vector<platform::StoreTransaction>& transactions,
                                       double window, const PaysFor& paysFor);
-
-/// Matches transactions to items: as many of them granted as can be (a transaction within
-/// `grantWindow` of an item that `handleStarted` or its deferral lets be granted), then the rest
-/// within `matchWindow` used up without a grant, oldest items first. Matched items leave `items`
-/// and their transactions leave `transactions`; answers the granted pairs.
-std::vector<PaidItem> MatchTransactions(std::vector<PendingItem>& items,
-                                        std::vector<platform::StoreTransaction>& transactions,
-                                        double matchWindow, double grantWindow, bool handleStarted,
-                                        const PaysFor& paysFor);
 
 }  // namespace BriskoSDK

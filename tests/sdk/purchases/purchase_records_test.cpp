@@ -36,6 +36,16 @@ class PendingPurchases : public testing::Test {
     return item;
   }
 
+  /// Waiting purchases paired as a match pairs them: as many granted as their payments allow,
+  /// within 300 s, then the rest used up within 900 s.
+  std::vector<PaidItem> Match(std::vector<PendingItem>& items,
+                              std::vector<StoreTransaction>& paid) const {
+    const PaymentClaim waiting{&items, 300, true};
+    std::vector<PaidItem> granted = PairMost({&waiting, 1}, paid, sameId).front();
+    PairOldestFirst(items, paid, 900, sameId);
+    return granted;
+  }
+
   test::TestEngine engine;
   DateTime start = WallClock::UtcNow();
   PaysFor sameId = [](const PendingItem& item, const StoreTransaction& paid) {
@@ -48,7 +58,7 @@ TEST_F(PendingPurchases, ItemsTakeTheirNearestTransactionsAndOnlyRecentOnesAreGr
                                     Started("c", 0)};
   std::vector<StoreTransaction> paid = {Paid("t1", "a", 10), Paid("t2", "a", 1990),
                                         Paid("t3", "b", 600), Paid("t4", "c", 1000)};
-  const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+  const std::vector<PaidItem> granted = Match(items, paid);
 
   // Each "a" took the transaction nearest to it, the older first; "b" was 600 s off, so it is
   // used up without a grant; "c" was too far off to match at all.
@@ -84,7 +94,7 @@ TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
     std::vector<PendingItem> items;
     for (double seconds : test.started) items.push_back(Started("a", seconds));
     std::vector<StoreTransaction> paid = {Paid("t", "a", test.paid)};
-    const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+    const std::vector<PaidItem> granted = Match(items, paid);
     ASSERT_EQ(granted.size(), test.grantedStart ? 1u : 0u) << test.what;
     if (test.grantedStart)
       EXPECT_EQ(granted[0].item, Started("a", *test.grantedStart)) << test.what;
@@ -94,7 +104,7 @@ TEST_F(PendingPurchases, APaymentGoesToTheOldestPurchaseThatItCanBeGrantedFor) {
   // Used up by the older: the newer purchase is left waiting for its own payment.
   std::vector<PendingItem> items = {Started("a", 0), Started("a", 61)};
   std::vector<StoreTransaction> late = {Paid("t", "a", 700)};
-  MatchTransactions(items, late, 900, 300, true, sameId);
+  Match(items, late);
   EXPECT_THAT(items, ElementsAre(Started("a", 61)));
 }
 
@@ -103,7 +113,7 @@ TEST_F(PendingPurchases, AsManyPurchasesAreGrantedAsTheirPaymentsAllow) {
   // one, and neither payment is used up.
   std::vector<PendingItem> items = {Started("a", 0), Started("a", 350)};
   std::vector<StoreTransaction> paid = {Paid("t1", "a", 100), Paid("t2", "a", -200)};
-  const std::vector<PaidItem> granted = MatchTransactions(items, paid, 900, 300, true, sameId);
+  const std::vector<PaidItem> granted = Match(items, paid);
   const auto grant = [](const PendingItem& item, const char* transactionId) {
     return AllOf(Field(&PaidItem::item, item),
                  Field(&PaidItem::paid, Field(&StoreTransaction::transactionId, transactionId)));

@@ -70,6 +70,15 @@ constexpr KeptSeed kKeptSeeds[] = {
     {46483, 120, 240,
      "a purchase granted on its answer took the payment closest to it, which was the only one a "
      "waiting purchase could be granted for, with the store's clock four minutes behind"},
+    {68232, 120, 240,
+     "a payment used up with an older purchase's item was the paid answer's of a newer one, and "
+     "the older one's own payment, approved later, found its item gone"},
+    {74271, 120, 240,
+     "an answer taken for another's match grant claimed, as its own, a payment dated five minutes "
+     "after it, which was a newer purchase's, and the newer one's answer granted the pack again"},
+    {87603, 120, 240,
+     "two answers were taken for others' match grants, and the older one claimed the newer one's "
+     "payment, listed a moment later"},
     {36327, 120, 240,
      "a newer purchase used up an older one's payment, closer to it, and its own payment then "
      "came too far from the older one to be granted"},
