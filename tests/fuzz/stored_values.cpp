@@ -1,7 +1,8 @@
-// Stored settings as the game and the kits read them back at launch.
+// Stored settings as the game and the kits read them back.
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "ads/app_open/app_open_ads_handler.h"
 #include "ads/counters/ads_utils.h"
@@ -10,20 +11,38 @@
 #include "base/guard.h"
 #include "base/numbers.h"
 #include "engine/scene/find.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
 #include "fraud/fraud_detector_persistence.h"
 #include "game.h"
+#include "game/core/base.h"
+#include "game/core/config.h"
 #include "game/core/player_data.h"
+#include "game/meta/seven_day.h"
+#include "game/meta/tili_update.h"
+#include "game/meta/ui.h"
 #include "harness.h"
 #include "meta/booster/coin_booster.h"
 #include "meta/meta_service.h"
 #include "sdk/analytics/event_queue.h"
 #include "sdk/config/game_variable_debug_preset.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/offers/reward_bonus_handler.h"
+#include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/iap_transaction_handler.h"
+#include "sdk/purchases/transactions_list.h"
 
 namespace fuzz {
 namespace {
+
+/// A part of the running game scene, looked for again only once it is gone. Its absence fails every
+/// input, so that no read is skipped unseen.
+template <class T>
+T& Live(const char* name) {
+  static hx::Ref<T> part;
+  if (!part) part = hx::Find<T>();
+  if (!part) throw std::logic_error(std::string("the game scene has no ") + name);
+  return *part;
+}
 
 /// The launch's reading of the kits' stored settings, step by step, on the running game.
 void ReadEventQueue() { BriskoSDK::EventQueue().LoadEventQueue(); }
@@ -58,41 +77,66 @@ void ReadFraudCase() {
 
 void ReadDebugPresets() { BriskoSDK::GameVariableDebugPreset::Initialize(); }
 
+/// The purchases that were started or granted and not yet confirmed: read, then, at the start-up
+/// check, cleared of the old ones.
+void ReadPendingPurchases() {
+  BriskoSDK::IAPPendingData pending;
+  pending.Initialize();
+  pending.CleanupOld(BriskoSDK::IAPTransactionHandler::PENDING_CLEANUP_THRESHOLD_MINUTES);
+}
+
+void ReadTransactions() { BriskoSDK::TransactionsList().Initialize(); }
+
+void ReadLastSession() {
+  Live<BriskoSDK::RewardBonusHandler>("welcome-back bonus").LastSessionTime();
+}
+
 /// The progress and possessions, which the game reads once per launch.
 void ReadPlayerData() {
   PlayerData::Load();
   PlayerData::LoadSkins();
 }
 
-/// What the scene's parts read as they start: a scene load runs them as a launch does.
-void ReloadScene() { hx::Scenes::Load(hx::Scenes::Active().index); }
+/// What the scene's parts read as they start, by the methods that their start runs, on the parts
+/// of the running scene.
+void ReadStamina() { Live<TiliUpdate>("stamina counter").ReadStored(); }
+void ReadRewardDays() { Live<M_7dayShowCheck>("daily reward check").CheckToday(); }
+void ReadRepeatingDay() { Acitivity7DayInit::IsRepeatingDayDue(); }
+
+/// The failures in a row, which a round's start reads to ease the level it builds.
+void ReadFailures() {
+  Live<Base>("game controller").PlanGrades(Config::LevelRow(PlayerData::currentLevel));
+}
+
+/// The time of the first death of a round, which the revive offer reads.
+void ReadDeathTime() { Live<UI>("game interface").ShowRevive(); }
 
 struct StoredKey {
   std::string_view name;
   bool isNumber;
-  /// How a launch reads the key. Null for one that is read only as the game runs.
+  /// How the game reads the key back. Null for one that it reads only as it runs.
   void (*read)() = nullptr;
 };
 
 /// What the game and the kits keep and read back, with texts that they parse.
-constexpr std::array<StoredKey, 30> kKeys = {{
+constexpr std::array<StoredKey, 34> kKeys = {{
     // The player's progress.
     {"currentLevel", true, &ReadPlayerData},
-    {"FailCount", true, &ReloadScene},
+    {"FailCount", true, &ReadFailures},
     {"loginDays", true, &ReadPlayerData},
-    {"currentSpirit", true, &ReloadScene},
+    {"currentSpirit", true, &ReadStamina},
     {"currentCoin", true, &ReadPlayerData},
-    {"rewardsGot", true, &ReloadScene},
+    {"rewardsGot", true, &ReadRewardDays},
     {"strShopData", false, &ReadPlayerData},
     {"strHellData", false, &ReadPlayerData},
     {"strSkin", false, &ReadPlayerData},
-    {"lastrewards", false, &ReloadScene},
+    {"lastrewards", false, &ReadRewardDays},
     {"startTime", false, &ReadPlayerData},
     {"firstTime", false, &ReadPlayerData},
     {"lastTime", false, &ReadPlayerData},
-    {"LastDieTime", false, &ReloadScene},
-    {"SignLoopDate", false, &ReloadScene},
-    {"LastSpiritAddTime", false, &ReloadScene},
+    {"LastDieTime", false, &ReadDeathTime},
+    {"SignLoopDate", false, &ReadRepeatingDay},
+    {"LastSpiritAddTime", false, &ReadStamina},
     // The kits.
     {"Analytics_EventQueue", false, &ReadEventQueue},
     {"BriskoSDK_CoinBalance", false, &ReadMetaRecords},
@@ -108,12 +152,16 @@ constexpr std::array<StoredKey, 30> kKeys = {{
     {"bk_first_launch_tracked", true},
     {"GameVariable_DebugPresetKeys", false, &ReadDebugPresets},
     {"GameVariable_DebugPresetName", false, &ReadDebugPresets},
+    {BriskoSDK::IAPPendingData::PREF_KEY, false, &ReadPendingPurchases},
+    {BriskoSDK::IAPPendingData::GRANTED_KEY, false, &ReadPendingPurchases},
+    {BriskoSDK::TransactionsList::kPrefKey, false, &ReadTransactions},
+    {BriskoSDK::RewardBonusHandler::LastSessionTimeKey, false, &ReadLastSession},
 }};
 
 }  // namespace
 
 // Pieces apart by a zero byte; a piece's first byte picks the key and the rest is its value. Each
-// key is then read as a launch reads it, on the running game, which plays a little.
+// key is then read as the game reads it, on the running game, which plays a little.
 void FeedStoredValue(std::string_view bytes) {
   Game();
   std::vector<const StoredKey*> planted;
@@ -140,9 +188,9 @@ void FeedStoredValue(std::string_view bytes) {
     for (const StoredKey* key : planted) {
       if (!key->read || std::ranges::find(done, key->read) != done.end()) continue;
       done.push_back(key->read);
-      hx::Guarded("the reading of stored settings at launch", key->read);
+      hx::Guarded("the reading of stored settings", key->read);
     }
-    Play(std::ranges::find(done, &ReloadScene) != done.end() ? 3 : 1);
+    Play(1);
   } catch (...) {
     forget();
     throw;

@@ -72,6 +72,9 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   void Revive(int layerIndex);
   /// The index of the finish layer, or 0 before a tower is built.
   int LastLayerIndex() const;
+  /// The layers per grade of a counted level on this row, eased for a player who keeps failing it
+  /// as the stored count of failures says.
+  GradeCounts PlanGrades(int row) const;
 
   /// Shows a skin on the ball and stores it as the current one. An unknown id changes nothing.
   static void UISetSkin(int skinId);

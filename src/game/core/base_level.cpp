@@ -79,11 +79,15 @@ void Base::ShowRoundScreen() {
   SetShown(ui.gameScence, true);
 }
 
-void Base::_GenerateMode1(int row, int budget) {
-  GradeCount = CountGrades(*currentdata, row, currentLevel);
-  EaseAfterFails(GradeCount, currentLevel, Stored::GetInt("FailCount"),
+GradeCounts Base::PlanGrades(int row) const {
+  GradeCounts counts = CountGrades(*currentdata, row, currentLevel);
+  EaseAfterFails(counts, currentLevel, Stored::GetInt("FailCount"),
                  Config::Variable(Config::FailBlessCount));
+  return counts;
+}
 
+void Base::_GenerateMode1(int row, int budget) {
+  GradeCount = PlanGrades(row);
   HidePlatformsObject(0);
   int placed = 0;
   for (int grade = 1; grade <= kHighestGrade; ++grade) {

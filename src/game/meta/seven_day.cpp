@@ -21,7 +21,7 @@ constexpr Color kClaimedGrey = Color::Hex(0x898989);
 
 }  // namespace
 
-void M_7dayShowCheck::OnStart() {
+void M_7dayShowCheck::CheckToday() {
   PlayerData::rewardsTimes = Stored::GetInt("rewardsTimes");
   PlayerData::lastrewards = Stored::GetString("lastrewards");
   PlayerData::rewardsGot = Stored::GetInt("rewardsGot");
@@ -87,9 +87,13 @@ void Acitivity7DayInit::ShowMarks(bool dimmed, bool claimed, bool today) {
   SetShown(Owner().FindChild("nice"), today);
 }
 
-void Acitivity7DayInit::ShowRepeatingDay() {
+bool Acitivity7DayInit::IsRepeatingDayDue() {
   const std::optional<DateTime> claimed = DateTime::Parse(Stored::GetString("SignLoopDate"));
-  const bool isDue = !claimed || *claimed < WallClock::LocalNow().Date();
+  return !claimed || *claimed < WallClock::LocalNow().Date();
+}
+
+void Acitivity7DayInit::ShowRepeatingDay() {
+  const bool isDue = IsRepeatingDayDue();
   if (isDue) ShowMarks(false, false, true);
   if (const auto button = PartOf<Image>(FindByName("7day/C/button"))) {
     button->SetColor(isDue ? kWhite : kClaimedGrey);

@@ -9,7 +9,10 @@
 /// Counts a login day, and grants its stamina, at the first scene start of each calendar day.
 class M_7dayShowCheck : public hx::Component {
  public:
-  void OnStart() override;
+  void OnStart() override { CheckToday(); }
+
+  /// Reads the stored reward days, and counts today as one if it is not counted yet.
+  void CheckToday();
 };
 
 /// The bundles that the seven-day panel shows.
@@ -38,6 +41,9 @@ class Acitivity7DayInit : public hx::Component {
   void init();
   void refreshUI() { init(); }
   int getDayNum() const;
+  /// Whether the last day, which repeats once the week is over, can be claimed today: the stored
+  /// day of its last claim is before today, or is missing or unreadable.
+  static bool IsRepeatingDayDue();
 
  private:
   void ShowMarks(bool dimmed, bool claimed, bool today);

@@ -24,6 +24,10 @@ constexpr std::string_view kNoInterval = "null";
 
 void TiliUpdate::OnStart() {
   Culture::SetCurrent({});
+  ReadStored();
+}
+
+void TiliUpdate::ReadStored() {
   ReadIntervalStart();
   if (const int stored = Stored::GetInt("currentSpirit", -1); stored != -1) {
     PlayerData::currentSpirit = stored;

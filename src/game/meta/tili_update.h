@@ -10,6 +10,8 @@ class TiliUpdate : public hx::Component {
  public:
   void OnStart() override;
   void OnFrame() override;
+  /// Takes the stamina and the start of its refill interval from the stored settings.
+  void ReadStored();
 
   hx::Ref<hx::Label> timeText, countText;
 

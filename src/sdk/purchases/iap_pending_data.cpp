@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/clock.h"
 #include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
@@ -18,6 +20,15 @@ constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
 
 void LogError(const std::string& message) { BriskoMeta::LogError("[IAPPendingData] " + message); }
 
+/// A stored file time, which must fall within the years of a `DateTime`: only the disk's damage
+/// makes one that does not, and its arithmetic would overflow.
+int64_t ReadFileTime(const char* name, int64_t ticks) {
+  if (ticks < -kFileTimeEpochTicks || ticks > DateTime::Max().ticks - kFileTimeEpochTicks) {
+    throw JsonError(fmt::format("an item's {} {} is out of range", name, ticks));
+  }
+  return ticks;
+}
+
 PendingItem ReadItem(const Json& entry) {
   if (!entry.IsObject()) throw JsonError("an item is not an object");
   const Json* id = entry.Find("id");
@@ -26,13 +37,13 @@ PendingItem ReadItem(const Json& entry) {
     throw JsonError("an item lacks its id or ticks");
   }
   const Json* fromPending = entry.Find("isFromPending");
-  const auto optionalTicks = [&entry](const char* name) -> int64_t {
+  const auto fileTime = [&entry](const char* name) -> int64_t {
     const Json* value = entry.Find(name);
-    return value && value->IsInteger() ? value->AsInteger() : 0;
+    return value && value->IsInteger() ? ReadFileTime(name, value->AsInteger()) : 0;
   };
-  return {id->AsText(), ticks->AsInteger(),
-          fromPending && fromPending->IsBool() && fromPending->AsBool(),
-          optionalTicks("answeredTicks"), optionalTicks("lenderTicks")};
+  return {id->AsText(), fileTime("ticks"),
+          fromPending && fromPending->IsBool() && fromPending->AsBool(), fileTime("answeredTicks"),
+          fileTime("lenderTicks")};
 }
 
 /// Reads a stored list. An unreadable one is logged and deleted.

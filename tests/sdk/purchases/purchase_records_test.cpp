@@ -175,7 +175,11 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   EXPECT_THAT(reread.granted, ElementsAre(PendingItem{"other", 5, false, 9, 0}));
 
   for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
-    for (const char* damaged : {"null", "{}", "[null]", "[{\"id\": 3}]", "not json"}) {
+    // Times beyond the calendar, whose arithmetic would overflow, too.
+    for (const char* damaged :
+         {"null", "{}", "[null]", "[{\"id\": 3}]", "not json",
+          R"([{"id": "a", "ticks": 9223372036854775807}])",
+          R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])"}) {
       data.Save();
       Stored::SetString(key, damaged);
       IAPPendingData loaded;
@@ -188,7 +192,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
     }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 10);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 14);
 }
 
 TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
