@@ -563,6 +563,11 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
     if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
   }
   RememberMatches(grants, consumed);
+  // An answer taken for another's grant stands only while that purchase waits: one granted or used
+  // up now had the grant's payment or its own, and the answer keeps the grant.
+  std::erase_if(lent, [this](const PendingItem& entry) {
+    return !_pendingData.FindAttempt(entry.id, entry.lenderTicks);
+  });
   answered.insert(answered.end(), lent.begin(), lent.end());
   _pendingData.granted = std::move(answered);
   _pendingData.Save();
