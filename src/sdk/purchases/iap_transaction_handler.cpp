@@ -150,11 +150,9 @@ bool IAPTransactionHandler::MayHavePaid(const PastMatch& match, int number) cons
   // however close their dates.
   const auto listed = _firstListed.find(match.paid.transactionId);
   if (listed == _firstListed.end() || listed->second < asking.askedAt) return false;
-  // Far nearer the purchase it is taken to be of, it is that one's, whatever the clocks do.
   const double seconds =
       PendingItem{asking.id, asking.startTicks}.SecondsFrom(match.paid.purchaseDate);
-  return seconds < MAX_TRANSACTION_MATCH_WINDOW &&
-         seconds <= match.item.SecondsFrom(match.paid.purchaseDate) + MAX_SECONDS_DELTA;
+  return seconds < MAX_TRANSACTION_MATCH_WINDOW;
 }
 
 std::vector<IAPTransactionHandler::PastMatch>::iterator IAPTransactionHandler::UsedUpPaymentOf(

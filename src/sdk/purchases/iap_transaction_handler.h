@@ -207,9 +207,10 @@ class IAPTransactionHandler final : public hx::Component {
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
   /// Whether the payment of `match` may be the one that the attempt `number` made: the match is
-  /// of its pack and not its own, its transaction was first listed after the attempt was asked of
-  /// the store, within the match window of the attempt's start and not more than the grant window
-  /// nearer the purchase it is taken to be of.
+  /// of its pack and not its own, and its transaction was first listed after the attempt was asked
+  /// of the store, within the match window of the attempt's start. However much nearer the other
+  /// purchase it is, the paid answer says this one paid: should its own payment be listed after
+  /// all, it is granted then.
   bool MayHavePaid(const PastMatch& match, int number) const;
   /// The match grants, each holding what may be the payment of the one before, from one that may
   /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when

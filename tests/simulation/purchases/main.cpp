@@ -82,6 +82,9 @@ constexpr KeptSeed kKeptSeeds[] = {
     {104745, 120, 240,
      "a purchase whose grant was taken for another's answer waited behind a newer purchase, which "
      "took its deferred payment, approved late; the newer one's own payment was then used up"},
+    {245744, 120, 240,
+     "a payment made just before the next purchase was asked was granted to it, as closer, and the "
+     "paid answer of the purchase that made it, five minutes off, granted the pack again"},
     {36327, 120, 240,
      "a newer purchase used up an older one's payment, closer to it, and its own payment then "
      "came too far from the older one to be granted"},
