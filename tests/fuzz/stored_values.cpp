@@ -168,6 +168,7 @@ void FeedStoredValue(std::string_view bytes) {
   for (size_t from = 0; from < bytes.size();) {
     const std::string_view piece = NextPiece(bytes, from);
     if (piece.empty()) continue;
+    // Kept seeds and cases name keys by this place: new keys go at the end of the list.
     const StoredKey& key = kKeys[static_cast<unsigned char>(piece[0]) % kKeys.size()];
     const std::string_view value = piece.substr(1);
     if (!key.isNumber) {
@@ -180,8 +181,23 @@ void FeedStoredValue(std::string_view bytes) {
     planted.push_back(&key);
   }
   if (planted.empty()) return;
+  // The readers count days and revives as a launch does; those counts go back too, so that each
+  // input plays alone and replays as it was found.
+  constexpr const char* kCounted[] = {"rewardsTimes", "ReviveCount", "FailCount"};
+  std::vector<std::optional<int>> counted;
+  for (const char* name : kCounted) {
+    counted.push_back(hx::Stored::Has(name) ? std::optional(hx::Stored::GetInt(name))
+                                            : std::nullopt);
+  }
   const auto forget = [&] {
     for (const StoredKey* key : planted) hx::Stored::Delete(key->name);
+    for (size_t index = 0; index < std::size(kCounted); ++index) {
+      if (counted[index]) {
+        hx::Stored::SetInt(kCounted[index], *counted[index]);
+      } else {
+        hx::Stored::Delete(kCounted[index]);
+      }
+    }
   };
   try {
     std::vector<void (*)()> done;

@@ -53,10 +53,17 @@ void ContentReaderUserid::Retrieve() {
   Ask();
 }
 
-void ContentReaderUserid::OnValue(const std::string& value) {
+namespace {
+
+bool IsWellFormedUserId(const std::string& value) {
   constexpr const char* kAllowed = "0123456789abcdefghijklmnopqrstuvwxyz-";
-  if (value.empty() || value.find_first_not_of(kAllowed) != std::string::npos)
-    return OnError(value);
+  return !value.empty() && value.find_first_not_of(kAllowed) == std::string::npos;
+}
+
+}  // namespace
+
+void ContentReaderUserid::OnValue(const std::string& value) {
+  if (!IsWellFormedUserId(value)) return OnError(value);
   Stored::SetString(PREFS_KEY_USERIDCONTENT, value);
   Stored::Flush();
   isTryAgain = false;
@@ -64,8 +71,11 @@ void ContentReaderUserid::OnValue(const std::string& value) {
 }
 
 void ContentReaderUserid::OnError(const std::string&) {
-  isSet = Stored::Has(PREFS_KEY_USERIDCONTENT);
-  if (isSet) identifierValue = Stored::GetString(PREFS_KEY_USERIDCONTENT);
+  // Only a checked id is ever stored: one that fails the check was damaged on the disk, and goes
+  // into no request.
+  const std::string stored = Stored::GetString(PREFS_KEY_USERIDCONTENT);
+  isSet = IsWellFormedUserId(stored);
+  if (isSet) identifierValue = stored;
   isTryAgain = isDone = true;
 }
 

@@ -57,6 +57,13 @@ TEST_F(Identifiers, TheStoredUserIdStandsInUntilALaterReturnBringsAGoodOne) {
   EXPECT_THAT(kit.Calls("identifiers.GetGaid"), SizeIs(1));
 }
 
+TEST_F(Identifiers, ADamagedStoredUserIdStandsForNone) {
+  Stored::SetString("c_userid_cached", "old-1\r\nX-Other: 1");
+  Answer("userId", "");
+  StartAndWait();
+  EXPECT_EQ(user.UserId(), "");
+}
+
 TEST_F(Identifiers, RequestsCarryTheBackendsUserIdOnceItsStatusCallHasEnded) {
   FakeBackend& backend = kit.AddBackend();
   backend.isStatusComplete = false;
