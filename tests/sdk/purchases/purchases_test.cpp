@@ -205,16 +205,15 @@ TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
   const auto second = Buy();
   kit.engine.Wait(0.1);
   // The news lists the second payment within a second of the first grant, which takes it for a
-  // repeat: the disk must still say that the pack is owed.
+  // repeat: the disk must still say that the pack is owed, its purchase waiting and its payment
+  // in the ledger.
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(0.2);
   EXPECT_EQ(handler.grants, 1);
   IAPPendingData stored;
   stored.Initialize();
   EXPECT_EQ(stored.Count(), 1);
-  TransactionsList seen;
-  seen.Initialize();
-  EXPECT_EQ(seen.Count(), 1);
+  EXPECT_EQ(PurchaseLedger::Read().payments.size(), 2u);
 
   // The next news comes after the window and grants it; its own answer then grants nothing more.
   kit.engine.Wait(1);
@@ -283,6 +282,31 @@ TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
+  CountingHandler other;
+  StartSellingAlso(other);
+  // A purchase of the other pack waits, and keeps the hour's payments in the ledger.
+  Answer("silence");
+  Buy(other.product);
+  kit.engine.Wait(1);
+  // Paid for elsewhere and listed: no purchase of this launch made it.
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
+  // Once the first one's sheet has timed out, a purchase of its pack, within its window, and
+  // never paid.
+  kit.engine.Wait(61);
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(12);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  EXPECT_EQ(other.grants, 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 2);
+}
+
 TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   // Paid 70 minutes ago, in a launch that died before it heard.
   kit.Perform("store",
@@ -331,7 +355,11 @@ TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
   // The granted pack takes its own payment and grants nothing; the pending one is granted once.
   EXPECT_EQ(handler.grants, 1);
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
-  EXPECT_THAT(Reconciler().PendingData().granted, IsEmpty());
+  // The ledger holds both purchases and both payments for the hour; the earlier build's list is
+  // read into it.
+  EXPECT_EQ(Reconciler().Ledger().settled.size(), 2u);
+  EXPECT_EQ(Reconciler().Ledger().payments.size(), 2u);
+  EXPECT_FALSE(Stored::Has("granted_iap_data"));
   EXPECT_EQ(Reconciler().Transactions().Count(), 3);
   EXPECT_TRUE(Reconciler().Transactions().Contains("GPA.0000-00001"));
   kit.engine.Wait(30);

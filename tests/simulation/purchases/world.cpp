@@ -462,10 +462,15 @@ void World::Check() {
     }
   }
   const IAPPendingData& data = Handler().PendingData();
-  if (data.Count() > _attemptsTotal || static_cast<int>(data.granted.size()) > paidTotal ||
-      Handler().Transactions().Count() > static_cast<int>(_server.transactions.size())) {
-    throw Failure(fmt::format("the stored lists grew: {} pending, {} granted, {} seen",
-                              data.Count(), data.granted.size(), Handler().Transactions().Count()));
+  const PurchaseLedger& ledger = Handler().Ledger();
+  const int transactions = static_cast<int>(_server.transactions.size());
+  if (data.Count() > _attemptsTotal ||
+      static_cast<int>(ledger.settled.size()) > _attemptsTotal + paidTotal ||
+      static_cast<int>(ledger.payments.size()) > transactions ||
+      Handler().Transactions().Count() > transactions) {
+    throw Failure(fmt::format("the stored lists grew: {} pending, {} settled, {} payments, {} seen",
+                              data.Count(), ledger.settled.size(), ledger.payments.size(),
+                              Handler().Transactions().Count()));
   }
 }
 
@@ -507,11 +512,12 @@ void World::CheckEnd(bool isFinal) {
       _report.expired += static_cast<uint64_t>(expired);
     }
   }
-  if (isFinal &&
-      (Handler().PendingData().Count() > 0 || !Handler().PendingData().granted.empty())) {
-    throw Failure(fmt::format("two hours on, {} pending and {} granted records are kept",
-                              Handler().PendingData().Count(),
-                              Handler().PendingData().granted.size()));
+  const PurchaseLedger& ledger = Handler().Ledger();
+  if (isFinal && (Handler().PendingData().Count() > 0 || !ledger.settled.empty() ||
+                  !ledger.payments.empty())) {
+    throw Failure(fmt::format("two hours on, {} pending, {} settled and {} payments are kept",
+                              Handler().PendingData().Count(), ledger.settled.size(),
+                              ledger.payments.size()));
   }
 }
 

@@ -1,0 +1,116 @@
+#include "sdk/purchases/purchase_ledger.h"
+
+#include <fmt/format.h>
+
+#include "base/json.h"
+#include "engine/storage/stored.h"
+#include "sdk/core/brisko_meta.h"
+
+namespace BriskoSDK {
+
+using namespace hx;
+
+namespace {
+
+constexpr std::string_view kStandingNames[] = {"answered", "matched", "usedUp"};
+
+Standing ReadStanding(const Json* value) {
+  for (size_t standing = 0; standing < std::size(kStandingNames); ++standing) {
+    if (value && value->IsText() && value->AsText() == kStandingNames[standing]) {
+      return static_cast<Standing>(standing);
+    }
+  }
+  throw JsonError("a purchase's standing is missing or unknown");
+}
+
+const Json& Member(const Json& object, std::string_view key) {
+  const Json* value = object.IsObject() ? object.Find(key) : nullptr;
+  if (!value) throw JsonError(fmt::format("an entry lacks its {}", key));
+  return *value;
+}
+
+ListedPayment ReadPayment(const Json& entry) {
+  const Json& id = Member(entry, "transactionId");
+  const Json& product = Member(entry, "productId");
+  const Json& date = Member(entry, "date");
+  const Json& order = Member(entry, "order");
+  if (!id.IsText() || !product.IsText() || !date.IsInteger() || !order.IsInteger()) {
+    throw JsonError("a payment's entry has a value of the wrong kind");
+  }
+  // A date out of a `DateTime`'s years is only the disk's damage, and would overflow.
+  if (date.AsInteger() < 0 || date.AsInteger() > DateTime::Max().ticks) {
+    throw JsonError(fmt::format("a payment's date {} is out of range", date.AsInteger()));
+  }
+  return {{id.AsText(), product.AsText(), DateTime{date.AsInteger(), DateTime::Zone::Utc}},
+          order.AsInteger()};
+}
+
+}  // namespace
+
+bool ListedPayment::operator==(const ListedPayment& other) const {
+  return paid.transactionId == other.paid.transactionId && paid.productId == other.paid.productId &&
+         paid.purchaseDate.ticks == other.paid.purchaseDate.ticks && order == other.order;
+}
+
+PurchaseLedger PurchaseLedger::Read() {
+  PurchaseLedger ledger;
+  const std::string text = Stored::GetString(kPrefKey);
+  if (text.empty()) {
+    // An earlier build kept only the purchases granted on the store's answer.
+    for (const PendingItem& item : IAPPendingData::ReadGrantedList()) {
+      ledger.settled.push_back({item, Standing::Answered});
+    }
+    return ledger;
+  }
+  try {
+    const Json stored = Json::Parse(text);
+    const Json& next = Member(stored, "nextOrder");
+    const Json& settled = Member(stored, "settled");
+    const Json& payments = Member(stored, "payments");
+    if (!next.IsInteger() || !settled.IsArray() || !payments.IsArray()) {
+      throw JsonError("the ledger has a value of the wrong kind");
+    }
+    ledger.nextOrder = next.AsInteger();
+    for (const Json& entry : settled.AsArray()) {
+      const Json* refused = entry.IsObject() ? entry.Find("isRefused") : nullptr;
+      ledger.settled.push_back({ReadPendingItem(Member(entry, "item")),
+                                ReadStanding(entry.Find("standing")),
+                                refused && refused->IsBool() && refused->AsBool()});
+    }
+    for (const Json& entry : payments.AsArray()) ledger.payments.push_back(ReadPayment(entry));
+    return ledger;
+  } catch (const JsonError& error) {
+    BriskoMeta::LogError(std::string("[IAPPendingData] Failed to read the purchase ledger, "
+                                     "resetting: ") +
+                         error.what());
+    Stored::Delete(kPrefKey);
+    Stored::FlushNow();
+    return {};
+  }
+}
+
+void PurchaseLedger::Write() const {
+  JsonArray settledEntries;
+  for (const SettledPurchase& purchase : settled) {
+    JsonObject entry{
+        {"item", WritePendingItem(purchase.item)},
+        {"standing", std::string(kStandingNames[static_cast<int>(purchase.standing)])}};
+    if (purchase.isRefused) entry.Set("isRefused", true);
+    settledEntries.push_back(std::move(entry));
+  }
+  JsonArray paymentEntries;
+  for (const ListedPayment& payment : payments) {
+    paymentEntries.push_back(JsonObject{{"transactionId", payment.paid.transactionId},
+                                        {"productId", payment.paid.productId},
+                                        {"date", payment.paid.purchaseDate.ToUtc().ticks},
+                                        {"order", payment.order}});
+  }
+  Stored::SetString(kPrefKey, Json(JsonObject{{"nextOrder", nextOrder},
+                                              {"settled", std::move(settledEntries)},
+                                              {"payments", std::move(paymentEntries)}})
+                                  .Dump());
+  // Read into the ledger already.
+  if (Stored::Has(IAPPendingData::GRANTED_KEY)) Stored::Delete(IAPPendingData::GRANTED_KEY);
+}
+
+}  // namespace BriskoSDK

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/store_purchases.h"
+#include "sdk/purchases/iap_pending_data.h"
+
+namespace BriskoSDK {
+
+/// What a purchase that no longer waits in the pending list is known for.
+enum class Standing {
+  /// The store answered it paid, and it was granted.
+  Answered,
+  /// Granted on a listed payment close to it, before any answer said paid.
+  Matched,
+  /// Its closest payment was too far off for a grant, and was consumed without one.
+  UsedUp,
+};
+
+/// A purchase of the last hour that left the pending list, kept so that each new list or answer
+/// pairs the whole hour's purchases with the whole hour's payments again.
+struct SettledPurchase {
+  PendingItem item;
+  Standing standing = Standing::Answered;
+  /// The store refused it after it was granted or used up: should its grant go to another
+  /// purchase, it does not wait again.
+  bool isRefused = false;
+  bool operator==(const SettledPurchase&) const = default;
+};
+
+/// A payment the store listed, with the place in the ledger's order at which it was first seen:
+/// no purchase recorded after that can have made it.
+struct ListedPayment {
+  platform::StoreTransaction paid;
+  int64_t order = 0;
+  bool operator==(const ListedPayment& other) const;
+};
+
+/// The purchases and payments of the last hour, in the stored settings under their own key.
+struct PurchaseLedger {
+  static constexpr char kPrefKey[] = "iap_ledger";
+
+  std::vector<SettledPurchase> settled;
+  std::vector<ListedPayment> payments;
+  /// The next place in the order that purchases are recorded and payments seen in.
+  int64_t nextOrder = 1;
+
+  /// Reads the stored ledger: empty when there is none, and logged and empty when it cannot be
+  /// read.
+  static PurchaseLedger Read();
+  /// Stores it, without committing.
+  void Write() const;
+  int64_t TakeOrder() { return nextOrder++; }
+  bool operator==(const PurchaseLedger&) const = default;
+};
+
+}  // namespace BriskoSDK
