@@ -84,7 +84,7 @@ void ReadPendingPurchases() {
   BriskoSDK::IAPPendingData pending;
   pending.Initialize();
   pending.CleanupOld(BriskoSDK::IAPTransactionHandler::PENDING_CLEANUP_THRESHOLD_MINUTES);
-  const BriskoSDK::PurchaseLedger ledger = BriskoSDK::PurchaseLedger::Read();
+  const BriskoSDK::PurchaseLedger ledger = BriskoSDK::PurchaseLedger::Read(pending.list);
   pending.Save(&ledger);
 }
 

@@ -45,9 +45,13 @@ PendingItem ReadPendingItem(const Json& entry) {
     return value && value->IsInteger() ? ReadFileTime(name, value->AsInteger()) : 0;
   };
   const Json* order = entry.Find("order");
+  const int64_t place = order && order->IsInteger() ? order->AsInteger() : 0;
+  if (place < 0 || place >= kMaxLedgerOrder) {
+    throw JsonError(fmt::format("an item's order {} is out of range", place));
+  }
   return {id->AsText(), fileTime("ticks"),
           fromPending && fromPending->IsBool() && fromPending->AsBool(), fileTime("answeredTicks"),
-          order && order->IsInteger() ? order->AsInteger() : 0};
+          place};
 }
 
 Json WritePendingItem(const PendingItem& item) {
@@ -59,15 +63,16 @@ Json WritePendingItem(const PendingItem& item) {
 
 namespace {
 
-/// Reads a stored list. An unreadable one is logged and deleted.
-std::vector<PendingItem> ReadList(const char* key) {
+/// Reads a stored list, each entry with `read`. An unreadable one is logged and deleted.
+template <class Read>
+auto ReadList(const char* key, const Read& read) -> std::vector<decltype(read(Json()))> {
   const std::string text = Stored::GetString(key);
   if (text.empty()) return {};
   try {
     const Json stored = Json::Parse(text);
     if (!stored.IsArray()) throw JsonError("the stored value is not a list");
-    std::vector<PendingItem> items;
-    for (const Json& entry : stored.AsArray()) items.push_back(ReadPendingItem(entry));
+    std::vector<decltype(read(Json()))> items;
+    for (const Json& entry : stored.AsArray()) items.push_back(read(entry));
     return items;
   } catch (const JsonError& error) {
     LogError(std::string("Failed to deserialize pending IAP data, resetting: ") + error.what());
@@ -93,9 +98,16 @@ double PendingItem::SecondsFrom(DateTime paid) const {
   return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
 }
 
-void IAPPendingData::Initialize() { list = ReadList(PREF_KEY); }
+void IAPPendingData::Initialize() { list = ReadList(PREF_KEY, ReadPendingItem); }
 
-std::vector<PendingItem> IAPPendingData::ReadGrantedList() { return ReadList(GRANTED_KEY); }
+std::vector<GrantedRecord> IAPPendingData::ReadGrantedList() {
+  return ReadList(GRANTED_KEY, [](const Json& entry) {
+    const Json* lender = entry.IsObject() ? entry.Find("lenderTicks") : nullptr;
+    return GrantedRecord{
+        ReadPendingItem(entry),
+        lender && lender->IsInteger() ? ReadFileTime("lenderTicks", lender->AsInteger()) : 0};
+  });
+}
 
 std::optional<PendingItem> IAPPendingData::AddPending(const std::string& id, bool isFromPending,
                                                       int64_t order) {

@@ -32,6 +32,17 @@ struct PendingItem {
   bool operator==(const PendingItem&) const = default;
 };
 
+/// Places in the ledger's order stay below this; a stored one beyond it is the disk's damage.
+inline constexpr int64_t kMaxLedgerOrder = int64_t{1} << 62;
+
+/// A record of the list of purchases granted on the store's answer that earlier builds kept.
+struct GrantedRecord {
+  PendingItem item;
+  /// The time of the purchase whose match grant its answer was taken to hold, which waits for a
+  /// payment again; 0 for none.
+  int64_t lenderTicks = 0;
+};
+
 /// Reads a stored item; throws `hx::JsonError` for one that is damaged.
 PendingItem ReadPendingItem(const hx::Json& entry);
 hx::Json WritePendingItem(const PendingItem& item);
@@ -49,7 +60,8 @@ class IAPPendingData {
   /// Reads the stored list. An unreadable one is logged and deleted.
   void Initialize();
   /// Reads the earlier builds' list of purchases granted on the store's answer, if there is one.
-  static std::vector<PendingItem> ReadGrantedList();
+  /// An unreadable one is logged and deleted.
+  static std::vector<GrantedRecord> ReadGrantedList();
   int Count() const { return static_cast<int>(list.size()); }
   /// Appends an item, at `order` in the ledger's order, and answers it; an empty id is ignored.
   /// Earlier items of the same id stay, as each of them may still be paid.

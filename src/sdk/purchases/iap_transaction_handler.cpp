@@ -38,7 +38,7 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
                                                     const Tracked* owner) {
   _transactionList.Initialize();
   _pendingData.Initialize();
-  _ledger = PurchaseLedger::Read();
+  _ledger = PurchaseLedger::Read(_pendingData.list);
   // The ledger's own place may lag a purchase recorded just before the app died.
   for (const PendingItem& item : _pendingData.list) {
     _ledger.nextOrder = std::max(_ledger.nextOrder, item.order + 1);
@@ -102,7 +102,7 @@ void IAPTransactionHandler::StartupCheck() {
   const auto cleanUp = [this] {
     const std::vector<PendingItem> expired =
         _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
-    Settle(nullptr, /*isLettingGoOfOld=*/true);
+    Settle();
     for (const PendingItem& item : expired) OnExpired.Raise(item.id);
   };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
@@ -260,6 +260,9 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   // Only a store that lists its transactions can tell which one an answer was; elsewhere the
   // answer is granted and nothing is kept.
   const bool isListed = _listener->HasPurchasesInstance();
+  if (const auto latest = _latestAttempt.find(id); number == 0 && latest != _latestAttempt.end()) {
+    number = latest->second;
+  }
   Attempt* attempt = FindAttempt(id, number);
   if (!attempt) {
     // Not begun in this run: the first purchase of the pack still waiting is taken for it.
@@ -275,19 +278,19 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     if (!isListed) return GrantNow(id);
     return RecordAnswered(paid);
   }
-  // Never asked of the store: an answer for it is someone else's.
-  if (StateOf(number) == State::NotStarted) return;
+  // Never asked of the store, an answer for it is someone else's; and a store may repeat its
+  // answer.
+  const State was = *StateOf(number);
+  if (was == State::NotStarted || was == State::Paid) return;
+  attempt->state = State::Paid;
   if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
-    // A store may repeat its answer, and a match may have granted the purchase before it came.
-    if (settled->standing == Standing::Answered) return;
-    // Known to be paid now, it claims its payment among the answered purchases; one used up
-    // without a grant is granted.
+    // Known to be paid now, it claims its payment among the answered purchases. A match may have
+    // granted it before the answer came; one used up without a grant is granted.
     const bool isGranted = settled->standing == Standing::Matched;
     *settled = {AnsweredNow(settled->item), Standing::Answered};
     Save();
     return Settle(isGranted ? nullptr : &settled->item);
   }
-  attempt->state = State::Paid;
   PendingItem paid{id, attempt->startTicks, false, 0, attempt->order};
   if (const PendingItem* pending = _pendingData.FindAttempt(id, attempt->startTicks)) {
     paid = *pending;
@@ -360,11 +363,23 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
   _transactionList.CleanUpTransactions(info);
   const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
+  // A payment that no purchase known now may have made is only marked seen: a purchase recorded
+  // later cannot have made it.
+  const auto mayBeOf = [this](const StoreTransaction& paid, const PendingItem& item) {
+    return !IsRecording(item) && PaysFor(item, paid) &&
+           item.SecondsFrom(paid.purchaseDate) < MAX_TRANSACTION_MATCH_WINDOW;
+  };
   for (const StoreTransaction& paid : found) {
     const bool isKnown = std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& known) {
       return known.paid.transactionId == paid.transactionId;
     });
-    if (!isKnown) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
+    const bool isClaimable =
+        std::ranges::any_of(_pendingData.list,
+                            [&](const PendingItem& item) { return mayBeOf(paid, item); }) ||
+        std::ranges::any_of(_ledger.settled, [&](const SettledPurchase& purchase) {
+          return mayBeOf(paid, purchase.item);
+        });
+    if (!isKnown && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
   if (!found.empty()) {
     // Marked seen in the commit that enters them into the ledger.
@@ -374,7 +389,7 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   Settle();
 }
 
-void IAPTransactionHandler::Settle(const PendingItem* answered, bool isLettingGoOfOld) {
+void IAPTransactionHandler::Settle(const PendingItem* answered) {
   using Key = std::pair<std::string, int64_t>;
   const auto keyOf = [](const PendingItem& item) { return Key{item.id, item.ticks}; };
   const std::optional<Key> answeredKey =
@@ -518,22 +533,25 @@ void IAPTransactionHandler::Settle(const PendingItem* answered, bool isLettingGo
   }
   for (const Key& key : released) unsettle(key);
 
-  // Purchases settled more than the clean-up threshold ago go with the pending ones, never before
-  // them: a payment whose purchase went would be free for one still waiting. Each takes its payment
-  // along; so do payments that only purchases gone could have made.
+  // A purchase settled long enough ago goes, with the payment it took, once no purchase still
+  // pending is older than the clean-up threshold: from then on none can claim that payment. A
+  // start-up check clears older ones first.
+  const DateTime now = WallClock::UtcNow();
+  const auto minutesSince = [&now](int64_t ticks) {
+    return (now - PendingItem{"", ticks}.Time()).TotalMinutes();
+  };
+  const bool isAnyPendingOld = std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
+    return minutesSince(item.ticks) > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  });
   std::set<std::string> freed;
-  if (isLettingGoOfOld) {
-    const DateTime now = WallClock::UtcNow();
-    std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
-      if ((now - purchase.item.Time()).TotalMinutes() <= PENDING_CLEANUP_THRESHOLD_MINUTES) {
-        return false;
-      }
-      if (const auto paid = paymentOf.find(keyOf(purchase.item)); paid != paymentOf.end()) {
-        freed.insert(paid->second);
-      }
-      return true;
-    });
-  }
+  std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
+    const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
+    if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
+    if (const auto paid = paymentOf.find(keyOf(purchase.item)); paid != paymentOf.end()) {
+      freed.insert(paid->second);
+    }
+    return true;
+  });
   int64_t oldest = std::numeric_limits<int64_t>::max();
   for (const SettledPurchase& purchase : _ledger.settled) {
     oldest = std::min(oldest, purchase.item.order);

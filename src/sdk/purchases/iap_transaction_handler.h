@@ -19,14 +19,15 @@ namespace BriskoSDK {
 /// Makes sure that every paid pack reaches the game once: it grants direct successes, and matches
 /// the store's transactions against the purchases that were started but never confirmed.
 ///
-/// The handler keeps a ledger of the last hour: every purchase (in the pending list while it
-/// waits, in the ledger once settled) and every payment the store listed, each with its place in
-/// one order, so that a payment seen before a purchase was asked of the store is never its. Each
-/// new list or answer pairs the whole hour's purchases with the whole hour's payments again, and a
-/// pack gets as many grants as that pairing owes it: a grant is never taken back, and a grant the
-/// pairing no longer owes one purchase goes to the next purchase it owes, in place of a new one.
-/// With clocks that drift, no list or answer taken alone tells whose payment is whose; the pairing
-/// of everything known does, and comes out right once the store has said everything.
+/// The handler keeps a ledger ("iap_ledger") of the last hour and a quarter: every purchase (in the
+/// pending list while it waits, in the ledger once settled) and every listed payment that one of
+/// them may have made, each with its place in one order, so that a payment seen before a purchase
+/// was asked of the store is never its. Each new list or answer pairs all those purchases with all
+/// those payments again, and a pack gets as many grants as that pairing owes it: a grant is never
+/// taken back, and a grant the pairing no longer owes one purchase goes to the next purchase it
+/// owes, in place of a new one. With clocks that drift, no list or answer taken alone tells whose
+/// payment is whose; the pairing of everything known does, and comes out right once the store has
+/// said everything. "transactions_log" holds the ids of every transaction seen, as before.
 ///
 /// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
 /// it, with one state; the stored records say what a later launch must still know:
@@ -42,17 +43,18 @@ namespace BriskoSDK {
 ///   NotStarted     its item could not reach the disk, so    nothing
 ///                  the store was never asked (`Withdraw`)
 ///   Refused        a definitive failure ("cancel", ...)     nothing
-///   Paid           the store answered paid, and it was      an "answered" purchase in the
-///                  granted, or given a grant the pairing    ledger, for the hour
-///                  no longer owed another purchase
-///   MatchGranted   the pairing gave it a payment within     a "matched" purchase in the ledger
-///                  300 s of its item, and it was granted
-///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted, refused
-///   UsedUp         the pairing left it only a payment 300   a "usedUp" purchase in the ledger
-///                  to 900 s from its item: consumed
+///   Paid           the store answered paid, and it was      an "answered" purchase in
+///                  granted, or given a grant the pairing    "iap_ledger", where the store lists
+///                  no longer owed another purchase          its transactions; else nothing
+///   MatchGranted   the pairing gave it a payment within     a "matched" purchase in
+///                  300 s of its item, and it was granted    "iap_ledger", and the payment there
+///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted, marked refused
+///   UsedUp         the pairing left it only a payment 300   a "usedUp" purchase in "iap_ledger",
+///                  to 900 s from its item: consumed         and the payment there
 ///                  without a grant
 ///   (expired)      a later launch's start-up check found    nothing
 ///                  the item older than 60 minutes
+/// Every payment a list names is in "transactions_log" from that list on.
 ///
 /// Events from each state:
 ///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older ->
@@ -66,13 +68,16 @@ namespace BriskoSDK {
 ///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
 ///                 no longer paired, its grant going to another purchase of the pack -> Pending
 ///   MatchRefused  answer paid -> Paid; no longer paired, its grant going to another -> Refused
-///   UsedUp        answer paid -> Paid; paired within 300 s -> MatchGranted; no longer paired ->
-///                 Pending
+///   UsedUp        answer paid -> Paid (granted); paired within 300 s -> MatchGranted; definitive
+///                 failure -> UsedUp, marked refused; no longer paired -> Pending, or Refused when
+///                 marked refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
 /// between its start and its answer; then as many waiting, matched and used-up purchases as can
 /// be with payments within 300 s, the oldest picking first, none taking a payment from one before
-/// it; then the waiting ones left, the oldest first, with payments within 900 s, which use them up.
+/// it; then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
+/// use them up. A settled purchase leaves the ledger 75 minutes after its start or answer, with
+/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
@@ -82,10 +87,12 @@ namespace BriskoSDK {
 ///     of a pack;
 ///   - a transaction once seen stays seen, even when a list from the store's cache leaves it out,
 ///     and it enters the ledger in the same commit that marks it seen;
-///   - a purchase whose item is not on the disk never reaches the store, and one not asked of the
-///     store yet is paid by no transaction;
-///   - the stored lists hold no more than the purchases of the last hour and the payments they may
-///     have made.
+///   - a purchase whose item is not on the disk never reaches the store; in the run that records
+///     it, one not asked of the store yet is paid by no transaction (after a kill in between, the
+///     next launch cannot tell, and lets it claim one);
+///   - the stored lists hold the purchases of the last hour and a quarter, those of a run in which
+///     a purchase older than an hour still waits for the start-up clean-up, and the payments they
+///     may have made.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;
@@ -99,6 +106,10 @@ class IAPTransactionHandler final : public hx::Component {
   static constexpr float MAX_BACKOFF_INTERVAL = 60.0f;
   static constexpr float BACKOFF_MULTIPLIER = 2.0f;
   static constexpr double REWARD_DUPLICATE_WINDOW = 1.0;
+  /// How long after its start or answer a settled purchase stays in the ledger: past the clean-up
+  /// threshold by the match window, so that no purchase still pending can claim its payment.
+  static constexpr double kSettledKeptMinutes =
+      PENDING_CLEANUP_THRESHOLD_MINUTES + MAX_TRANSACTION_MATCH_WINDOW / 60;
 
   /// Until this holds, grants and matches wait, so that none lands before the game has loaded the
   /// player's data. Empty: always.
@@ -192,9 +203,8 @@ class IAPTransactionHandler final : public hx::Component {
   void Succeeded(const std::string& id, int attempt);
   /// Pairs the ledger's purchases with its payments again and grants what the pairing owes. The
   /// purchase `answered`, when given, was just answered paid and is granted, or given a grant the
-  /// pairing no longer owes another. `isLettingGoOfOld`: the start-up check's clean-up, which lets
-  /// go of the purchases settled longer ago than the clean-up threshold.
-  void Settle(const PendingItem* answered = nullptr, bool isLettingGoOfOld = false);
+  /// pairing no longer owes another.
+  void Settle(const PendingItem* answered = nullptr);
   /// Stores the pending list and the ledger in one commit.
   void Save();
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.

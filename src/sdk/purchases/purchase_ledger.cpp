@@ -1,5 +1,7 @@
 #include "sdk/purchases/purchase_ledger.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/json.h"
@@ -41,6 +43,9 @@ ListedPayment ReadPayment(const Json& entry) {
   if (date.AsInteger() < 0 || date.AsInteger() > DateTime::Max().ticks) {
     throw JsonError(fmt::format("a payment's date {} is out of range", date.AsInteger()));
   }
+  if (order.AsInteger() < 1 || order.AsInteger() >= kMaxLedgerOrder) {
+    throw JsonError(fmt::format("a payment's order {} is out of range", order.AsInteger()));
+  }
   return {{id.AsText(), product.AsText(), DateTime{date.AsInteger(), DateTime::Zone::Utc}},
           order.AsInteger()};
 }
@@ -52,13 +57,21 @@ bool ListedPayment::operator==(const ListedPayment& other) const {
          paid.purchaseDate.ticks == other.paid.purchaseDate.ticks && order == other.order;
 }
 
-PurchaseLedger PurchaseLedger::Read() {
+PurchaseLedger PurchaseLedger::Read(std::vector<PendingItem>& pending) {
   PurchaseLedger ledger;
   const std::string text = Stored::GetString(kPrefKey);
   if (text.empty()) {
-    // An earlier build kept only the purchases granted on the store's answer.
-    for (const PendingItem& item : IAPPendingData::ReadGrantedList()) {
-      ledger.settled.push_back({item, Standing::Answered});
+    // An earlier build kept only the purchases granted on the store's answer. One whose answer
+    // was taken to hold another's match grant, while that one waits again, has no grant of its
+    // own: it waits for its own payment too. While the other has settled, it settled with it.
+    for (const auto& [item, lenderTicks] : IAPPendingData::ReadGrantedList()) {
+      if (lenderTicks == 0) {
+        ledger.settled.push_back({item, Standing::Answered});
+      } else if (std::ranges::any_of(pending, [&](const PendingItem& waiting) {
+                   return waiting.id == item.id && waiting.ticks == lenderTicks;
+                 })) {
+        pending.push_back(item);
+      }
     }
     return ledger;
   }
@@ -69,6 +82,9 @@ PurchaseLedger PurchaseLedger::Read() {
     const Json& payments = Member(stored, "payments");
     if (!next.IsInteger() || !settled.IsArray() || !payments.IsArray()) {
       throw JsonError("the ledger has a value of the wrong kind");
+    }
+    if (next.AsInteger() < 1 || next.AsInteger() >= kMaxLedgerOrder) {
+      throw JsonError(fmt::format("the ledger's next order {} is out of range", next.AsInteger()));
     }
     ledger.nextOrder = next.AsInteger();
     for (const Json& entry : settled.AsArray()) {

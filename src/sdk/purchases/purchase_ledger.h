@@ -47,9 +47,10 @@ struct PurchaseLedger {
   /// The next place in the order that purchases are recorded and payments seen in.
   int64_t nextOrder = 1;
 
-  /// Reads the stored ledger: empty when there is none, and logged and empty when it cannot be
-  /// read.
-  static PurchaseLedger Read();
+  /// Reads the stored ledger: empty when it cannot be read, which is logged. With none stored,
+  /// it is made of the earlier builds' list of purchases granted on the store's answer, some of
+  /// which then join the `pending` ones.
+  static PurchaseLedger Read(std::vector<PendingItem>& pending);
   /// Stores it, without committing.
   void Write() const;
   int64_t TakeOrder() { return nextOrder++; }

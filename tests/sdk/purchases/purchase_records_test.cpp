@@ -174,23 +174,32 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   EXPECT_TRUE(reread.list[0].isFromPending);
   EXPECT_EQ(reread.list[0].order, 4);
   EXPECT_GT(reread.list[0].ticks, int64_t{1} << 53);  // exact beyond a double's precision
-  EXPECT_EQ(PurchaseLedger::Read(), ledger);
+  std::vector<PendingItem> pending = reread.list;
+  EXPECT_EQ(PurchaseLedger::Read(pending), ledger);
+  EXPECT_EQ(pending, data.list);
 
   // An earlier build's list of purchases granted on the store's answer becomes the ledger's, and
-  // goes once the ledger is stored.
+  // goes once the ledger is stored. One whose answer was taken to hold the match grant of a
+  // purchase still waiting waits for its own payment too; one whose match grant settled goes.
   Stored::Delete(PurchaseLedger::kPrefKey);
-  Stored::SetString(IAPPendingData::GRANTED_KEY,
-                    R"([{"id": "other", "ticks": 5, "isFromPending": false, "answeredTicks": 9},)"
-                    R"( {"id": "pack", "ticks": 6, "answeredTicks": 8, "lenderTicks": 3}])");
-  const PurchaseLedger migrated = PurchaseLedger::Read();
+  Stored::SetString(
+      IAPPendingData::GRANTED_KEY,
+      fmt::format(R"([{{"id": "other", "ticks": 5, "answeredTicks": 9}},)"
+                  R"( {{"id": "pack", "ticks": 6, "answeredTicks": 8, "lenderTicks": {}}},)"
+                  R"( {{"id": "pack", "ticks": 7, "answeredTicks": 8, "lenderTicks": 3}}])",
+                  data.list[1].ticks));
+  pending = data.list;
+  const PurchaseLedger migrated = PurchaseLedger::Read(pending);
   EXPECT_THAT(migrated.settled,
-              ElementsAre(SettledPurchase{{"other", 5, false, 9, 0}, Standing::Answered},
-                          SettledPurchase{{"pack", 6, false, 8, 0}, Standing::Answered}));
+              ElementsAre(SettledPurchase{{"other", 5, false, 9, 0}, Standing::Answered}));
+  EXPECT_THAT(pending,
+              ElementsAre(data.list[0], data.list[1], PendingItem{"pack", 6, false, 8, 0}));
   data.Save(&migrated);
   EXPECT_FALSE(Stored::Has(IAPPendingData::GRANTED_KEY));
-  EXPECT_EQ(PurchaseLedger::Read(), migrated);
+  EXPECT_EQ(PurchaseLedger::Read(pending), migrated);
 
-  // Times beyond the calendar, whose arithmetic would overflow, too.
+  // Times beyond the calendar, whose arithmetic would overflow, and places beyond the ledger's
+  // order, too.
   const char* damagedLists[] = {
       "null",
       "{}",
@@ -198,18 +207,29 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       "[{\"id\": 3}]",
       "not json",
       R"([{"id": "a", "ticks": 9223372036854775807}])",
-      R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])"};
-  for (const char* damaged : damagedLists) {
-    data.Save(&ledger);
-    Stored::SetString(IAPPendingData::PREF_KEY, damaged);
-    IAPPendingData loaded;
-    loaded.Initialize();
-    // The damaged list is dropped, the ledger kept.
-    EXPECT_THAT(loaded.list, IsEmpty()) << damaged;
-    EXPECT_FALSE(Stored::Has(IAPPendingData::PREF_KEY)) << damaged;
-    EXPECT_EQ(PurchaseLedger::Read(), ledger) << damaged;
+      R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "order": 9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "lenderTicks": 9223372036854775807}])"};
+  for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
+    for (const char* damaged : damagedLists) {
+      const bool isPendingList = std::string_view(key) == IAPPendingData::PREF_KEY;
+      if (isPendingList && std::string_view(damaged).find("lender") != std::string_view::npos) {
+        continue;  // the pending list has no such field
+      }
+      data.Save(isPendingList ? &ledger : nullptr);
+      if (!isPendingList) Stored::Delete(PurchaseLedger::kPrefKey);
+      Stored::SetString(key, damaged);
+      IAPPendingData loaded;
+      loaded.Initialize();
+      pending = loaded.list;
+      const PurchaseLedger read = PurchaseLedger::Read(pending);
+      // The damaged list is dropped, the other kept.
+      EXPECT_EQ(loaded.list, isPendingList ? std::vector<PendingItem>{} : data.list) << damaged;
+      EXPECT_EQ(read, isPendingList ? ledger : PurchaseLedger{}) << damaged;
+      EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
+    }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 7);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 17);
   const char* damagedLedgers[] = {
       "[]",
       "not json",
@@ -217,17 +237,21 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       R"({"nextOrder": 1, "settled": [{"item": {"id": "a", "ticks": 1}}], "payments": []})",
       R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "order": 2}]})",
       (R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "productId": "p",)"
-       R"( "date": -1, "order": 2}]})")};
+       R"( "date": -1, "order": 2}]})"),
+      (R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "productId": "p",)"
+       R"( "date": 1, "order": 9223372036854775807}]})"),
+      R"({"nextOrder": 9223372036854775807, "settled": [], "payments": []})"};
   for (const char* damaged : damagedLedgers) {
     data.Save(&ledger);
     Stored::SetString(PurchaseLedger::kPrefKey, damaged);
-    EXPECT_EQ(PurchaseLedger::Read(), PurchaseLedger{}) << damaged;
+    pending = data.list;
+    EXPECT_EQ(PurchaseLedger::Read(pending), PurchaseLedger{}) << damaged;
     EXPECT_FALSE(Stored::Has(PurchaseLedger::kPrefKey)) << damaged;
     IAPPendingData loaded;
     loaded.Initialize();
     EXPECT_EQ(loaded.list, data.list) << damaged;
   }
-  EXPECT_EQ(engine.log.Count("Failed to read the purchase ledger, resetting"), 6);
+  EXPECT_EQ(engine.log.Count("Failed to read the purchase ledger, resetting"), 8);
 }
 
 TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {

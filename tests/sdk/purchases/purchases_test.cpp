@@ -40,6 +40,10 @@ TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
     EXPECT_FALSE(service.IsPurchaseInProgressDelayed());
   }
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  // A store that repeats its answer, later, grants nothing more.
+  Reconciler().HandlePurchaseSuccess("pack_life_small");
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 2);
 }
 
 TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
@@ -213,7 +217,8 @@ TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
   IAPPendingData stored;
   stored.Initialize();
   EXPECT_EQ(stored.Count(), 1);
-  EXPECT_EQ(PurchaseLedger::Read().payments.size(), 2u);
+  std::vector<PendingItem> pending = stored.list;
+  EXPECT_EQ(PurchaseLedger::Read(pending).payments.size(), 2u);
 
   // The next news comes after the window and grants it; its own answer then grants nothing more.
   kit.engine.Wait(1);
@@ -283,28 +288,53 @@ TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
 }
 
 TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
-  CountingHandler other;
-  StartSellingAlso(other);
-  // A purchase of the other pack waits, and keeps the hour's payments in the ledger.
+  StartSelling();
   Answer("silence");
-  Buy(other.product);
-  kit.engine.Wait(1);
-  // Paid for elsewhere and listed: no purchase of this launch made it.
+  Buy();
+  kit.engine.Wait(400);
+  // Paid for elsewhere and listed, too far from the waiting purchase for a grant: it is used up.
   kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(1);
   ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
-  // Once the first one's sheet has timed out, a purchase of its pack, within its window, and
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  // A purchase of the pack a moment later, well within a grant's window of that payment, and
   // never paid.
-  kit.engine.Wait(61);
   Answer("silence");
   Buy();
   kit.engine.Wait(12);
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(1);
   EXPECT_EQ(handler.grants, 0);
-  EXPECT_EQ(other.grants, 0);
-  EXPECT_EQ(Reconciler().PendingData().Count(), 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, AnAnsweredPurchaseOutlivesTheYoungerOnesThatCouldTakeItsPayment) {
+  // Granted on its answer 62 minutes ago, its payment not listed yet; and a purchase of the pack
+  // begun four minutes later, never paid.
+  const auto minutesAgo = [](double minutes) {
+    PendingItem item{"pack_life_small"};
+    item.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(minutes));
+    return item;
+  };
+  PendingItem answered = minutesAgo(62);
+  answered.answeredTicks = minutesAgo(61.9).ticks;
+  PurchaseLedger ledger;
+  ledger.settled = {{answered, Standing::Answered}};
+  IAPPendingData stored;
+  stored.list = {minutesAgo(58)};
+  stored.Save(&ledger);
+
+  StartSelling();
+  kit.engine.Wait(5);
+  EXPECT_EQ(Reconciler().Ledger().settled.size(), 1u);
+  // The store lists the answered one's payment only now, dated 58 minutes ago by its clock.
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 58.5}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
 TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
