@@ -390,119 +390,62 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
 }
 
 void IAPTransactionHandler::Settle(const PendingItem* answered) {
-  using Key = std::pair<std::string, int64_t>;
-  const auto keyOf = [](const PendingItem& item) { return Key{item.id, item.ticks}; };
-  const std::optional<Key> answeredKey =
-      answered ? std::optional<Key>(keyOf(*answered)) : std::nullopt;
+  const std::optional<PurchaseKey> answeredKey =
+      answered ? std::optional<PurchaseKey>(KeyOf(*answered)) : std::nullopt;
   const PurchaseLedger ledgerBefore = _ledger;
   const std::vector<PendingItem> listBefore = _pendingData.list;
 
-  // The claims, in the order they pick: the answered purchases; then, with the closer window, the
-  // granted and used-up ones and those still waiting that the store was asked for.
-  std::vector<PendingItem> answeredItems;
-  std::vector<PendingItem> claimants;
+  // The purchases waiting that the store was asked for. Unless started purchases are handled,
+  // only one the store said was deferred may be granted.
+  std::vector<PendingItem> waiting;
   std::vector<PendingItem> ungrantable;
-  std::map<Key, Standing> standingOf;
-  for (const SettledPurchase& purchase : _ledger.settled) {
-    standingOf[keyOf(purchase.item)] = purchase.standing;
-    (purchase.standing == Standing::Answered ? answeredItems : claimants).push_back(purchase.item);
-  }
   for (const PendingItem& item : _pendingData.list) {
     if (IsRecording(item)) continue;
-    // Unless started purchases are handled, only one the store said was deferred may be granted.
-    (IS_HANDLE_STARTED_TRANSACTIONS || item.isFromPending ? claimants : ungrantable)
-        .push_back(item);
+    (IS_HANDLE_STARTED_TRANSACTIONS || item.isFromPending ? waiting : ungrantable).push_back(item);
   }
-  std::vector<StoreTransaction> payments;
-  std::map<std::string, int64_t> seenAt;
-  for (const ListedPayment& payment : _ledger.payments) {
-    payments.push_back(payment.paid);
-    seenAt[payment.paid.transactionId] = payment.order;
-  }
-  const ::BriskoSDK::PaysFor paysFor{
-      this, [this, &seenAt](const PendingItem& item, const StoreTransaction& paid) {
-        return seenAt.at(paid.transactionId) > item.order && PaysFor(item, paid);
-      }};
-  const PaymentClaim claims[] = {{&answeredItems, MAX_TRANSACTION_MATCH_WINDOW, false},
-                                 {&claimants, MAX_SECONDS_DELTA, true}};
-  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, paysFor);
-  // A purchase granted already uses nothing up.
-  std::erase_if(claimants, [&](const PendingItem& item) {
-    const auto standing = standingOf.find(keyOf(item));
-    return standing != standingOf.end() && standing->second == Standing::Matched;
-  });
-  claimants.insert(claimants.end(), ungrantable.begin(), ungrantable.end());
-  const std::vector<PaidItem> consumed =
-      PairOldestFirst(claimants, payments, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
+  const LedgerPairing pairing = PairLedger(
+      _ledger, std::move(waiting), std::move(ungrantable), MAX_SECONDS_DELTA,
+      MAX_TRANSACTION_MATCH_WINDOW, [this](const PendingItem& item, const StoreTransaction& paid) {
+        return PaysFor(item, paid);
+      });
+  const std::vector<std::string> grants = GrantWhatIsOwed(pairing, answeredKey);
+  const std::vector<std::string> usedUp = UseUp(pairing);
+  LetGoOfOld(pairing);
 
-  std::map<Key, std::string> paymentOf;
-  std::set<Key> owed;
-  std::set<Key> usedUp;
-  for (const std::vector<PaidItem>& claim : paired) {
-    for (const PaidItem& pair : claim) paymentOf[keyOf(pair.item)] = pair.paid.transactionId;
-  }
-  for (const PaidItem& pair : paired[1]) owed.insert(keyOf(pair.item));
-  for (const PaidItem& pair : consumed) {
-    paymentOf[keyOf(pair.item)] = pair.paid.transactionId;
-    usedUp.insert(keyOf(pair.item));
-  }
+  // The records are settled before the grants; the frame's save holds both.
+  if (_ledger != ledgerBefore || _pendingData.list != listBefore) Save();
+  for (const std::string& id : usedUp) OnUsedUpWithoutGrant.Raise(id);
+  for (const std::string& id : grants) GrantNow(id);
+}
 
+std::vector<std::string> IAPTransactionHandler::GrantWhatIsOwed(
+    const LedgerPairing& pairing, const std::optional<PurchaseKey>& answered) {
   // Per pack, the purchases granted that the pairing no longer owes, and those it owes that were
   // not granted, the one just answered first.
-  std::map<std::string, std::vector<Key>> handedBack;
-  std::map<std::string, std::vector<Key>> gained;
+  std::map<std::string, std::vector<PurchaseKey>> handedBack;
+  std::map<std::string, std::vector<PurchaseKey>> gained;
   for (const SettledPurchase& purchase : _ledger.settled) {
-    const Key key = keyOf(purchase.item);
-    if (purchase.standing == Standing::Matched && !owed.contains(key)) {
+    const PurchaseKey key = KeyOf(purchase.item);
+    if (purchase.standing == Standing::Matched && !pairing.IsOwed(key)) {
       handedBack[key.first].push_back(key);
     }
   }
-  if (answeredKey) gained[answeredKey->first].push_back(*answeredKey);
-  for (const PaidItem& pair : paired[1]) {
-    const auto standing = standingOf.find(keyOf(pair.item));
-    if (standing == standingOf.end() || standing->second != Standing::Matched) {
-      gained[pair.item.id].push_back(keyOf(pair.item));
-    }
+  if (answered) gained[answered->first].push_back(*answered);
+  for (const PendingItem& item : pairing.owed) {
+    const SettledPurchase* settled = FindSettled(item.id, item.ticks);
+    if (!settled || settled->standing != Standing::Matched) gained[item.id].push_back(KeyOf(item));
   }
 
-  const auto settle = [this, &keyOf](const Key& key, Standing standing) {
-    if (SettledPurchase* settled = FindSettled(key.first, key.second)) {
-      settled->standing = standing;
-      return;
-    }
-    const auto waiting = std::ranges::find_if(
-        _pendingData.list, [&](const PendingItem& item) { return keyOf(item) == key; });
-    if (waiting == _pendingData.list.end()) return;
-    _ledger.settled.push_back({*waiting, standing});
-    _pendingData.list.erase(waiting);
-  };
-  // A purchase the pairing no longer gives a payment waits for its own again, unless the store
-  // refused it.
-  const auto unsettle = [this](const Key& key) {
-    SettledPurchase* settled = FindSettled(key.first, key.second);
-    if (!settled) return;
-    Attempt* owner = OwnerOf(settled->item);
-    if (owner) owner->state = settled->isRefused ? State::Refused : State::Pending;
-    const SettledPurchase gone = *settled;
-    if (!gone.isRefused) {
-      PendingItem item = gone.item;
-      item.answeredTicks = 0;
-      _pendingData.list.push_back(item);
-    }
-    std::erase(_ledger.settled, gone);
-  };
-
   std::vector<std::string> grants;
-  bool isHeldBack = false;
   for (const auto& [id, keys] : gained) {
-    std::vector<Key>& lost = handedBack[id];
-    for (const Key& key : keys) {
-      const bool isAnswer = answeredKey && key == *answeredKey;
+    std::vector<PurchaseKey>& lost = handedBack[id];
+    for (const PurchaseKey& key : keys) {
+      const bool isAnswer = answered && key == *answered;
       if (!lost.empty()) {
         // The grant the pairing no longer owes one purchase is this one's: nothing new.
-        unsettle(lost.front());
+        Unsettle(lost.front());
         lost.erase(lost.begin());
-        if (!isAnswer) settle(key, Standing::Matched);
+        if (!isAnswer) MoveToSettled(key, Standing::Matched);
         continue;
       }
       if (isAnswer) {
@@ -511,28 +454,63 @@ void IAPTransactionHandler::Settle(const PendingItem* answered) {
       }
       // A grant that the duplicate window would take for a repeat waits for a later settling.
       if (IsRepeat(id) || std::ranges::find(grants, id) != grants.end()) {
-        isHeldBack = true;
+        if (!_settleDueAt) _settleDueAt = Time::Real() + REWARD_DUPLICATE_WINDOW;
         continue;
       }
-      settle(key, Standing::Matched);
+      MoveToSettled(key, Standing::Matched);
       grants.push_back(id);
     }
   }
+  return grants;
+}
+
+std::vector<std::string> IAPTransactionHandler::UseUp(const LedgerPairing& pairing) {
   std::vector<std::string> usedUpNow;
-  for (const Key& key : usedUp) {
-    if (standingOf.contains(key)) continue;
-    settle(key, Standing::UsedUp);
+  for (const PurchaseKey& key : pairing.usedUp) {
+    if (FindSettled(key.first, key.second)) continue;
+    MoveToSettled(key, Standing::UsedUp);
     usedUpNow.push_back(key.first);
   }
-  std::vector<Key> released;
+  std::vector<PurchaseKey> released;
   for (const SettledPurchase& purchase : _ledger.settled) {
-    const Key key = keyOf(purchase.item);
-    if (purchase.standing == Standing::UsedUp && !usedUp.contains(key) && !owed.contains(key)) {
+    const PurchaseKey key = KeyOf(purchase.item);
+    if (purchase.standing == Standing::UsedUp && !pairing.usedUp.contains(key) &&
+        !pairing.IsOwed(key)) {
       released.push_back(key);
     }
   }
-  for (const Key& key : released) unsettle(key);
+  for (const PurchaseKey& key : released) Unsettle(key);
+  return usedUpNow;
+}
 
+void IAPTransactionHandler::MoveToSettled(const PurchaseKey& key, Standing standing) {
+  if (SettledPurchase* settled = FindSettled(key.first, key.second)) {
+    settled->standing = standing;
+    return;
+  }
+  const auto waiting = std::ranges::find_if(
+      _pendingData.list, [&key](const PendingItem& item) { return KeyOf(item) == key; });
+  if (waiting == _pendingData.list.end()) return;
+  _ledger.settled.push_back({*waiting, standing});
+  _pendingData.list.erase(waiting);
+}
+
+void IAPTransactionHandler::Unsettle(const PurchaseKey& key) {
+  const SettledPurchase* settled = FindSettled(key.first, key.second);
+  if (!settled) return;
+  const SettledPurchase gone = *settled;
+  if (Attempt* owner = OwnerOf(gone.item)) {
+    owner->state = gone.isRefused ? State::Refused : State::Pending;
+  }
+  if (!gone.isRefused) {
+    PendingItem item = gone.item;
+    item.answeredTicks = 0;
+    _pendingData.list.push_back(item);
+  }
+  std::erase(_ledger.settled, gone);
+}
+
+void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
   // A purchase settled long enough ago goes, with the payment it took, once no purchase still
   // pending is older than the clean-up threshold: from then on none can claim that payment. A
   // start-up check clears older ones first.
@@ -547,11 +525,13 @@ void IAPTransactionHandler::Settle(const PendingItem* answered) {
   std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
     const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
     if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
-    if (const auto paid = paymentOf.find(keyOf(purchase.item)); paid != paymentOf.end()) {
+    if (const auto paid = pairing.paymentOf.find(KeyOf(purchase.item));
+        paid != pairing.paymentOf.end()) {
       freed.insert(paid->second);
     }
     return true;
   });
+  // So do the payments that only purchases gone could have made.
   int64_t oldest = std::numeric_limits<int64_t>::max();
   for (const SettledPurchase& purchase : _ledger.settled) {
     oldest = std::min(oldest, purchase.item.order);
@@ -560,12 +540,6 @@ void IAPTransactionHandler::Settle(const PendingItem* answered) {
   std::erase_if(_ledger.payments, [&](const ListedPayment& payment) {
     return freed.contains(payment.paid.transactionId) || payment.order < oldest;
   });
-
-  // The records are settled before the grants; the frame's save holds both.
-  if (_ledger != ledgerBefore || _pendingData.list != listBefore) Save();
-  for (const std::string& id : usedUpNow) OnUsedUpWithoutGrant.Raise(id);
-  for (const std::string& id : grants) GrantNow(id);
-  if (isHeldBack && !_settleDueAt) _settleDueAt = Time::Real() + REWARD_DUPLICATE_WINDOW;
 }
 
 void IAPTransactionHandler::ResetPollingState() {

@@ -205,6 +205,21 @@ class IAPTransactionHandler final : public hx::Component {
   /// purchase `answered`, when given, was just answered paid and is granted, or given a grant the
   /// pairing no longer owes another.
   void Settle(const PendingItem* answered = nullptr);
+  /// Grants per pack what `pairing` owes beyond the grants given, `answered` first, handing each
+  /// grant the pairing no longer owes on in place of a new one; answers the ids to grant now.
+  std::vector<std::string> GrantWhatIsOwed(const LedgerPairing& pairing,
+                                           const std::optional<PurchaseKey>& answered);
+  /// Settles the waiting purchases whose payments `pairing` uses up, and lets the used-up ones it
+  /// no longer pairs wait again; answers the ids of those used up now.
+  std::vector<std::string> UseUp(const LedgerPairing& pairing);
+  /// Moves the purchase to the ledger's settled ones, or gives a settled one this standing.
+  void MoveToSettled(const PurchaseKey& key, Standing standing);
+  /// A settled purchase that the pairing no longer gives a payment waits for its own again,
+  /// unless the store refused it.
+  void Unsettle(const PurchaseKey& key);
+  /// Lets go of the settled purchases no purchase still pending could take the payments of, and
+  /// of the payments that no purchase left may have made.
+  void LetGoOfOld(const LedgerPairing& pairing);
   /// Stores the pending list and the ledger in one commit.
   void Save();
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.

@@ -129,4 +129,48 @@ void PurchaseLedger::Write() const {
   if (Stored::Has(IAPPendingData::GRANTED_KEY)) Stored::Delete(IAPPendingData::GRANTED_KEY);
 }
 
+bool LedgerPairing::IsOwed(const PurchaseKey& key) const {
+  return std::ranges::any_of(owed, [&key](const PendingItem& item) { return KeyOf(item) == key; });
+}
+
+LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
+                         std::vector<PendingItem> ungrantable, double grantWindow,
+                         double matchWindow, const PaysFor& paysFor) {
+  std::vector<PendingItem> answered;
+  std::set<PurchaseKey> granted;
+  for (const SettledPurchase& purchase : ledger.settled) {
+    (purchase.standing == Standing::Answered ? answered : waiting).push_back(purchase.item);
+    if (purchase.standing == Standing::Matched) granted.insert(KeyOf(purchase.item));
+  }
+  std::vector<platform::StoreTransaction> payments;
+  std::map<std::string, int64_t> seenAt;
+  for (const ListedPayment& payment : ledger.payments) {
+    payments.push_back(payment.paid);
+    seenAt[payment.paid.transactionId] = payment.order;
+  }
+  const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
+  };
+  const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
+  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
+  // A purchase granted already uses nothing up.
+  std::erase_if(waiting,
+                [&granted](const PendingItem& item) { return granted.contains(KeyOf(item)); });
+  waiting.insert(waiting.end(), ungrantable.begin(), ungrantable.end());
+  const std::vector<PaidItem> consumed =
+      PairOldestFirst(waiting, payments, matchWindow, isSeenAfter);
+
+  LedgerPairing pairing;
+  for (const std::vector<PaidItem>& claim : paired) {
+    for (const PaidItem& pair : claim)
+      pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
+  }
+  for (const PaidItem& pair : paired[1]) pairing.owed.push_back(pair.item);
+  for (const PaidItem& pair : consumed) {
+    pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
+    pairing.usedUp.insert(KeyOf(pair.item));
+  }
+  return pairing;
+}
+
 }  // namespace BriskoSDK

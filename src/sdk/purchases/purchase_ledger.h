@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store_purchases.h"
 #include "sdk/purchases/iap_pending_data.h"
+#include "sdk/purchases/payment_matching.h"
 
 namespace BriskoSDK {
 
@@ -56,5 +60,31 @@ struct PurchaseLedger {
   int64_t TakeOrder() { return nextOrder++; }
   bool operator==(const PurchaseLedger&) const = default;
 };
+
+/// A purchase by its pack and its start, which no two purchases share.
+using PurchaseKey = std::pair<std::string, int64_t>;
+inline PurchaseKey KeyOf(const PendingItem& item) { return {item.id, item.ticks}; }
+
+/// How the ledger's purchases pair with its payments.
+struct LedgerPairing {
+  /// The purchases other than the answered ones paired within the grant window, in the order
+  /// they picked: the pairing owes each a grant.
+  std::vector<PendingItem> owed;
+  /// Those paired only within the match window, which uses their payments up.
+  std::set<PurchaseKey> usedUp;
+  /// Every purchase paired, with its payment's transaction id.
+  std::map<PurchaseKey, std::string> paymentOf;
+
+  bool IsOwed(const PurchaseKey& key) const;
+};
+
+/// Pairs the ledger's purchases and the `waiting` ones with the ledger's payments, each purchase
+/// only with a payment seen after its place in the order: first the answered purchases, within
+/// `matchWindow` of the time between their start and answer; then as many of the others and the
+/// waiting ones as can be within `grantWindow`, the oldest picking first; then, the oldest first,
+/// the waiting, used-up and `ungrantable` ones left within `matchWindow`.
+LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
+                         std::vector<PendingItem> ungrantable, double grantWindow,
+                         double matchWindow, const PaysFor& paysFor);
 
 }  // namespace BriskoSDK
