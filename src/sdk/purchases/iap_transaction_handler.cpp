@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
+#include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
 #include "sdk/purchases/payment_matching.h"
 
@@ -38,7 +39,10 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
                                                     const Tracked* owner) {
   _transactionList.Initialize();
   _pendingData.Initialize();
+  const bool isFromEarlierBuild = Stored::Has(IAPPendingData::GRANTED_KEY);
   _ledger = PurchaseLedger::Read(_pendingData.list);
+  // What was read into the ledger is stored at once, so that it is read only once.
+  if (isFromEarlierBuild) Save();
   // The ledger's own place may lag a purchase recorded just before the app died.
   for (const PendingItem& item : _pendingData.list) {
     _ledger.nextOrder = std::max(_ledger.nextOrder, item.order + 1);
@@ -103,7 +107,7 @@ void IAPTransactionHandler::StartupCheck() {
     const std::vector<PendingItem> expired =
         _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
     Settle();
-    for (const PendingItem& item : expired) OnExpired.Raise(item.id);
+    for (const PendingItem& item : expired) OnExpired.Raise(item);
   };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
@@ -363,22 +367,24 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
   _transactionList.CleanUpTransactions(info);
   const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
-  // A payment that no purchase known now may have made is only marked seen: a purchase recorded
-  // later cannot have made it.
+  // A payment dated more than the match window before every purchase of its pack known now is
+  // only marked seen: none of them, and no purchase recorded later, can have made it. A purchase
+  // still on the store's sheet, or refused and perhaps paid after all, may take it once answered.
+  std::vector<PendingItem> known = _pendingData.list;
+  for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
+  for (const auto& [number, attempt] : _attempts) {
+    if (attempt.state == State::Refused) known.push_back({attempt.id, attempt.startTicks});
+  }
   const auto mayBeOf = [this](const StoreTransaction& paid, const PendingItem& item) {
     return !IsRecording(item) && PaysFor(item, paid) &&
-           item.SecondsFrom(paid.purchaseDate) < MAX_TRANSACTION_MATCH_WINDOW;
+           (paid.purchaseDate - item.Time()).TotalSeconds() > -MAX_TRANSACTION_MATCH_WINDOW;
   };
   for (const StoreTransaction& paid : found) {
-    const bool isKnown = std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& known) {
-      return known.paid.transactionId == paid.transactionId;
+    const bool isKnown = std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& entry) {
+      return entry.paid.transactionId == paid.transactionId;
     });
     const bool isClaimable =
-        std::ranges::any_of(_pendingData.list,
-                            [&](const PendingItem& item) { return mayBeOf(paid, item); }) ||
-        std::ranges::any_of(_ledger.settled, [&](const SettledPurchase& purchase) {
-          return mayBeOf(paid, purchase.item);
-        });
+        std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); });
     if (!isKnown && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
   if (!found.empty()) {

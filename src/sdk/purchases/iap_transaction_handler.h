@@ -19,7 +19,7 @@ namespace BriskoSDK {
 /// Makes sure that every paid pack reaches the game once: it grants direct successes, and matches
 /// the store's transactions against the purchases that were started but never confirmed.
 ///
-/// The handler keeps a ledger ("iap_ledger") of the last hour and a quarter: every purchase (in the
+/// The handler keeps a ledger ("iap_ledger") of the last hour and a half: every purchase (in the
 /// pending list while it waits, in the ledger once settled) and every listed payment that one of
 /// them may have made, each with its place in one order, so that a payment seen before a purchase
 /// was asked of the store is never its. Each new list or answer pairs all those purchases with all
@@ -76,7 +76,7 @@ namespace BriskoSDK {
 /// between its start and its answer; then as many waiting, matched and used-up purchases as can
 /// be with payments within 300 s, the oldest picking first, none taking a payment from one before
 /// it; then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
-/// use them up. A settled purchase leaves the ledger 75 minutes after its start or answer, with
+/// use them up. A settled purchase leaves the ledger 90 minutes after its start or answer, with
 /// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up.
 ///
 /// What holds after every step, across kills and however the answers interleave:
@@ -90,7 +90,7 @@ namespace BriskoSDK {
 ///   - a purchase whose item is not on the disk never reaches the store; in the run that records
 ///     it, one not asked of the store yet is paid by no transaction (after a kill in between, the
 ///     next launch cannot tell, and lets it claim one);
-///   - the stored lists hold the purchases of the last hour and a quarter, those of a run in which
+///   - the stored lists hold the purchases of the last hour and a half, those of a run in which
 ///     a purchase older than an hour still waits for the start-up clean-up, and the payments they
 ///     may have made.
 class IAPTransactionHandler final : public hx::Component {
@@ -107,9 +107,10 @@ class IAPTransactionHandler final : public hx::Component {
   static constexpr float BACKOFF_MULTIPLIER = 2.0f;
   static constexpr double REWARD_DUPLICATE_WINDOW = 1.0;
   /// How long after its start or answer a settled purchase stays in the ledger: past the clean-up
-  /// threshold by the match window, so that no purchase still pending can claim its payment.
+  /// threshold by twice the match window, as its payment may be dated a window after the answer,
+  /// so that no purchase still pending can claim that payment.
   static constexpr double kSettledKeptMinutes =
-      PENDING_CLEANUP_THRESHOLD_MINUTES + MAX_TRANSACTION_MATCH_WINDOW / 60;
+      PENDING_CLEANUP_THRESHOLD_MINUTES + 2 * MAX_TRANSACTION_MATCH_WINDOW / 60;
 
   /// Until this holds, grants and matches wait, so that none lands before the game has loaded the
   /// player's data. Empty: always.
@@ -157,7 +158,7 @@ class IAPTransactionHandler final : public hx::Component {
   /// A listed transaction used a pending purchase up without a grant, its pack's id given.
   hx::Event<const std::string&> OnUsedUpWithoutGrant;
   /// A pending purchase was dropped, older than the clean-up threshold.
-  hx::Event<const std::string&> OnExpired;
+  hx::Event<const PendingItem&> OnExpired;
 
   /// The state of a purchase begun in this run; none for one this run does not know.
   std::optional<State> StateOf(int attempt) const;

@@ -63,13 +63,19 @@ PurchaseLedger PurchaseLedger::Read(std::vector<PendingItem>& pending) {
   if (text.empty()) {
     // An earlier build kept only the purchases granted on the store's answer. One whose answer
     // was taken to hold another's match grant, while that one waits again, has no grant of its
-    // own: it waits for its own payment too. While the other has settled, it settled with it.
+    // own: it waits for its own payment too. Once the other has settled, it settled with it.
     for (const auto& [item, lenderTicks] : IAPPendingData::ReadGrantedList()) {
       if (lenderTicks == 0) {
         ledger.settled.push_back({item, Standing::Answered});
-      } else if (std::ranges::any_of(pending, [&](const PendingItem& waiting) {
-                   return waiting.id == item.id && waiting.ticks == lenderTicks;
-                 })) {
+        continue;
+      }
+      const auto isPending = [&pending](const std::string& id, int64_t ticks) {
+        return std::ranges::any_of(pending, [&](const PendingItem& waiting) {
+          return waiting.id == id && waiting.ticks == ticks;
+        });
+      };
+      // Read in an earlier launch that died before the ledger was stored, it is pending already.
+      if (isPending(item.id, lenderTicks) && !isPending(item.id, item.ticks)) {
         pending.push_back(item);
       }
     }

@@ -194,6 +194,10 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
               ElementsAre(SettledPurchase{{"other", 5, false, 9, 0}, Standing::Answered}));
   EXPECT_THAT(pending,
               ElementsAre(data.list[0], data.list[1], PendingItem{"pack", 6, false, 8, 0}));
+  // Read again by a launch that died before the ledger was stored, it does not wait twice.
+  std::vector<PendingItem> again = pending;
+  EXPECT_EQ(PurchaseLedger::Read(again), migrated);
+  EXPECT_EQ(again, pending);
   data.Save(&migrated);
   EXPECT_FALSE(Stored::Has(IAPPendingData::GRANTED_KEY));
   EXPECT_EQ(PurchaseLedger::Read(pending), migrated);

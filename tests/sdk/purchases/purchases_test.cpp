@@ -309,6 +309,29 @@ TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
+TEST_F(Store, APaymentListedBeforeItsLateAnswerIsKeptForIt) {
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1000);
+  // Paid only now, long after the sheet came up, and listed before the store's answer: too far
+  // from the purchase for a match, but its own.
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  Reconciler().HandlePurchaseSuccess("pack_life_small");
+  EXPECT_EQ(handler.grants, 1);
+  // The next purchase's answer is lost, and its payment listed: it is that one's, not the first.
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 2);
+}
+
 TEST_F(Store, AnAnsweredPurchaseOutlivesTheYoungerOnesThatCouldTakeItsPayment) {
   // Granted on its answer 62 minutes ago, its payment not listed yet; and a purchase of the pack
   // begun four minutes later, never paid.
