@@ -10,7 +10,6 @@
 #include "engine/scene/time.h"
 #include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
-#include "sdk/purchases/payment_matching.h"
 
 namespace BriskoSDK {
 
@@ -41,12 +40,12 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
   _pendingData.Initialize();
   const bool isFromEarlierBuild = Stored::Has(IAPPendingData::GRANTED_KEY);
   _ledger = PurchaseLedger::Read(_pendingData.list);
-  // What was read into the ledger is stored at once, so that it is read only once.
-  if (isFromEarlierBuild) Save();
   // The ledger's own place may lag a purchase recorded just before the app died.
   for (const PendingItem& item : _pendingData.list) {
     _ledger.nextOrder = std::max(_ledger.nextOrder, item.order + 1);
   }
+  // What was read into the ledger is stored at once, so that it is read only once.
+  if (isFromEarlierBuild) Save();
   for (IIAPHandler* handler : handlers) {
     const Ref<BriskoIAPProduct> product = handler ? handler->Product() : nullptr;
     if (!product) {
