@@ -29,6 +29,7 @@
 #include "sdk/offers/reward_bonus_handler.h"
 #include "sdk/purchases/iap_pending_data.h"
 #include "sdk/purchases/iap_transaction_handler.h"
+#include "sdk/purchases/purchase_ledger.h"
 #include "sdk/purchases/transactions_list.h"
 
 namespace fuzz {
@@ -83,6 +84,8 @@ void ReadPendingPurchases() {
   BriskoSDK::IAPPendingData pending;
   pending.Initialize();
   pending.CleanupOld(BriskoSDK::IAPTransactionHandler::PENDING_CLEANUP_THRESHOLD_MINUTES);
+  const BriskoSDK::PurchaseLedger ledger = BriskoSDK::PurchaseLedger::Read(pending.list);
+  pending.Save(&ledger);
 }
 
 void ReadTransactions() { BriskoSDK::TransactionsList().Initialize(); }
@@ -119,7 +122,7 @@ struct StoredKey {
 };
 
 /// What the game and the kits keep and read back, with texts that they parse.
-constexpr std::array<StoredKey, 34> kKeys = {{
+constexpr std::array<StoredKey, 35> kKeys = {{
     // The player's progress.
     {"currentLevel", true, &ReadPlayerData},
     {"FailCount", true, &ReadFailures},
@@ -156,6 +159,7 @@ constexpr std::array<StoredKey, 34> kKeys = {{
     {BriskoSDK::IAPPendingData::GRANTED_KEY, false, &ReadPendingPurchases},
     {BriskoSDK::TransactionsList::kPrefKey, false, &ReadTransactions},
     {BriskoSDK::RewardBonusHandler::LastSessionTimeKey, false, &ReadLastSession},
+    {BriskoSDK::PurchaseLedger::kPrefKey, false, &ReadPendingPurchases},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
+#include "sdk/purchases/purchase_ledger.h"
 
 namespace BriskoSDK {
 
@@ -29,7 +30,9 @@ int64_t ReadFileTime(const char* name, int64_t ticks) {
   return ticks;
 }
 
-PendingItem ReadItem(const Json& entry) {
+}  // namespace
+
+PendingItem ReadPendingItem(const Json& entry) {
   if (!entry.IsObject()) throw JsonError("an item is not an object");
   const Json* id = entry.Find("id");
   const Json* ticks = entry.Find("ticks");
@@ -41,20 +44,35 @@ PendingItem ReadItem(const Json& entry) {
     const Json* value = entry.Find(name);
     return value && value->IsInteger() ? ReadFileTime(name, value->AsInteger()) : 0;
   };
+  const Json* order = entry.Find("order");
+  const int64_t place = order && order->IsInteger() ? order->AsInteger() : 0;
+  if (place < 0 || place >= kMaxLedgerOrder) {
+    throw JsonError(fmt::format("an item's order {} is out of range", place));
+  }
   return {id->AsText(), fileTime("ticks"),
           fromPending && fromPending->IsBool() && fromPending->AsBool(), fileTime("answeredTicks"),
-          fileTime("lenderTicks")};
+          place};
 }
 
-/// Reads a stored list. An unreadable one is logged and deleted.
-std::vector<PendingItem> ReadList(const char* key) {
+Json WritePendingItem(const PendingItem& item) {
+  JsonObject entry{{"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}};
+  if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
+  if (item.order != 0) entry.Set("order", item.order);
+  return entry;
+}
+
+namespace {
+
+/// Reads a stored list, each entry with `read`. An unreadable one is logged and deleted.
+template <class Read>
+auto ReadList(const char* key, const Read& read) -> std::vector<decltype(read(Json()))> {
   const std::string text = Stored::GetString(key);
   if (text.empty()) return {};
   try {
     const Json stored = Json::Parse(text);
     if (!stored.IsArray()) throw JsonError("the stored value is not a list");
-    std::vector<PendingItem> items;
-    for (const Json& entry : stored.AsArray()) items.push_back(ReadItem(entry));
+    std::vector<decltype(read(Json()))> items;
+    for (const Json& entry : stored.AsArray()) items.push_back(read(entry));
     return items;
   } catch (const JsonError& error) {
     LogError(std::string("Failed to deserialize pending IAP data, resetting: ") + error.what());
@@ -80,14 +98,21 @@ double PendingItem::SecondsFrom(DateTime paid) const {
   return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
 }
 
-void IAPPendingData::Initialize() {
-  list = ReadList(PREF_KEY);
-  granted = ReadList(GRANTED_KEY);
+void IAPPendingData::Initialize() { list = ReadList(PREF_KEY, ReadPendingItem); }
+
+std::vector<GrantedRecord> IAPPendingData::ReadGrantedList() {
+  return ReadList(GRANTED_KEY, [](const Json& entry) {
+    const Json* lender = entry.IsObject() ? entry.Find("lenderTicks") : nullptr;
+    return GrantedRecord{
+        ReadPendingItem(entry),
+        lender && lender->IsInteger() ? ReadFileTime("lenderTicks", lender->AsInteger()) : 0};
+  });
 }
 
-std::optional<PendingItem> IAPPendingData::AddPending(const std::string& id, bool isFromPending) {
+std::optional<PendingItem> IAPPendingData::AddPending(const std::string& id, bool isFromPending,
+                                                      int64_t order) {
   if (id.empty()) return std::nullopt;
-  PendingItem item{id, 0, isFromPending};
+  PendingItem item{id, 0, isFromPending, 0, order};
   item.SetTime(WallClock::UtcNow());
   list.push_back(item);
   Save();
@@ -123,24 +148,15 @@ std::vector<PendingItem> IAPPendingData::CleanupOld(double thresholdMinutes) {
   };
   std::vector<PendingItem> expired;
   std::ranges::copy_if(list, std::back_inserter(expired), isOld);
-  if (std::erase_if(list, isOld) + std::erase_if(granted, isOld) > 0) Save();
+  if (std::erase_if(list, isOld) > 0) Save();
   return expired;
 }
 
-void IAPPendingData::Save() const {
-  const auto write = [](const char* key, const std::vector<PendingItem>& items) {
-    JsonArray entries;
-    for (const PendingItem& item : items) {
-      JsonObject entry{
-          {"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}};
-      if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
-      if (item.lenderTicks != 0) entry.Set("lenderTicks", item.lenderTicks);
-      entries.push_back(std::move(entry));
-    }
-    Stored::SetString(key, Json(std::move(entries)).Dump());
-  };
-  write(PREF_KEY, list);
-  if (!granted.empty() || Stored::Has(GRANTED_KEY)) write(GRANTED_KEY, granted);
+void IAPPendingData::Save(const PurchaseLedger* ledger) const {
+  JsonArray entries;
+  for (const PendingItem& item : list) entries.push_back(WritePendingItem(item));
+  Stored::SetString(PREF_KEY, Json(std::move(entries)).Dump());
+  if (ledger) ledger->Write();
   Stored::FlushNow();
 }
 

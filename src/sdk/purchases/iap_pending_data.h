@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/json.h"
 
 namespace BriskoSDK {
 
@@ -20,11 +21,9 @@ struct PendingItem {
   /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
   /// payment was made between the two times.
   int64_t answeredTicks = 0;
-  /// For a purchase granted on the store's answer, whose answer was taken to be the payment of an
-  /// earlier match grant of the pack: the time of the purchase that grant was given to, which
-  /// then waits for a payment again. Should this purchase's own payment be listed after all, it is
-  /// granted on it, and that purchase's item goes. Else 0.
-  int64_t lenderTicks = 0;
+  /// Its place in the ledger's order, taken when it was recorded and again when the store was
+  /// asked for it: only a payment seen later can be its. 0 for one recorded before the ledger.
+  int64_t order = 0;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);
@@ -33,33 +32,53 @@ struct PendingItem {
   bool operator==(const PendingItem&) const = default;
 };
 
-/// The purchases started and not confirmed, kept in the stored settings, and the purchases granted
-/// on the store's own answer whose transactions the store has not listed yet.
+/// Places in the ledger's order stay below this; a stored one beyond it is the disk's damage.
+inline constexpr int64_t kMaxLedgerOrder = int64_t{1} << 62;
+
+/// A record of the list of purchases granted on the store's answer that earlier builds kept.
+struct GrantedRecord {
+  PendingItem item;
+  /// The time of the purchase whose match grant its answer was taken to hold, which waits for a
+  /// payment again; 0 for none.
+  int64_t lenderTicks = 0;
+};
+
+/// Reads a stored item; throws `hx::JsonError` for one that is damaged.
+PendingItem ReadPendingItem(const hx::Json& entry);
+hx::Json WritePendingItem(const PendingItem& item);
+
+struct PurchaseLedger;
+
+/// The purchases started and not confirmed, kept in the stored settings.
 class IAPPendingData {
  public:
   static constexpr char PREF_KEY[] = "pending_iap_data";
+  /// Where earlier builds kept the purchases granted on the store's answer: read into the ledger
+  /// once, then deleted.
   static constexpr char GRANTED_KEY[] = "granted_iap_data";
 
-  /// Reads the stored lists. An unreadable one is logged and deleted.
+  /// Reads the stored list. An unreadable one is logged and deleted.
   void Initialize();
+  /// Reads the earlier builds' list of purchases granted on the store's answer, if there is one.
+  /// An unreadable one is logged and deleted.
+  static std::vector<GrantedRecord> ReadGrantedList();
   int Count() const { return static_cast<int>(list.size()); }
-  /// Appends an item and answers it; an empty id is ignored. Earlier items of the same id stay, as
-  /// each of them may still be paid.
-  std::optional<PendingItem> AddPending(const std::string& id, bool isFromPending);
+  /// Appends an item, at `order` in the ledger's order, and answers it; an empty id is ignored.
+  /// Earlier items of the same id stay, as each of them may still be paid.
+  std::optional<PendingItem> AddPending(const std::string& id, bool isFromPending,
+                                        int64_t order = 0);
   /// Removes the first item of this id.
   bool RemoveById(const std::string& id);
-  /// Removes the items of both lists older than this, and answers those of the pending list.
+  /// Removes the items older than this, and answers them.
   std::vector<PendingItem> CleanupOld(double thresholdMinutes);
   /// Removes the first item of this id begun at `ticks`, if it is still there. False otherwise.
   bool RemoveAttempt(const std::string& id, int64_t ticks);
   /// The item of this id begun at `ticks`, or none.
   PendingItem* FindAttempt(const std::string& id, int64_t ticks);
-  void Save() const;
+  /// Stores the list, and the ledger with it when given, in one commit.
+  void Save(const PurchaseLedger* ledger = nullptr) const;
 
   std::vector<PendingItem> list;
-  /// Each of these takes its own transaction when the store lists it, so that no pending purchase
-  /// of the same pack is taken for paid with it.
-  std::vector<PendingItem> granted;
 };
 
 }  // namespace BriskoSDK

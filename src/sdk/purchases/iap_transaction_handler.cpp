@@ -1,13 +1,15 @@
 #include "sdk/purchases/iap_transaction_handler.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/scene/time.h"
+#include "engine/storage/stored.h"
 #include "sdk/core/brisko_meta.h"
-#include "sdk/purchases/payment_matching.h"
 
 namespace BriskoSDK {
 
@@ -36,6 +38,14 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
                                                     const Tracked* owner) {
   _transactionList.Initialize();
   _pendingData.Initialize();
+  const bool isFromEarlierBuild = Stored::Has(IAPPendingData::GRANTED_KEY);
+  _ledger = PurchaseLedger::Read(_pendingData.list);
+  // The ledger's own place may lag a purchase recorded just before the app died.
+  for (const PendingItem& item : _pendingData.list) {
+    _ledger.nextOrder = std::max(_ledger.nextOrder, item.order + 1);
+  }
+  // What was read into the ledger is stored at once, so that it is read only once.
+  if (isFromEarlierBuild) Save();
   for (IIAPHandler* handler : handlers) {
     const Ref<BriskoIAPProduct> product = handler ? handler->Product() : nullptr;
     if (!product) {
@@ -56,7 +66,7 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
     _listener = PurchasesListener::CreateInstance(
         {this, [this](const CustomerInfo& info) { CheckCustomerInfoTransactions(info); }});
   }
-  if (_pendingData.Count() > 0 || !_pendingData.granted.empty())
+  if (_pendingData.Count() > 0 || !_ledger.settled.empty() || !_ledger.payments.empty())
     RunAfter(INITIAL_CHECK_DELAY, {this, [this] { StartupCheck(); }});
 }
 
@@ -75,6 +85,10 @@ void IAPTransactionHandler::WhenGrantsAllowed(Action work) {
 }
 
 void IAPTransactionHandler::OnFrame() {
+  if (_settleDueAt && Time::Real() >= *_settleDueAt) {
+    _settleDueAt.reset();
+    WhenGrantsAllowed({this, [this] { Settle(); }});
+  }
   if (_held.empty() || (canGrant && !canGrant())) return;
   for (const Action& work : std::exchange(_held, {})) work();
 }
@@ -89,9 +103,10 @@ void IAPTransactionHandler::StartupCheck() {
   // Old items go only once the store's answer has been matched, so that a late relaunch still
   // finds what was paid.
   const auto cleanUp = [this] {
-    for (const PendingItem& item : _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES)) {
-      OnExpired.Raise(item.id);
-    }
+    const std::vector<PendingItem> expired =
+        _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
+    Settle();
+    for (const PendingItem& item : expired) OnExpired.Raise(item);
   };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
@@ -130,109 +145,38 @@ const char* IAPTransactionHandler::NameOf(State state) {
 std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int attempt) const {
   const auto found = _attempts.find(attempt);
   if (found == _attempts.end()) return std::nullopt;
-  return found->second.state;
-}
-
-int IAPTransactionHandler::OwnerOf(const PendingItem& item) const {
-  for (const auto& [number, attempt] : _attempts) {
-    if (attempt.id == item.id && attempt.startTicks == item.ticks &&
-        attempt.state == State::Pending) {
-      return number;
+  const Attempt& asked = found->second;
+  if (asked.state == State::Recording || asked.state == State::NotStarted) return asked.state;
+  const auto isIt = [&asked](const PendingItem& item) {
+    return item.id == asked.id && item.ticks == asked.startTicks;
+  };
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    if (!isIt(purchase.item)) continue;
+    switch (purchase.standing) {
+      case Standing::Answered: return State::Paid;
+      case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
+      case Standing::UsedUp: return State::UsedUp;
     }
   }
-  return 0;
+  if (std::ranges::any_of(_pendingData.list, isIt)) return State::Pending;
+  return asked.state;
 }
 
-bool IAPTransactionHandler::MayHavePaid(const PastMatch& match, int number) const {
-  const Attempt& asking = _attempts.at(number);
-  if (match.item.id != asking.id || match.attempt == number) return false;
-  // A payment that a list named before this purchase was asked of the store is not its own,
-  // however close their dates.
-  const auto listed = _firstListed.find(match.paid.transactionId);
-  if (listed == _firstListed.end() || listed->second < asking.askedAt) return false;
-  const double seconds =
-      PendingItem{asking.id, asking.startTicks}.SecondsFrom(match.paid.purchaseDate);
-  return seconds < MAX_TRANSACTION_MATCH_WINDOW;
-}
-
-std::vector<IAPTransactionHandler::PastMatch>::iterator IAPTransactionHandler::UsedUpPaymentOf(
-    int number) {
-  const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
-  auto closest = _usedUp.end();
-  for (auto used = _usedUp.begin(); used != _usedUp.end(); ++used) {
-    // One whose purchase is known to be paid, or waits again, is not to be given back.
-    const std::optional<State> holder = StateOf(used->attempt);
-    if ((holder && *holder != State::UsedUp) || !MayHavePaid(*used, number)) continue;
-    if (closest == _usedUp.end() ||
-        own.SecondsFrom(used->paid.purchaseDate) < own.SecondsFrom(closest->paid.purchaseDate)) {
-      closest = used;
-    }
+IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
+  for (auto& [number, attempt] : _attempts) {
+    if (attempt.id == item.id && attempt.startTicks == item.ticks) return &attempt;
   }
-  return closest;
+  return nullptr;
 }
 
-std::vector<IAPTransactionHandler::PastMatch*> IAPTransactionHandler::ChainToUnpaid(
-    int number, std::vector<const PastMatch*>& visited) {
-  const PendingItem own{_attempts.at(number).id, _attempts.at(number).startTicks};
-  std::vector<PastMatch*> candidates;
-  for (PastMatch& grant : _matchGrants) {
-    if (std::ranges::find(visited, &grant) == visited.end() && MayHavePaid(grant, number)) {
-      candidates.push_back(&grant);
-    }
-  }
-  // The closest first; on a tie the one listed first.
-  std::ranges::stable_sort(candidates, {}, [&own](const PastMatch* grant) {
-    return own.SecondsFrom(grant->paid.purchaseDate);
+SettledPurchase* IAPTransactionHandler::FindSettled(const std::string& id, int64_t ticks) {
+  const auto found = std::ranges::find_if(_ledger.settled, [&](const SettledPurchase& purchase) {
+    return purchase.item.id == id && purchase.item.ticks == ticks;
   });
-  for (PastMatch* grant : candidates) {
-    visited.push_back(grant);
-    const std::optional<State> holder = StateOf(grant->attempt);
-    if (!holder || *holder == State::MatchGranted || *holder == State::MatchRefused) return {grant};
-    // One whose own answer said it was paid holds its payment as well: it holds this one's only
-    // if its own is held by another grant in turn.
-    if (*holder != State::Paid) continue;
-    std::vector<PastMatch*> chain = ChainToUnpaid(grant->attempt, visited);
-    if (chain.empty()) continue;
-    chain.insert(chain.begin(), grant);
-    return chain;
-  }
-  return {};
+  return found == _ledger.settled.end() ? nullptr : &*found;
 }
 
-PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
-  PendingItem answered;
-  answered.SetTime(WallClock::UtcNow());
-  item.answeredTicks = std::max(answered.ticks, item.ticks);
-  return item;
-}
-
-void IAPTransactionHandler::HandOn(int number, const std::vector<PastMatch*>& chain) {
-  std::vector<PastMatch>& before =
-      _beforeHandOn[{_attempts.at(number).id, _attempts.at(number).startTicks}];
-  for (const PastMatch* grant : chain) before.push_back(*grant);
-  int holder = number;
-  PendingItem holderItem{_attempts.at(number).id, _attempts.at(number).startTicks};
-  for (PastMatch* grant : chain) {
-    std::swap(grant->attempt, holder);
-    std::swap(grant->item, holderItem);
-  }
-  const auto last = _attempts.find(holder);
-  if (last != _attempts.end() && last->second.state == State::MatchRefused) {
-    last->second.state = State::Refused;
-  } else {
-    if (last != _attempts.end()) last->second.state = State::Pending;
-    holderItem.answeredTicks = holderItem.lenderTicks = 0;
-    _pendingData.list.push_back(holderItem);
-    // Should the answered purchase's own payment be listed after all, it is granted on it, and
-    // the purchase that waits again is known to be paid.
-    if (_listener->HasPurchasesInstance()) {
-      PendingItem lent = AnsweredNow({_attempts.at(number).id, _attempts.at(number).startTicks});
-      lent.lenderTicks = holderItem.ticks;
-      _pendingData.granted.push_back(lent);
-    }
-  }
-  _pendingData.Save();
-}
+void IAPTransactionHandler::Save() { _pendingData.Save(&_ledger); }
 
 bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending, int attempt) {
   if (!IsInitialized()) {
@@ -242,11 +186,12 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
   // The store's answer is matched with this purchase already pending, so that a transaction it
   // makes is never marked seen unpaid for.
   RequestMatch();
-  const std::optional<PendingItem> item = _pendingData.AddPending(id, isFromPending);
+  const std::optional<PendingItem> item =
+      _pendingData.AddPending(id, isFromPending, _ledger.TakeOrder());
   ResetPollingState();
   if (!item) return false;
   if (attempt != 0) {
-    _attempts[attempt] = {id, item->ticks};
+    _attempts[attempt] = {id, item->ticks, item->order};
     _latestAttempt[id] = attempt;
   }
   return true;
@@ -262,15 +207,21 @@ bool IAPTransactionHandler::Redate(int number) {
   asked.SetTime(WallClock::UtcNow());
   if (item->SecondsFrom(asked.Time()) <= kRecordSlackSeconds) return false;
   item->ticks = attempt.startTicks = asked.ticks;
-  _pendingData.Save();
+  Save();
   return true;
 }
 
 void IAPTransactionHandler::Asking(int number) {
   const auto found = _attempts.find(number);
   if (found == _attempts.end() || found->second.state != State::Recording) return;
-  found->second.state = State::Pending;
-  found->second.askedAt = Time::Real();
+  Attempt& attempt = found->second;
+  attempt.state = State::Pending;
+  // Only a payment seen from now on can be this purchase's. Should the app die before the new
+  // place reaches the disk, the item keeps the place of its recording, which is earlier.
+  attempt.order = _ledger.TakeOrder();
+  if (PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks)) {
+    item->order = attempt.order;
+  }
 }
 
 void IAPTransactionHandler::Withdraw(int number) {
@@ -294,49 +245,31 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
   WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
 }
 
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
+  PendingItem answered;
+  answered.SetTime(WallClock::UtcNow());
+  item.answeredTicks = std::max(answered.ticks, item.ticks);
+  return item;
+}
+
+void IAPTransactionHandler::RecordAnswered(const PendingItem& item) {
+  _ledger.settled.push_back({AnsweredNow(item), Standing::Answered});
+  Save();
+  Settle(&_ledger.settled.back().item);
+}
+
 void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   RequestMatch();
-  PendingItem paid{id};
-  if (Attempt* attempt = FindAttempt(id, number)) {
-    // A store may repeat its answer, and a match may have granted the purchase before it came.
-    const State was = std::exchange(attempt->state, State::Paid);
-    if (was == State::Paid || was == State::MatchGranted || was == State::MatchRefused) return;
-    // Never asked of the store: an answer for it is someone else's.
-    if (was == State::NotStarted) {
-      attempt->state = State::NotStarted;
-      return;
-    }
-    paid.ticks = attempt->startTicks;
-    _pendingData.RemoveAttempt(id, paid.ticks);
-    // A match used its payment up without a grant: no transaction of the store is left for it,
-    // and the payment it used up is its own.
-    if (was == State::UsedUp) {
-      std::erase_if(_usedUp, [number](const PastMatch& used) { return used.attempt == number; });
-      return GrantNow(id);
-    }
-    std::vector<const PastMatch*> visited;
-    if (const std::vector<PastMatch*> chain = ChainToUnpaid(number, visited); !chain.empty()) {
-      // Another purchase of the pack, newer or left by an earlier launch, was granted for what
-      // may be this one's payment, or for the payment of a purchase known to be paid whose own
-      // payment another grant may hold in turn: the store holds one payment for the two, and this
-      // answer says whose it is.
-      return HandOn(number, chain);
-    }
-    // Known to be this purchase's first grant, however soon after another of the pack.
-    GrantNow(id);
-    if (const auto used = UsedUpPaymentOf(number); used != _usedUp.end()) {
-      // A match used up what may be this purchase's payment with another purchase's item: the
-      // grant is this payment's, and the other purchase waits for its own payment again.
-      // This purchase claims no payment still to be listed: the used-up one is taken for its own,
-      // and one listed later is the other purchase's to be granted for.
-      const auto other = _attempts.find(used->attempt);
-      if (other != _attempts.end()) other->second.state = State::Pending;
-      _pendingData.list.push_back(used->item);
-      _pendingData.Save();
-      _usedUp.erase(used);
-      return;
-    }
-  } else {
+  // Only a store that lists its transactions can tell which one an answer was; elsewhere the
+  // answer is granted and nothing is kept.
+  const bool isListed = _listener->HasPurchasesInstance();
+  if (const auto latest = _latestAttempt.find(id); number == 0 && latest != _latestAttempt.end()) {
+    number = latest->second;
+  }
+  Attempt* attempt = FindAttempt(id, number);
+  if (!attempt) {
+    // Not begun in this run: the first purchase of the pack still waiting is taken for it.
+    PendingItem paid{id};
     if (const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
         first != _pendingData.list.end()) {
       paid = *first;
@@ -344,13 +277,30 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
     } else {
       paid.SetTime(WallClock::UtcNow());
     }
-    if (!OnPurchased(id)) return;
+    if (IsRepeat(id)) return;
+    if (!isListed) return GrantNow(id);
+    return RecordAnswered(paid);
   }
-  // Only a store that lists its transactions can tell which one this was.
-  if (_listener->HasPurchasesInstance()) {
-    _pendingData.granted.push_back(AnsweredNow(paid));
-    _pendingData.Save();
+  // Never asked of the store, an answer for it is someone else's; and a store may repeat its
+  // answer.
+  const State was = *StateOf(number);
+  if (was == State::NotStarted || was == State::Paid) return;
+  attempt->state = State::Paid;
+  if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
+    // Known to be paid now, it claims its payment among the answered purchases. A match may have
+    // granted it before the answer came; one used up without a grant is granted.
+    const bool isGranted = settled->standing == Standing::Matched;
+    *settled = {AnsweredNow(settled->item), Standing::Answered};
+    Save();
+    return Settle(isGranted ? nullptr : &settled->item);
   }
+  PendingItem paid{id, attempt->startTicks, false, 0, attempt->order};
+  if (const PendingItem* pending = _pendingData.FindAttempt(id, attempt->startTicks)) {
+    paid = *pending;
+    _pendingData.RemoveAttempt(id, attempt->startTicks);
+  }
+  if (!isListed) return GrantNow(id);
+  RecordAnswered(paid);
 }
 
 void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const std::string& reason,
@@ -365,7 +315,7 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
       AddPending(id, true);
     } else if (item) {
       item->isFromPending = true;
-      _pendingData.Save();
+      Save();
       RequestMatch();
       ResetPollingState();
     }
@@ -378,7 +328,14 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
     _pendingData.RemoveById(id);
     return;
   }
-  if (attempt->state == State::MatchGranted) attempt->state = State::MatchRefused;
+  if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
+    // Granted or used up on a payment already: the refusal only keeps it from waiting again.
+    if (settled->standing != Standing::Answered && !settled->isRefused) {
+      settled->isRefused = true;
+      Save();
+    }
+    return;
+  }
   if (attempt->state != State::Pending) return;
   attempt->state = State::Refused;
   if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
@@ -406,173 +363,188 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
   WhenGrantsAllowed({this, [this, info] { Match(info); }});
 }
 
-void IAPTransactionHandler::RememberMatches(const std::vector<PaidItem>& grants,
-                                            const std::vector<PaidItem>& consumed) {
-  // An answer an hour late settles nothing: by then the records it would correct are gone too.
-  const DateTime now = WallClock::UtcNow();
-  const auto isOld = [&now](const PastMatch& match) {
-    return (now - match.paid.purchaseDate).TotalMinutes() > PENDING_CLEANUP_THRESHOLD_MINUTES;
-  };
-  std::erase_if(_matchGrants, isOld);
-  std::erase_if(_usedUp, isOld);
-  const auto remember = [this](std::vector<PastMatch>& into, const PaidItem& match) {
-    int owner = 0;
-    for (const auto& [number, attempt] : _attempts) {
-      if (attempt.id == match.item.id && attempt.startTicks == match.item.ticks) owner = number;
-    }
-    PendingItem item = match.item;
-    item.lenderTicks = 0;
-    into.push_back({item, match.paid, owner});
-  };
-  for (const PaidItem& match : grants) remember(_matchGrants, match);
-  for (const PaidItem& match : consumed) remember(_usedUp, match);
-}
-
-void IAPTransactionHandler::PutBackHandedOn(const PendingItem& answered) {
-  const auto saved = _beforeHandOn.find({answered.id, answered.ticks});
-  if (saved == _beforeHandOn.end()) return;
-  for (const PastMatch& before : saved->second) {
-    for (PastMatch& grant : _matchGrants) {
-      if (grant.paid.transactionId == before.paid.transactionId) grant = before;
-    }
-  }
-  _beforeHandOn.erase(saved);
-}
-
-IAPTransactionHandler::Claims IAPTransactionHandler::ClaimsOfRecords() const {
-  Claims claims;
-  // What was granted on the store's own answer takes its transaction first, granting nothing. An
-  // answer taken for the payment of another's match grant stands as long as that purchase waits.
-  const auto isLender = [this](const PendingItem& lent) {
-    return std::ranges::any_of(_pendingData.list, [&lent](const PendingItem& item) {
-      return item.id == lent.id && item.ticks == lent.lenderTicks;
-    });
-  };
-  for (const PendingItem& item : _pendingData.granted) {
-    if (item.lenderTicks == 0) {
-      claims.answered.push_back(item);
-    } else if (isLender(item)) {
-      claims.lent.push_back(item);
-    }
-  }
-  // A purchase not yet asked of the store cannot have been paid: no payment is its.
-  for (const PendingItem& item : _pendingData.list) {
-    (IsRecording(item) ? claims.recording : claims.waiting).push_back(item);
-  }
-  // Unless started purchases are handled, only one the store said was deferred may be granted.
-  std::erase_if(claims.waiting, [&claims](const PendingItem& item) {
-    if (IS_HANDLE_STARTED_TRANSACTIONS || item.isFromPending) return false;
-    claims.ungrantable.push_back(item);
-    return true;
-  });
-  return claims;
-}
-
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
-  for (const StoreTransaction& listed : info.nonSubscriptionTransactions) {
-    _firstListed.try_emplace(listed.transactionId, Time::Real());
-  }
   _transactionList.CleanUpTransactions(info);
-  std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
-  if (found.empty()) return;
-  const ::BriskoSDK::PaysFor paysFor{this,
-                                     [this](const PendingItem& item, const StoreTransaction& paid) {
-                                       return PaysFor(item, paid);
-                                     }};
-  Claims records = ClaimsOfRecords();
-  auto& [answered, lent, waiting, recording, ungrantable] = records;
-  // With clocks that drift the closest pair is a poor guide to whose payment is whose, and it is
-  // the count of grants that must come out right: as many purchases are paired with payments as
-  // can be, the oldest picking first as its window closes first, in this order of claims, so that
-  // a later claim never takes a payment from an earlier one:
-  //   - the purchases granted on the store's answer take their own, granting nothing;
-  //   - the waiting purchases are granted, those whose grants were taken for another's answer
-  //     too;
-  //   - an answered purchase taken to hold another's match grant is granted on its own payment,
-  //     when one no waiting purchase is granted for is close to it: that grant was the other's.
-  enum Claim { kAnswered, kWaiting, kLent };
-  const PaymentClaim claims[] = {
-      {&answered, MAX_TRANSACTION_MATCH_WINDOW, false},
-      {&waiting, MAX_SECONDS_DELTA, true},
-      {&lent, MAX_SECONDS_DELTA, true, /*isClosestFirst=*/true},
+  const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
+  // A payment dated more than the match window before every purchase of its pack known now is
+  // only marked seen: none of them, and no purchase recorded later, can have made it. A purchase
+  // still on the store's sheet, or refused and perhaps paid after all, may take it once answered.
+  std::vector<PendingItem> known = _pendingData.list;
+  for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
+  for (const auto& [number, attempt] : _attempts) {
+    if (attempt.state == State::Refused) known.push_back({attempt.id, attempt.startTicks});
+  }
+  const auto mayBeOf = [this](const StoreTransaction& paid, const PendingItem& item) {
+    return !IsRecording(item) && PaysFor(item, paid) &&
+           (paid.purchaseDate - item.Time()).TotalSeconds() > -MAX_TRANSACTION_MATCH_WINDOW;
   };
-  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, found, paysFor);
-  const std::vector<PaidItem>& matched = paired[kWaiting];
-  // Each found one with the item, still waiting, of the purchase whose grant it was taken to hold.
-  std::vector<std::pair<PaidItem, std::optional<PendingItem>>> returned;
-  for (const PaidItem& match : paired[kLent]) {
-    std::optional<PendingItem> lender;
-    std::erase_if(waiting, [&](const PendingItem& item) {
-      if (lender || item.id != match.item.id || item.ticks != match.item.lenderTicks) return false;
-      lender = item;
-      return true;
+  for (const StoreTransaction& paid : found) {
+    const bool isKnown = std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& entry) {
+      return entry.paid.transactionId == paid.transactionId;
     });
-    returned.emplace_back(match, lender);
+    const bool isClaimable =
+        std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); });
+    if (!isKnown && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
-  // The rest use up payments between the two windows without a grant, the oldest first: a newer
-  // purchase that used up an older one's payment would find its own taken when it came.
-  std::vector<PendingItem> unmatched = std::move(waiting);
-  unmatched.insert(unmatched.end(), ungrantable.begin(), ungrantable.end());
-  const std::vector<PaidItem> consumed =
-      PairOldestFirst(unmatched, found, MAX_TRANSACTION_MATCH_WINDOW, paysFor);
-  unmatched.insert(unmatched.end(), recording.begin(), recording.end());
+  if (!found.empty()) {
+    // Marked seen in the commit that enters them into the ledger.
+    Save();
+    _transactionList.SaveTransactions(info);
+  }
+  Settle();
+}
 
-  // A grant that the duplicate window would take for a repeat stays owed: its item pending and its
-  // transaction unseen, for a later match or the next launch.
-  std::vector<PaidItem> grants;
-  std::vector<std::string> owed;
-  std::vector<std::string> grantedIds;
-  const auto isGrantedNow = [&](const PaidItem& match) {
-    const std::string& id = match.item.id;
-    if (IsRepeat(id) || std::ranges::find(grantedIds, id) != grantedIds.end()) {
-      owed.push_back(match.paid.transactionId);
-      return false;
-    }
-    grantedIds.push_back(id);
-    grants.push_back(match);
-    return true;
-  };
-  for (const PaidItem& match : matched) {
-    if (!isGrantedNow(match)) unmatched.push_back(match.item);
+void IAPTransactionHandler::Settle(const PendingItem* answered) {
+  const std::optional<PurchaseKey> answeredKey =
+      answered ? std::optional<PurchaseKey>(KeyOf(*answered)) : std::nullopt;
+  const PurchaseLedger ledgerBefore = _ledger;
+  const std::vector<PendingItem> listBefore = _pendingData.list;
+
+  // The purchases waiting that the store was asked for. Unless started purchases are handled,
+  // only one the store said was deferred may be granted.
+  std::vector<PendingItem> waiting;
+  std::vector<PendingItem> ungrantable;
+  for (const PendingItem& item : _pendingData.list) {
+    if (IsRecording(item)) continue;
+    (IS_HANDLE_STARTED_TRANSACTIONS || item.isFromPending ? waiting : ungrantable).push_back(item);
   }
-  for (const auto& [match, lender] : returned) {
-    if (!isGrantedNow(match)) {
-      lent.push_back(match.item);
-      if (lender) unmatched.push_back(*lender);
-    } else if (lender) {
-      if (const int owner = OwnerOf(*lender); owner != 0) {
-        _attempts[owner].state = State::MatchGranted;
-      }
-      std::erase(_pendingData.list, *lender);
-      PutBackHandedOn(match.item);
-    }
-  }
+  const LedgerPairing pairing = PairLedger(
+      _ledger, std::move(waiting), std::move(ungrantable), MAX_SECONDS_DELTA,
+      MAX_TRANSACTION_MATCH_WINDOW, [this](const PendingItem& item, const StoreTransaction& paid) {
+        return PaysFor(item, paid);
+      });
+  const std::vector<std::string> grants = GrantWhatIsOwed(pairing, answeredKey);
+  const std::vector<std::string> usedUp = UseUp(pairing);
+  LetGoOfOld(pairing);
+
   // The records are settled before the grants; the frame's save holds both.
-  std::vector<std::pair<PendingItem, bool>> usedUp;
-  std::erase_if(_pendingData.list, [&](const PendingItem& item) {
-    if (std::ranges::find(unmatched, item) != unmatched.end()) return false;
-    const bool isGranted = std::ranges::find(grants, item, &PaidItem::item) != grants.end();
-    usedUp.emplace_back(item, isGranted);
+  if (_ledger != ledgerBefore || _pendingData.list != listBefore) Save();
+  for (const std::string& id : usedUp) OnUsedUpWithoutGrant.Raise(id);
+  for (const std::string& id : grants) GrantNow(id);
+}
+
+std::vector<std::string> IAPTransactionHandler::GrantWhatIsOwed(
+    const LedgerPairing& pairing, const std::optional<PurchaseKey>& answered) {
+  // Per pack, the purchases granted that the pairing no longer owes, and those it owes that were
+  // not granted, the one just answered first.
+  std::map<std::string, std::vector<PurchaseKey>> handedBack;
+  std::map<std::string, std::vector<PurchaseKey>> gained;
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    const PurchaseKey key = KeyOf(purchase.item);
+    if (purchase.standing == Standing::Matched && !pairing.IsOwed(key)) {
+      handedBack[key.first].push_back(key);
+    }
+  }
+  if (answered) gained[answered->first].push_back(*answered);
+  for (const PendingItem& item : pairing.owed) {
+    const SettledPurchase* settled = FindSettled(item.id, item.ticks);
+    if (!settled || settled->standing != Standing::Matched) gained[item.id].push_back(KeyOf(item));
+  }
+
+  std::vector<std::string> grants;
+  for (const auto& [id, keys] : gained) {
+    std::vector<PurchaseKey>& lost = handedBack[id];
+    for (const PurchaseKey& key : keys) {
+      const bool isAnswer = answered && key == *answered;
+      if (!lost.empty()) {
+        // The grant the pairing no longer owes one purchase is this one's: nothing new.
+        Unsettle(lost.front());
+        lost.erase(lost.begin());
+        if (!isAnswer) MoveToSettled(key, Standing::Matched);
+        continue;
+      }
+      if (isAnswer) {
+        grants.push_back(id);
+        continue;
+      }
+      // A grant that the duplicate window would take for a repeat waits for a later settling.
+      if (IsRepeat(id) || std::ranges::find(grants, id) != grants.end()) {
+        if (!_settleDueAt) _settleDueAt = Time::Real() + REWARD_DUPLICATE_WINDOW;
+        continue;
+      }
+      MoveToSettled(key, Standing::Matched);
+      grants.push_back(id);
+    }
+  }
+  return grants;
+}
+
+std::vector<std::string> IAPTransactionHandler::UseUp(const LedgerPairing& pairing) {
+  std::vector<std::string> usedUpNow;
+  for (const PurchaseKey& key : pairing.usedUp) {
+    if (FindSettled(key.first, key.second)) continue;
+    MoveToSettled(key, Standing::UsedUp);
+    usedUpNow.push_back(key.first);
+  }
+  std::vector<PurchaseKey> released;
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    const PurchaseKey key = KeyOf(purchase.item);
+    if (purchase.standing == Standing::UsedUp && !pairing.usedUp.contains(key) &&
+        !pairing.IsOwed(key)) {
+      released.push_back(key);
+    }
+  }
+  for (const PurchaseKey& key : released) Unsettle(key);
+  return usedUpNow;
+}
+
+void IAPTransactionHandler::MoveToSettled(const PurchaseKey& key, Standing standing) {
+  if (SettledPurchase* settled = FindSettled(key.first, key.second)) {
+    settled->standing = standing;
+    return;
+  }
+  const auto waiting = std::ranges::find_if(
+      _pendingData.list, [&key](const PendingItem& item) { return KeyOf(item) == key; });
+  if (waiting == _pendingData.list.end()) return;
+  _ledger.settled.push_back({*waiting, standing});
+  _pendingData.list.erase(waiting);
+}
+
+void IAPTransactionHandler::Unsettle(const PurchaseKey& key) {
+  const SettledPurchase* settled = FindSettled(key.first, key.second);
+  if (!settled) return;
+  const SettledPurchase gone = *settled;
+  if (Attempt* owner = OwnerOf(gone.item)) {
+    owner->state = gone.isRefused ? State::Refused : State::Pending;
+  }
+  if (!gone.isRefused) {
+    PendingItem item = gone.item;
+    item.answeredTicks = 0;
+    _pendingData.list.push_back(item);
+  }
+  std::erase(_ledger.settled, gone);
+}
+
+void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
+  // A purchase settled long enough ago goes, with the payment it took, once no purchase still
+  // pending is older than the clean-up threshold: from then on none can claim that payment. A
+  // start-up check clears older ones first.
+  const DateTime now = WallClock::UtcNow();
+  const auto minutesSince = [&now](int64_t ticks) {
+    return (now - PendingItem{"", ticks}.Time()).TotalMinutes();
+  };
+  const bool isAnyPendingOld = std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
+    return minutesSince(item.ticks) > PENDING_CLEANUP_THRESHOLD_MINUTES;
+  });
+  std::set<std::string> freed;
+  std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
+    const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
+    if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
+    if (const auto paid = pairing.paymentOf.find(KeyOf(purchase.item));
+        paid != pairing.paymentOf.end()) {
+      freed.insert(paid->second);
+    }
     return true;
   });
-  for (const auto& [item, isGranted] : usedUp) {
-    const int owner = OwnerOf(item);
-    if (owner != 0) _attempts[owner].state = isGranted ? State::MatchGranted : State::UsedUp;
-    if (!isGranted) OnUsedUpWithoutGrant.Raise(item.id);
+  // So do the payments that only purchases gone could have made.
+  int64_t oldest = std::numeric_limits<int64_t>::max();
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    oldest = std::min(oldest, purchase.item.order);
   }
-  RememberMatches(grants, consumed);
-  // An answer taken for another's grant stands only while that purchase waits: one granted or used
-  // up now had the grant's payment or its own, and the answer keeps the grant.
-  std::erase_if(lent, [this](const PendingItem& entry) {
-    return !_pendingData.FindAttempt(entry.id, entry.lenderTicks);
+  for (const PendingItem& item : _pendingData.list) oldest = std::min(oldest, item.order);
+  std::erase_if(_ledger.payments, [&](const ListedPayment& payment) {
+    return freed.contains(payment.paid.transactionId) || payment.order < oldest;
   });
-  answered.insert(answered.end(), lent.begin(), lent.end());
-  _pendingData.granted = std::move(answered);
-  _pendingData.Save();
-  _transactionList.SaveTransactionsExcept(info, [&owed](const StoreTransaction& paid) {
-    return std::ranges::find(owed, paid.transactionId) != owed.end();
-  });
-  for (const PaidItem& match : grants) OnPurchased(match.item.id);
 }
 
 void IAPTransactionHandler::ResetPollingState() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -11,7 +10,7 @@
 #include "engine/scene/component.h"
 #include "sdk/purchases/brisko_iap_product.h"
 #include "sdk/purchases/iap_pending_data.h"
-#include "sdk/purchases/payment_matching.h"
+#include "sdk/purchases/purchase_ledger.h"
 #include "sdk/purchases/purchases_listener.h"
 #include "sdk/purchases/transactions_list.h"
 
@@ -19,6 +18,16 @@ namespace BriskoSDK {
 
 /// Makes sure that every paid pack reaches the game once: it grants direct successes, and matches
 /// the store's transactions against the purchases that were started but never confirmed.
+///
+/// The handler keeps a ledger ("iap_ledger") of the last hour and a half: every purchase (in the
+/// pending list while it waits, in the ledger once settled) and every listed payment that one of
+/// them may have made, each with its place in one order, so that a payment seen before a purchase
+/// was asked of the store is never its. Each new list or answer pairs all those purchases with all
+/// those payments again, and a pack gets as many grants as that pairing owes it: a grant is never
+/// taken back, and a grant the pairing no longer owes one purchase goes to the next purchase it
+/// owes, in place of a new one. With clocks that drift, no list or answer taken alone tells whose
+/// payment is whose; the pairing of everything known does, and comes out right once the store has
+/// said everything. "transactions_log" holds the ids of every transaction seen, as before.
 ///
 /// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
 /// it, with one state; the stored records say what a later launch must still know:
@@ -34,46 +43,41 @@ namespace BriskoSDK {
 ///   NotStarted     its item could not reach the disk, so    nothing
 ///                  the store was never asked (`Withdraw`)
 ///   Refused        a definitive failure ("cancel", ...)     nothing
-///   Paid           the store answered paid; granted once    a "granted_iap_data" item until the
-///                  (or handed a grant, below), later        store's list names its transaction,
-///                  answers grant nothing                    then that id in "transactions_log";
-///                                                           a handed grant's item names the
-///                                                           purchase it came from ("lenderTicks")
-///   MatchGranted   a listed transaction within 300 s of     the transaction's id in
-///                  the item paid for it before any answer   "transactions_log"
-///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted
-///   UsedUp         a listed transaction 300 to 900 s from   the transaction's id in
-///                  the item: consumed without a grant       "transactions_log"
+///   Paid           the store answered paid, and it was      an "answered" purchase in
+///                  granted, or given a grant the pairing    "iap_ledger", where the store lists
+///                  no longer owed another purchase          its transactions; else nothing
+///   MatchGranted   the pairing gave it a payment within     a "matched" purchase in
+///                  300 s of its item, and it was granted    "iap_ledger", and the payment there
+///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted, marked refused
+///   UsedUp         the pairing left it only a payment 300   a "usedUp" purchase in "iap_ledger",
+///                  to 900 s from its item: consumed         and the payment there
+///                  without a grant
 ///   (expired)      a later launch's start-up check found    nothing
 ///                  the item older than 60 minutes
+/// Every payment a list names is in "transactions_log" from that list on.
 ///
 /// Events from each state:
 ///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older ->
 ///                 Recording (dated now, on its way to the disk); not on the disk -> NotStarted;
-///                 kill -> the item, if it reached the disk, waits for the next launch's matches or
-///                 expiry
-///   Pending       answer paid -> Paid (granted, unless a match grant that may hold its payment
-///                 is handed to it); definitive failure -> Refused; "deferred" or "pending" ->
-///                 Pending;
-///                 match within 300 s -> MatchGranted; match 300-900 s -> UsedUp; kill -> the item
-///                 waits for the next launch's matches or expiry
-///   Refused       answer paid -> Paid (granted: a store may correct itself)
+///                 kill -> the item, if it reached the disk, waits for the next launch's pairing
+///                 or expiry
+///   Pending       answer paid -> Paid; definitive failure -> Refused; "deferred" or "pending" ->
+///                 Pending; paired within 300 s -> MatchGranted; paired 300-900 s -> UsedUp; kill
+///                 -> the item waits for the next launch's pairing or expiry
+///   Refused       answer paid -> Paid (a store may correct itself)
 ///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
-///                 the paid answer of another purchase of the pack, whose payment it may hold,
-///                 takes this grant -> Pending again
-///   MatchRefused  answer paid -> Paid; another purchase's paid answer takes its grant -> Refused
-///   UsedUp        answer paid -> Paid (granted: its payment was used up without a grant); the
-///                 paid answer of another purchase of the pack, whose payment it may have used
-///                 up, is granted on it -> Pending again
-///   Paid          every further answer is ignored; the paid answer of another purchase whose
-///                 payment its grant may hold hands that grant on, if its own payment may be in
-///                 another match grant in turn, which it then takes
-/// A purchase made Pending again by another's paid answer, while it waits: a payment no other
-/// purchase is granted for is the answered one's own after all, which is granted on it, and this
-/// one is MatchGranted again. Its own answer or expiry ends the wait as usual.
-/// A match first lets the purchases granted on an answer take their payments, then grants as many
-/// waiting purchases as the rest allow, the oldest picking first, and uses up what is left with
-/// the oldest purchases it can be of.
+///                 no longer paired, its grant going to another purchase of the pack -> Pending
+///   MatchRefused  answer paid -> Paid; no longer paired, its grant going to another -> Refused
+///   UsedUp        answer paid -> Paid (granted); paired within 300 s -> MatchGranted; definitive
+///                 failure -> UsedUp, marked refused; no longer paired -> Pending, or Refused when
+///                 marked refused
+///   Paid          every further answer is ignored
+/// The pairing: the answered purchases first, each with a payment within 900 s of the time
+/// between its start and its answer; then as many waiting, matched and used-up purchases as can
+/// be with payments within 300 s, the oldest picking first, none taking a payment from one before
+/// it; then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
+/// use them up. A settled purchase leaves the ledger 90 minutes after its start or answer, with
+/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
@@ -82,11 +86,13 @@ namespace BriskoSDK {
 ///   - nothing is granted without a payment: grants never outnumber the store's paid transactions
 ///     of a pack;
 ///   - a transaction once seen stays seen, even when a list from the store's cache leaves it out,
-///     and it is marked seen in the same commit that settles the records it paid for, and the
-///     grant with them;
-///   - a purchase whose item is not on the disk never reaches the store, and one not asked of the
-///     store yet is paid by no transaction;
-///   - the stored lists hold no more than the purchases of the last hour that are still owed.
+///     and it enters the ledger in the same commit that marks it seen;
+///   - a purchase whose item is not on the disk never reaches the store; in the run that records
+///     it, one not asked of the store yet is paid by no transaction (after a kill in between, the
+///     next launch cannot tell, and lets it claim one);
+///   - the stored lists hold the purchases of the last hour and a half, those of a run in which
+///     a purchase older than an hour still waits for the start-up clean-up, and the payments they
+///     may have made.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;
@@ -100,6 +106,11 @@ class IAPTransactionHandler final : public hx::Component {
   static constexpr float MAX_BACKOFF_INTERVAL = 60.0f;
   static constexpr float BACKOFF_MULTIPLIER = 2.0f;
   static constexpr double REWARD_DUPLICATE_WINDOW = 1.0;
+  /// How long after its start or answer a settled purchase stays in the ledger: past the clean-up
+  /// threshold by twice the match window, as its payment may be dated a window after the answer,
+  /// so that no purchase still pending can claim that payment.
+  static constexpr double kSettledKeptMinutes =
+      PENDING_CLEANUP_THRESHOLD_MINUTES + 2 * MAX_TRANSACTION_MATCH_WINDOW / 60;
 
   /// Until this holds, grants and matches wait, so that none lands before the game has loaded the
   /// player's data. Empty: always.
@@ -140,19 +151,19 @@ class IAPTransactionHandler final : public hx::Component {
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
   /// The grant, at most once a second per id. False when it was taken for a repeat.
   bool OnPurchased(const std::string& id);
-  /// Matches the store's new transactions: first to the purchases granted on the store's own
-  /// answer, which take their own, then to the pending ones, which are granted.
+  /// Enters the store's new transactions into the ledger, and pairs the ledger again.
   void CheckCustomerInfoTransactions(const platform::CustomerInfo& info);
   void ResetPollingState();
 
   /// A listed transaction used a pending purchase up without a grant, its pack's id given.
   hx::Event<const std::string&> OnUsedUpWithoutGrant;
   /// A pending purchase was dropped, older than the clean-up threshold.
-  hx::Event<const std::string&> OnExpired;
+  hx::Event<const PendingItem&> OnExpired;
 
   /// The state of a purchase begun in this run; none for one this run does not know.
   std::optional<State> StateOf(int attempt) const;
   const IAPPendingData& PendingData() const { return _pendingData; }
+  const PurchaseLedger& Ledger() const { return _ledger; }
   const TransactionsList& Transactions() const { return _transactionList; }
   float CurrentPollInterval() const { return currentPollInterval; }
   int ConsecutiveFailures() const { return consecutiveFailures; }
@@ -172,10 +183,10 @@ class IAPTransactionHandler final : public hx::Component {
     std::string id;
     /// The time of its pending item.
     int64_t startTicks = 0;
+    /// Its place in the ledger's order.
+    int64_t order = 0;
+    /// Its state where the ledger and the pending list do not hold it.
     State state = State::Recording;
-    /// When the store was asked for it, in real seconds since the start, which no clock change
-    /// moves; infinite while it was not.
-    double askedAt = std::numeric_limits<double>::infinity();
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -188,63 +199,43 @@ class IAPTransactionHandler final : public hx::Component {
   void WhenGrantsAllowed(hx::Action work);
   /// Asks the store for its transactions, and matches them when they come.
   void RequestMatch();
+  /// Enters the store's new transactions into the ledger, and settles it.
   void Match(const platform::CustomerInfo& info);
   void Succeeded(const std::string& id, int attempt);
+  /// Pairs the ledger's purchases with its payments again and grants what the pairing owes. The
+  /// purchase `answered`, when given, was just answered paid and is granted, or given a grant the
+  /// pairing no longer owes another.
+  void Settle(const PendingItem* answered = nullptr);
+  /// Grants per pack what `pairing` owes beyond the grants given, `answered` first, handing each
+  /// grant the pairing no longer owes on in place of a new one; answers the ids to grant now.
+  std::vector<std::string> GrantWhatIsOwed(const LedgerPairing& pairing,
+                                           const std::optional<PurchaseKey>& answered);
+  /// Settles the waiting purchases whose payments `pairing` uses up, and lets the used-up ones it
+  /// no longer pairs wait again; answers the ids of those used up now.
+  std::vector<std::string> UseUp(const LedgerPairing& pairing);
+  /// Moves the purchase to the ledger's settled ones, or gives a settled one this standing.
+  void MoveToSettled(const PurchaseKey& key, Standing standing);
+  /// A settled purchase that the pairing no longer gives a payment waits for its own again,
+  /// unless the store refused it.
+  void Unsettle(const PurchaseKey& key);
+  /// Lets go of the settled purchases no purchase still pending could take the payments of, and
+  /// of the payments that no purchase left may have made.
+  void LetGoOfOld(const LedgerPairing& pairing);
+  /// Stores the pending list and the ledger in one commit.
+  void Save();
   /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
   Attempt* FindAttempt(const std::string& id, int attempt);
-  /// A payment that a match of this run granted or used up, and the purchase it took.
-  struct PastMatch {
-    /// The purchase the payment is taken to be of: first the one the match gave it to; a paid
-    /// answer that shows it was another's hands it on.
-    PendingItem item;
-    platform::StoreTransaction paid;
-    /// The attempt that began the item; 0 for one of an earlier launch.
-    int attempt = 0;
-  };
-
-  /// The number of the attempt of this run still waiting under the item, or 0.
-  int OwnerOf(const PendingItem& item) const;
+  /// The attempt of this run that began `item`, or null.
+  Attempt* OwnerOf(const PendingItem& item);
+  /// The ledger's purchase of `id` begun at `ticks`, or null.
+  SettledPurchase* FindSettled(const std::string& id, int64_t ticks);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// Whether the payment of `match` may be the one that the attempt `number` made: the match is
-  /// of its pack and not its own, and its transaction was first listed after the attempt was asked
-  /// of the store, within the match window of the attempt's start. However much nearer the other
-  /// purchase it is, the paid answer says this one paid: should its own payment be listed after
-  /// all, it is granted then.
-  bool MayHavePaid(const PastMatch& match, int number) const;
-  /// The match grants, each holding what may be the payment of the one before, from one that may
-  /// hold the payment of `number` to one given to a purchase not known to be paid. Empty when
-  /// there is no such chain.
-  std::vector<PastMatch*> ChainToUnpaid(int number, std::vector<const PastMatch*>& visited);
-  /// The paid answer of `number`, whose payment the chain's first grant holds: each grant moves
-  /// one step to the purchase that its payment is now taken to be of, and the last grant's
-  /// purchase waits for its own payment again, unless the store refused it.
-  void HandOn(int number, const std::vector<PastMatch*>& chain);
-  /// A purchase whose answer was taken to hold another's match grant found its own payment: the
-  /// grants that its answer handed on go back to where they were.
-  void PutBackHandedOn(const PendingItem& answered);
   /// The item, marked answered now.
   static PendingItem AnsweredNow(PendingItem item);
-  /// The stored records as a match pairs them with payments.
-  struct Claims {
-    /// Granted on the store's answer, waiting for their transactions.
-    std::vector<PendingItem> answered;
-    /// Granted on the store's answer, taken to be paid by the grant of a purchase still waiting.
-    std::vector<PendingItem> lent;
-    /// Pending, and asked of the store.
-    std::vector<PendingItem> waiting;
-    /// Pending, and not asked of the store yet.
-    std::vector<PendingItem> recording;
-    /// Pending, and to be granted only once the store says they were deferred.
-    std::vector<PendingItem> ungrantable;
-  };
-  Claims ClaimsOfRecords() const;
-  /// Remembers this run's matches of the last hour, granted or used up, for the answers still to
-  /// come.
-  void RememberMatches(const std::vector<PaidItem>& grants, const std::vector<PaidItem>& consumed);
-  /// The payment used up without a grant, with another purchase's item, that may be the one the
-  /// attempt `number` made, the closest; the end of `_usedUp` when there is none.
-  std::vector<PastMatch>::iterator UsedUpPaymentOf(int number);
+  /// Settles `item`, just answered paid, in the ledger, and grants it or gives it a grant the
+  /// pairing no longer owes another purchase.
+  void RecordAnswered(const PendingItem& item);
   void StartupCheck();
   void Poll();
   void LogError(const std::string& message) const;
@@ -254,17 +245,13 @@ class IAPTransactionHandler final : public hx::Component {
   hx::Ref<PurchasesListener> _listener;
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
+  PurchaseLedger _ledger;
   std::map<int, Attempt> _attempts;
-  std::vector<PastMatch> _matchGrants;
-  /// The payments a match of this run used up without a grant, each with the item it took.
-  std::vector<PastMatch> _usedUp;
-  /// The match grants as they were before a paid answer's chain handed them on, by the answered
-  /// purchase's id and time.
-  std::map<std::pair<std::string, int64_t>, std::vector<PastMatch>> _beforeHandOn;
-  /// When this run first heard of each transaction, in real seconds since the start.
-  std::map<std::string, double> _firstListed;
   std::map<std::string, int> _latestAttempt;
   std::vector<hx::Action> _held;
+  /// When a settling is due, the duplicate window of a grant it held back having passed, in real
+  /// seconds since the start.
+  std::optional<double> _settleDueAt;
   float timer = 0;
   int consecutiveFailures = 0;
   float currentPollInterval = TRANSACTION_POLL_INTERVAL;

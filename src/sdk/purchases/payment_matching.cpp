@@ -60,21 +60,11 @@ std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims
   std::vector<Claimant> claimants;
   for (size_t claim = 0; claim < claims.size(); ++claim) {
     const std::vector<PendingItem>& items = *claims[claim].items;
-    const size_t first = claimants.size();
     for (const size_t item : ByAge(items)) {
       claimants.push_back({claim, item,
                            PaymentsOf(items[item], transactions, claims[claim].window,
                                       claims[claim].isEdgeIncluded, paysFor)});
     }
-    if (!claims[claim].isClosestFirst) continue;
-    const auto closest = [&](const Claimant& claimant) {
-      return claimant.payments.empty() ? std::numeric_limits<double>::infinity()
-                                       : items[claimant.item].SecondsFrom(
-                                             transactions[claimant.payments.front()].purchaseDate);
-    };
-    std::stable_sort(
-        claimants.begin() + static_cast<std::ptrdiff_t>(first), claimants.end(),
-        [&](const Claimant& one, const Claimant& other) { return closest(one) < closest(other); });
   }
   // Each claimant in turn takes a payment, moving those before it on to other payments they may
   // have made where that frees one: every claimant paired stays paired.

@@ -24,18 +24,14 @@ struct PaymentClaim {
   std::vector<PendingItem>* items;
   double window;
   bool isEdgeIncluded;
-  /// The item with the closest payment picks first, rather than the oldest: for purchases known to
-  /// be paid, each looking for its own payment.
-  bool isClosestFirst = false;
 };
 
 /// Pairs as many items with transactions as can be, each transaction with one item. The claims go
-/// in order, and within a claim its items the oldest first (the newer on a tie), or those with the
-/// closest payment first where the claim says so. An item never takes the payment of one before
-/// it, but may move that one on to another payment it may have made, so that both are paired; an
-/// item not moved keeps its closest payment that allows this. Paired items leave their claims and
-/// their transactions leave `transactions`; the pairs are answered per claim, in the order its
-/// items picked.
+/// in order, and within a claim its items the oldest first (the newer on a tie). An item never
+/// takes the payment of one before it, but may move that one on to another payment it may have
+/// made, so that both are paired; an item not moved keeps its closest payment that allows this.
+/// Paired items leave their claims and their transactions leave `transactions`; the pairs are
+/// answered per claim, in the order its items picked.
 std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims,
                                             std::vector<platform::StoreTransaction>& transactions,
                                             const PaysFor& paysFor);

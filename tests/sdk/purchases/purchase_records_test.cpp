@@ -4,6 +4,7 @@
 #include "base/clock.h"
 #include "engine/storage/stored.h"
 #include "sdk/purchases/payment_matching.h"
+#include "sdk/purchases/purchase_ledger.h"
 #include "sdk/purchases/purchase_price.h"
 #include "sdk/purchases/transactions_list.h"
 #include "support/test_engine.h"
@@ -153,55 +154,115 @@ TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAn
 
 TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) {
   IAPPendingData data;
-  data.AddPending("pack", true);
+  data.AddPending("pack", true, 4);
   data.AddPending("", false);
   data.AddPending("pack", false);  // a second purchase of the pack: the first may still be paid
-  data.granted = {Started("other", 0), Started("pack", 40)};
-  data.granted[0].answeredTicks = Started("other", 30).ticks;
-  data.granted[1].answeredTicks = Started("pack", 45).ticks;
-  data.granted[1].lenderTicks = data.list[0].ticks;
-  data.Save();
+  PurchaseLedger ledger;
+  ledger.nextOrder = 12;
+  PendingItem answered = Started("other", 0);
+  answered.answeredTicks = Started("other", 30).ticks;
+  answered.order = 7;
+  ledger.settled = {{answered, Standing::Answered},
+                    {Started("pack", 40), Standing::Matched, true},
+                    {Started("pack", 50), Standing::UsedUp}};
+  ledger.payments = {{{"t1", "store.pack", start + TimeSpan::FromSeconds(41)}, 9}};
+  data.Save(&ledger);
   IAPPendingData reread;
   reread.Initialize();
   EXPECT_EQ(reread.list, data.list);
   ASSERT_EQ(reread.Count(), 2);
   EXPECT_TRUE(reread.list[0].isFromPending);
+  EXPECT_EQ(reread.list[0].order, 4);
   EXPECT_GT(reread.list[0].ticks, int64_t{1} << 53);  // exact beyond a double's precision
-  EXPECT_EQ(reread.granted, data.granted);
-  // Records stored before a grant could be taken for another's payment read as before.
-  Stored::SetString(IAPPendingData::GRANTED_KEY,
-                    R"([{"id": "other", "ticks": 5, "isFromPending": false, "answeredTicks": 9}])");
-  reread.Initialize();
-  EXPECT_THAT(reread.granted, ElementsAre(PendingItem{"other", 5, false, 9, 0}));
+  std::vector<PendingItem> pending = reread.list;
+  EXPECT_EQ(PurchaseLedger::Read(pending), ledger);
+  EXPECT_EQ(pending, data.list);
 
+  // An earlier build's list of purchases granted on the store's answer becomes the ledger's, and
+  // goes once the ledger is stored. One whose answer was taken to hold the match grant of a
+  // purchase still waiting waits for its own payment too; one whose match grant settled goes.
+  Stored::Delete(PurchaseLedger::kPrefKey);
+  Stored::SetString(
+      IAPPendingData::GRANTED_KEY,
+      fmt::format(R"([{{"id": "other", "ticks": 5, "answeredTicks": 9}},)"
+                  R"( {{"id": "pack", "ticks": 6, "answeredTicks": 8, "lenderTicks": {}}},)"
+                  R"( {{"id": "pack", "ticks": 7, "answeredTicks": 8, "lenderTicks": 3}}])",
+                  data.list[1].ticks));
+  pending = data.list;
+  const PurchaseLedger migrated = PurchaseLedger::Read(pending);
+  EXPECT_THAT(migrated.settled,
+              ElementsAre(SettledPurchase{{"other", 5, false, 9, 0}, Standing::Answered}));
+  EXPECT_THAT(pending,
+              ElementsAre(data.list[0], data.list[1], PendingItem{"pack", 6, false, 8, 0}));
+  // Read again by a launch that died before the ledger was stored, it does not wait twice.
+  std::vector<PendingItem> again = pending;
+  EXPECT_EQ(PurchaseLedger::Read(again), migrated);
+  EXPECT_EQ(again, pending);
+  data.Save(&migrated);
+  EXPECT_FALSE(Stored::Has(IAPPendingData::GRANTED_KEY));
+  EXPECT_EQ(PurchaseLedger::Read(pending), migrated);
+
+  // Times beyond the calendar, whose arithmetic would overflow, and places beyond the ledger's
+  // order, too.
+  const char* damagedLists[] = {
+      "null",
+      "{}",
+      "[null]",
+      "[{\"id\": 3}]",
+      "not json",
+      R"([{"id": "a", "ticks": 9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "order": 9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "lenderTicks": 9223372036854775807}])"};
   for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
-    // Times beyond the calendar, whose arithmetic would overflow, too.
-    for (const char* damaged :
-         {"null", "{}", "[null]", "[{\"id\": 3}]", "not json",
-          R"([{"id": "a", "ticks": 9223372036854775807}])",
-          R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])"}) {
-      data.Save();
+    for (const char* damaged : damagedLists) {
+      const bool isPendingList = std::string_view(key) == IAPPendingData::PREF_KEY;
+      if (isPendingList && std::string_view(damaged).find("lender") != std::string_view::npos) {
+        continue;  // the pending list has no such field
+      }
+      data.Save(isPendingList ? &ledger : nullptr);
+      if (!isPendingList) Stored::Delete(PurchaseLedger::kPrefKey);
       Stored::SetString(key, damaged);
       IAPPendingData loaded;
       loaded.Initialize();
-      // The damaged list is dropped, the other one kept.
-      const bool isPendingList = std::string_view(key) == IAPPendingData::PREF_KEY;
+      pending = loaded.list;
+      const PurchaseLedger read = PurchaseLedger::Read(pending);
+      // The damaged list is dropped, the other kept.
       EXPECT_EQ(loaded.list, isPendingList ? std::vector<PendingItem>{} : data.list) << damaged;
-      EXPECT_EQ(loaded.granted, isPendingList ? data.granted : std::vector<PendingItem>{})
-          << damaged;
+      EXPECT_EQ(read, isPendingList ? ledger : PurchaseLedger{}) << damaged;
       EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
     }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 14);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 17);
+  const char* damagedLedgers[] = {
+      "[]",
+      "not json",
+      R"({"nextOrder": 1, "settled": []})",
+      R"({"nextOrder": 1, "settled": [{"item": {"id": "a", "ticks": 1}}], "payments": []})",
+      R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "order": 2}]})",
+      (R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "productId": "p",)"
+       R"( "date": -1, "order": 2}]})"),
+      (R"({"nextOrder": 1, "settled": [], "payments": [{"transactionId": "t", "productId": "p",)"
+       R"( "date": 1, "order": 9223372036854775807}]})"),
+      R"({"nextOrder": 9223372036854775807, "settled": [], "payments": []})"};
+  for (const char* damaged : damagedLedgers) {
+    data.Save(&ledger);
+    Stored::SetString(PurchaseLedger::kPrefKey, damaged);
+    pending = data.list;
+    EXPECT_EQ(PurchaseLedger::Read(pending), PurchaseLedger{}) << damaged;
+    EXPECT_FALSE(Stored::Has(PurchaseLedger::kPrefKey)) << damaged;
+    IAPPendingData loaded;
+    loaded.Initialize();
+    EXPECT_EQ(loaded.list, data.list) << damaged;
+  }
+  EXPECT_EQ(engine.log.Count("Failed to read the purchase ledger, resetting"), 8);
 }
 
 TEST_F(PendingPurchases, CleanUpDropsOnlyItemsOlderThanTheThreshold) {
   IAPPendingData data;
   data.list = {Started("old", -61 * 60), Started("young", -59 * 60)};
-  data.granted = {Started("young", -59 * 60), Started("old", -61 * 60)};
-  data.CleanupOld(60);
+  EXPECT_THAT(data.CleanupOld(60), ElementsAre(Field(&PendingItem::id, "old")));
   EXPECT_THAT(data.list, ElementsAre(Field(&PendingItem::id, "young")));
-  EXPECT_THAT(data.granted, ElementsAre(Field(&PendingItem::id, "young")));
 }
 
 TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndOutliveAListThatLacksThem) {

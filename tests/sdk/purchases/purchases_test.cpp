@@ -40,6 +40,10 @@ TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
     EXPECT_FALSE(service.IsPurchaseInProgressDelayed());
   }
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  // A store that repeats its answer, later, grants nothing more.
+  Reconciler().HandlePurchaseSuccess("pack_life_small");
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 2);
 }
 
 TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
@@ -205,16 +209,16 @@ TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
   const auto second = Buy();
   kit.engine.Wait(0.1);
   // The news lists the second payment within a second of the first grant, which takes it for a
-  // repeat: the disk must still say that the pack is owed.
+  // repeat: the disk must still say that the pack is owed, its purchase waiting and its payment
+  // in the ledger.
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(0.2);
   EXPECT_EQ(handler.grants, 1);
   IAPPendingData stored;
   stored.Initialize();
   EXPECT_EQ(stored.Count(), 1);
-  TransactionsList seen;
-  seen.Initialize();
-  EXPECT_EQ(seen.Count(), 1);
+  std::vector<PendingItem> pending = stored.list;
+  EXPECT_EQ(PurchaseLedger::Read(pending).payments.size(), 2u);
 
   // The next news comes after the window and grants it; its own answer then grants nothing more.
   kit.engine.Wait(1);
@@ -283,6 +287,79 @@ TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(400);
+  // Paid for elsewhere and listed, too far from the waiting purchase for a grant: it is used up.
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  // A purchase of the pack a moment later, well within a grant's window of that payment, and
+  // never paid.
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(12);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, APaymentListedBeforeItsLateAnswerIsKeptForIt) {
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1000);
+  // Paid only now, long after the sheet came up, and listed before the store's answer: too far
+  // from the purchase for a match, but its own.
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  Reconciler().HandlePurchaseSuccess("pack_life_small");
+  EXPECT_EQ(handler.grants, 1);
+  // The next purchase's answer is lost, and its payment listed: it is that one's, not the first.
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 2);
+}
+
+TEST_F(Store, AnAnsweredPurchaseOutlivesTheYoungerOnesThatCouldTakeItsPayment) {
+  // Granted on its answer 62 minutes ago, its payment not listed yet; and a purchase of the pack
+  // begun four minutes later, never paid.
+  const auto minutesAgo = [](double minutes) {
+    PendingItem item{"pack_life_small"};
+    item.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(minutes));
+    return item;
+  };
+  PendingItem answered = minutesAgo(62);
+  answered.answeredTicks = minutesAgo(61.9).ticks;
+  PurchaseLedger ledger;
+  ledger.settled = {{answered, Standing::Answered}};
+  IAPPendingData stored;
+  stored.list = {minutesAgo(58)};
+  stored.Save(&ledger);
+
+  StartSelling();
+  kit.engine.Wait(5);
+  EXPECT_EQ(Reconciler().Ledger().settled.size(), 1u);
+  // The store lists the answered one's payment only now, dated 58 minutes ago by its clock.
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 58.5}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   // Paid 70 minutes ago, in a launch that died before it heard.
   kit.Perform("store",
@@ -331,7 +408,11 @@ TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
   // The granted pack takes its own payment and grants nothing; the pending one is granted once.
   EXPECT_EQ(handler.grants, 1);
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
-  EXPECT_THAT(Reconciler().PendingData().granted, IsEmpty());
+  // The ledger holds both purchases and both payments for the hour; the earlier build's list is
+  // read into it.
+  EXPECT_EQ(Reconciler().Ledger().settled.size(), 2u);
+  EXPECT_EQ(Reconciler().Ledger().payments.size(), 2u);
+  EXPECT_FALSE(Stored::Has("granted_iap_data"));
   EXPECT_EQ(Reconciler().Transactions().Count(), 3);
   EXPECT_TRUE(Reconciler().Transactions().Contains("GPA.0000-00001"));
   kit.engine.Wait(30);

@@ -88,6 +88,19 @@ constexpr KeptSeed kKeptSeeds[] = {
     {36327, 120, 240,
      "a newer purchase used up an older one's payment, closer to it, and its own payment then "
      "came too far from the older one to be granted"},
+    {294163, 120, 240,
+     "a paid answer was taken to hold a match grant whose payment the store, its clock a minute "
+     "behind, dated before the purchase; the grants handed on, list by list, left a paid pack "
+     "ungranted once everything was listed"},
+    {237443, 120, 240,
+     "grants decided on part of the payments, under clocks minutes apart, left a paid pack "
+     "ungranted once the rest were listed"},
+    {366876, 120, 240, "the same, with a full disk and many kills between"},
+    {378522, 120, 240, "the same, with many kills between"},
+    {17390, 120, 240,
+     "after a jump of the phone's clock a purchase granted on its answer left the ledger before an "
+     "older unpaid one left the pending list, and its payment, listed only then, was granted "
+     "again to that one"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

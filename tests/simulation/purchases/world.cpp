@@ -46,6 +46,8 @@ constexpr std::string_view kExpectedErrors[] = {
 std::string GrantKey(const std::string& packageId) { return "sim.granted." + packageId; }
 std::string UsedUpKey(const std::string& packageId) { return "sim.usedUp." + packageId; }
 std::string ExpiredKey(const std::string& packageId) { return "sim.expired." + packageId; }
+/// The times of the purchases dropped after an hour, as file times apart by commas.
+std::string ExpiredTimesKey(const std::string& packageId) { return "sim.expiredAt." + packageId; }
 
 /// A product handler that keeps its grants with the game's other stored settings, so that a
 /// grant and the records that paid for it reach the disk in the same commit, or neither does.
@@ -106,9 +108,12 @@ struct Launch {
       Stored::SetInt(UsedUpKey(id), Stored::GetInt(UsedUpKey(id)) + 1);
       note("  a payment of " + id + " used up without a grant");
     });
-    handler->OnExpired.Add([note](const std::string& id) {
-      Stored::SetInt(ExpiredKey(id), Stored::GetInt(ExpiredKey(id)) + 1);
-      note("  a purchase of " + id + " dropped after an hour");
+    handler->OnExpired.Add([note](const PendingItem& item) {
+      Stored::SetInt(ExpiredKey(item.id), Stored::GetInt(ExpiredKey(item.id)) + 1);
+      Stored::SetString(
+          ExpiredTimesKey(item.id),
+          fmt::format("{}{},", Stored::GetString(ExpiredTimesKey(item.id)), item.ticks));
+      note("  a purchase of " + item.id + " dropped after an hour");
     });
   }
 
@@ -462,10 +467,15 @@ void World::Check() {
     }
   }
   const IAPPendingData& data = Handler().PendingData();
-  if (data.Count() > _attemptsTotal || static_cast<int>(data.granted.size()) > paidTotal ||
-      Handler().Transactions().Count() > static_cast<int>(_server.transactions.size())) {
-    throw Failure(fmt::format("the stored lists grew: {} pending, {} granted, {} seen",
-                              data.Count(), data.granted.size(), Handler().Transactions().Count()));
+  const PurchaseLedger& ledger = Handler().Ledger();
+  const int transactions = static_cast<int>(_server.transactions.size());
+  if (data.Count() > _attemptsTotal ||
+      static_cast<int>(ledger.settled.size()) > _attemptsTotal + paidTotal ||
+      static_cast<int>(ledger.payments.size()) > transactions ||
+      Handler().Transactions().Count() > transactions) {
+    throw Failure(fmt::format("the stored lists grew: {} pending, {} settled, {} payments, {} seen",
+                              data.Count(), ledger.settled.size(), ledger.payments.size(),
+                              Handler().Transactions().Count()));
   }
 }
 
@@ -473,6 +483,14 @@ void World::CheckEnd(bool isFinal) {
   for (const Pack& pack : kPacks) {
     int paid = 0;
     int owed = 0;
+    // Owed payments whose own purchase was dropped after an hour: each dropped purchase excuses
+    // the payment it made, and no other.
+    int excusedByExpiry = 0;
+    std::vector<DateTime> expiredTimes;
+    for (const std::string& ticks :
+         Split(Stored::GetString(ExpiredTimesKey(pack.packageId)), ',')) {
+      if (!ticks.empty()) expiredTimes.push_back(PendingItem{"", std::stoll(ticks)}.Time());
+    }
     std::string payments;
     for (size_t index = 0; index < _server.transactions.size(); ++index) {
       const platform::StoreTransaction& transaction = _server.transactions[index];
@@ -483,7 +501,17 @@ void World::CheckEnd(bool isFinal) {
       const StoreServer::Payment& payment = _server.payments[index];
       const double seconds =
           std::abs((transaction.purchaseDate - payment.purchaseStart).TotalSeconds());
-      if (payment.isAnswered || seconds < IAPTransactionHandler::MAX_SECONDS_DELTA - 1) ++owed;
+      const bool isOwed =
+          payment.isAnswered || seconds < IAPTransactionHandler::MAX_SECONDS_DELTA - 1;
+      if (isOwed) ++owed;
+      // A purchase is dated when its record is made, a moment before the store is asked.
+      const auto own = std::ranges::find_if(expiredTimes, [&payment](DateTime dropped) {
+        return std::abs((dropped - payment.purchaseStart).TotalSeconds()) < 2;
+      });
+      if (isOwed && own != expiredTimes.end()) {
+        ++excusedByExpiry;
+        expiredTimes.erase(own);
+      }
       payments += fmt::format(" {} {:.1f} s from its purchase{};", transaction.transactionId,
                               seconds, payment.isAnswered ? ", answered paid" : "");
     }
@@ -492,9 +520,9 @@ void World::CheckEnd(bool isFinal) {
     const int expired = Stored(ExpiredKey(pack.packageId));
     const int waiting = static_cast<int>(
         std::ranges::count(Handler().PendingData().list, pack.packageId, &PendingItem::id));
-    // A payment owed and not granted needs a purchase that the rules let go after an hour, or one
-    // still waiting before the hour is up.
-    const int excused = expired + (isFinal ? 0 : waiting);
+    // A payment owed and not granted needs its own purchase to have been let go after an hour, or
+    // a purchase still waiting before the hour is up.
+    const int excused = excusedByExpiry + (isFinal ? 0 : waiting);
     if (owed - granted > excused) {
       throw Failure(
           fmt::format("{}: {} paid, {} of them owed, {} granted, {} used up, {} expired, "
@@ -507,11 +535,12 @@ void World::CheckEnd(bool isFinal) {
       _report.expired += static_cast<uint64_t>(expired);
     }
   }
-  if (isFinal &&
-      (Handler().PendingData().Count() > 0 || !Handler().PendingData().granted.empty())) {
-    throw Failure(fmt::format("two hours on, {} pending and {} granted records are kept",
-                              Handler().PendingData().Count(),
-                              Handler().PendingData().granted.size()));
+  const PurchaseLedger& ledger = Handler().Ledger();
+  if (isFinal && (Handler().PendingData().Count() > 0 || !ledger.settled.empty() ||
+                  !ledger.payments.empty())) {
+    throw Failure(fmt::format("two hours on, {} pending, {} settled and {} payments are kept",
+                              Handler().PendingData().Count(), ledger.settled.size(),
+                              ledger.payments.size()));
   }
 }
 

@@ -1,0 +1,182 @@
+#include "sdk/purchases/purchase_ledger.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/json.h"
+#include "engine/storage/stored.h"
+#include "sdk/core/brisko_meta.h"
+
+namespace BriskoSDK {
+
+using namespace hx;
+
+namespace {
+
+constexpr std::string_view kStandingNames[] = {"answered", "matched", "usedUp"};
+
+Standing ReadStanding(const Json* value) {
+  for (size_t standing = 0; standing < std::size(kStandingNames); ++standing) {
+    if (value && value->IsText() && value->AsText() == kStandingNames[standing]) {
+      return static_cast<Standing>(standing);
+    }
+  }
+  throw JsonError("a purchase's standing is missing or unknown");
+}
+
+const Json& Member(const Json& object, std::string_view key) {
+  const Json* value = object.IsObject() ? object.Find(key) : nullptr;
+  if (!value) throw JsonError(fmt::format("an entry lacks its {}", key));
+  return *value;
+}
+
+ListedPayment ReadPayment(const Json& entry) {
+  const Json& id = Member(entry, "transactionId");
+  const Json& product = Member(entry, "productId");
+  const Json& date = Member(entry, "date");
+  const Json& order = Member(entry, "order");
+  if (!id.IsText() || !product.IsText() || !date.IsInteger() || !order.IsInteger()) {
+    throw JsonError("a payment's entry has a value of the wrong kind");
+  }
+  // A date out of a `DateTime`'s years is only the disk's damage, and would overflow.
+  if (date.AsInteger() < 0 || date.AsInteger() > DateTime::Max().ticks) {
+    throw JsonError(fmt::format("a payment's date {} is out of range", date.AsInteger()));
+  }
+  if (order.AsInteger() < 1 || order.AsInteger() >= kMaxLedgerOrder) {
+    throw JsonError(fmt::format("a payment's order {} is out of range", order.AsInteger()));
+  }
+  return {{id.AsText(), product.AsText(), DateTime{date.AsInteger(), DateTime::Zone::Utc}},
+          order.AsInteger()};
+}
+
+}  // namespace
+
+bool ListedPayment::operator==(const ListedPayment& other) const {
+  return paid.transactionId == other.paid.transactionId && paid.productId == other.paid.productId &&
+         paid.purchaseDate.ticks == other.paid.purchaseDate.ticks && order == other.order;
+}
+
+PurchaseLedger PurchaseLedger::Read(std::vector<PendingItem>& pending) {
+  PurchaseLedger ledger;
+  const std::string text = Stored::GetString(kPrefKey);
+  if (text.empty()) {
+    // An earlier build kept only the purchases granted on the store's answer. One whose answer
+    // was taken to hold another's match grant, while that one waits again, has no grant of its
+    // own: it waits for its own payment too. Once the other has settled, it settled with it.
+    for (const auto& [item, lenderTicks] : IAPPendingData::ReadGrantedList()) {
+      if (lenderTicks == 0) {
+        ledger.settled.push_back({item, Standing::Answered});
+        continue;
+      }
+      const auto isPending = [&pending](const std::string& id, int64_t ticks) {
+        return std::ranges::any_of(pending, [&](const PendingItem& waiting) {
+          return waiting.id == id && waiting.ticks == ticks;
+        });
+      };
+      // Read in an earlier launch that died before the ledger was stored, it is pending already.
+      if (isPending(item.id, lenderTicks) && !isPending(item.id, item.ticks)) {
+        pending.push_back(item);
+      }
+    }
+    return ledger;
+  }
+  try {
+    const Json stored = Json::Parse(text);
+    const Json& next = Member(stored, "nextOrder");
+    const Json& settled = Member(stored, "settled");
+    const Json& payments = Member(stored, "payments");
+    if (!next.IsInteger() || !settled.IsArray() || !payments.IsArray()) {
+      throw JsonError("the ledger has a value of the wrong kind");
+    }
+    if (next.AsInteger() < 1 || next.AsInteger() >= kMaxLedgerOrder) {
+      throw JsonError(fmt::format("the ledger's next order {} is out of range", next.AsInteger()));
+    }
+    ledger.nextOrder = next.AsInteger();
+    for (const Json& entry : settled.AsArray()) {
+      const Json* refused = entry.IsObject() ? entry.Find("isRefused") : nullptr;
+      ledger.settled.push_back({ReadPendingItem(Member(entry, "item")),
+                                ReadStanding(entry.Find("standing")),
+                                refused && refused->IsBool() && refused->AsBool()});
+    }
+    for (const Json& entry : payments.AsArray()) ledger.payments.push_back(ReadPayment(entry));
+    return ledger;
+  } catch (const JsonError& error) {
+    BriskoMeta::LogError(std::string("[IAPPendingData] Failed to read the purchase ledger, "
+                                     "resetting: ") +
+                         error.what());
+    Stored::Delete(kPrefKey);
+    Stored::FlushNow();
+    return {};
+  }
+}
+
+void PurchaseLedger::Write() const {
+  JsonArray settledEntries;
+  for (const SettledPurchase& purchase : settled) {
+    JsonObject entry{
+        {"item", WritePendingItem(purchase.item)},
+        {"standing", std::string(kStandingNames[static_cast<int>(purchase.standing)])}};
+    if (purchase.isRefused) entry.Set("isRefused", true);
+    settledEntries.push_back(std::move(entry));
+  }
+  JsonArray paymentEntries;
+  for (const ListedPayment& payment : payments) {
+    paymentEntries.push_back(JsonObject{{"transactionId", payment.paid.transactionId},
+                                        {"productId", payment.paid.productId},
+                                        {"date", payment.paid.purchaseDate.ToUtc().ticks},
+                                        {"order", payment.order}});
+  }
+  Stored::SetString(kPrefKey, Json(JsonObject{{"nextOrder", nextOrder},
+                                              {"settled", std::move(settledEntries)},
+                                              {"payments", std::move(paymentEntries)}})
+                                  .Dump());
+  // Read into the ledger already.
+  if (Stored::Has(IAPPendingData::GRANTED_KEY)) Stored::Delete(IAPPendingData::GRANTED_KEY);
+}
+
+bool LedgerPairing::IsOwed(const PurchaseKey& key) const {
+  return std::ranges::any_of(owed, [&key](const PendingItem& item) { return KeyOf(item) == key; });
+}
+
+LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
+                         std::vector<PendingItem> ungrantable, double grantWindow,
+                         double matchWindow, const PaysFor& paysFor) {
+  std::vector<PendingItem> answered;
+  std::set<PurchaseKey> granted;
+  for (const SettledPurchase& purchase : ledger.settled) {
+    (purchase.standing == Standing::Answered ? answered : waiting).push_back(purchase.item);
+    if (purchase.standing == Standing::Matched) granted.insert(KeyOf(purchase.item));
+  }
+  std::vector<platform::StoreTransaction> payments;
+  std::map<std::string, int64_t> seenAt;
+  for (const ListedPayment& payment : ledger.payments) {
+    payments.push_back(payment.paid);
+    seenAt[payment.paid.transactionId] = payment.order;
+  }
+  const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
+  };
+  const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
+  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
+  // A purchase granted already uses nothing up.
+  std::erase_if(waiting,
+                [&granted](const PendingItem& item) { return granted.contains(KeyOf(item)); });
+  waiting.insert(waiting.end(), ungrantable.begin(), ungrantable.end());
+  const std::vector<PaidItem> consumed =
+      PairOldestFirst(waiting, payments, matchWindow, isSeenAfter);
+
+  LedgerPairing pairing;
+  for (const std::vector<PaidItem>& claim : paired) {
+    for (const PaidItem& pair : claim)
+      pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
+  }
+  for (const PaidItem& pair : paired[1]) pairing.owed.push_back(pair.item);
+  for (const PaidItem& pair : consumed) {
+    pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
+    pairing.usedUp.insert(KeyOf(pair.item));
+  }
+  return pairing;
+}
+
+}  // namespace BriskoSDK
