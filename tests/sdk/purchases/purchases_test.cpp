@@ -164,6 +164,13 @@ class Store : public PurchasesFixture {
     UseStore();
     kit.Set("/standins/store/purchase", "success");
   }
+  /// The store takes a payment for the pack now, outside any sheet, pushes its list and lets a
+  /// second pass.
+  void PayAndList() {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+    kit.Perform("store", {{"push", true}});
+    kit.engine.Wait(1);
+  }
   void Answer(const char* how, double delaySeconds = 0) {
     kit.Set("/standins/store/purchase", how);
     kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
@@ -293,9 +300,7 @@ TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
   Buy();
   kit.engine.Wait(400);
   // Paid for elsewhere and listed, too far from the waiting purchase for a grant: it is used up.
-  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(1);
+  PayAndList();
   ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
   // A purchase of the pack a moment later, well within a grant's window of that payment, and
@@ -316,9 +321,7 @@ TEST_F(Store, APaymentListedBeforeItsLateAnswerIsKeptForIt) {
   kit.engine.Wait(1000);
   // Paid only now, long after the sheet came up, and listed before the store's answer: too far
   // from the purchase for a match, but its own.
-  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(1);
+  PayAndList();
   EXPECT_EQ(handler.grants, 0);
   Reconciler().HandlePurchaseSuccess("pack_life_small");
   EXPECT_EQ(handler.grants, 1);
@@ -326,9 +329,7 @@ TEST_F(Store, APaymentListedBeforeItsLateAnswerIsKeptForIt) {
   Answer("silence");
   Buy();
   kit.engine.Wait(1);
-  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(1);
+  PayAndList();
   EXPECT_EQ(handler.grants, 2);
 }
 
