@@ -102,12 +102,7 @@ void IAPTransactionHandler::RequestMatch() {
 void IAPTransactionHandler::StartupCheck() {
   // Old items go only once the store's answer has been matched, so that a late relaunch still
   // finds what was paid.
-  const auto cleanUp = [this] {
-    const std::vector<PendingItem> expired =
-        _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
-    Settle();
-    for (const PendingItem& item : expired) OnExpired.Raise(item);
-  };
+  const auto cleanUp = [this] { CleanUpOld(); };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
                                     WhenGrantsAllowed({this, [this, info, cleanUp] {
@@ -115,6 +110,18 @@ void IAPTransactionHandler::StartupCheck() {
                                                          cleanUp();
                                                        }});
                                   }});
+}
+
+void IAPTransactionHandler::CleanUpOld() {
+  // A grant the duplicate window held back goes first: its purchase may be one of the old ones.
+  if (_settleDueAt) {
+    RunAfter(static_cast<float>(REWARD_DUPLICATE_WINDOW), {this, [this] { CleanUpOld(); }});
+    return;
+  }
+  const std::vector<PendingItem> expired =
+      _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
+  Settle();
+  for (const PendingItem& item : expired) OnExpired.Raise(item);
 }
 
 IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::string& id,

@@ -237,6 +237,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// pairing no longer owes another purchase.
   void RecordAnswered(const PendingItem& item);
   void StartupCheck();
+  /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
+  void CleanUpOld();
   void Poll();
   void LogError(const std::string& message) const;
 
