@@ -37,7 +37,15 @@ sys.exit(0 if store.execute(ended).fetchone() else 1)
 PYTHON
 }
 
-window=$(timeout 60 xdotool search --sync --name '^Helix Tower$') || fail "no window opened"
+# A search fails outright when a window it looks at goes away meanwhile, as the short-lived ones that
+# a graphics start-up makes do: so it is asked again until the game's window is there.
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --name '^Helix Tower$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no window opened"
 
 for _ in $(seq 200); do
   xdotool mousemove --window "$window" 180 400 click 1 mousedown 1
