@@ -18,7 +18,8 @@ echo '{"ads": {"service": {"interEarlyDelay": 86400, "interStandardDelayFirst": 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/helix-tower" --data-dir "$data" --size 360x640 \
   --config "$data/no-interstitials.json" --verbose 2>"$data/log" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
+# The game writes as it quits, so its folder goes only once it has.
+trap 'kill $game 2>/dev/null || true; wait $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
 fail() {
   echo "$1"
