@@ -18,10 +18,19 @@ using platform::CustomerInfo, platform::StoreTransaction;
 
 namespace {
 
-constexpr std::string_view kDefinitiveWords[] = {
-    "cancel",     "already owned",   "not found",           "not available",
-    "disabled",   "not initialized", "already in progress", "failed to begin",
-    "no product", "no valid product"};
+// A declined payment was not taken: left waiting, its purchase would claim a payment of its pack
+// that another phone on the same account made.
+constexpr std::string_view kDefinitiveWords[] = {"cancel",
+                                                 "already owned",
+                                                 "not found",
+                                                 "not available",
+                                                 "disabled",
+                                                 "not initialized",
+                                                 "already in progress",
+                                                 "failed to begin",
+                                                 "no product",
+                                                 "no valid product",
+                                                 "declined"};
 
 /// How old a purchase's record may be when the store is asked for it: the two frames of its save.
 constexpr double kRecordSlackSeconds = 1;
@@ -361,8 +370,14 @@ bool IAPTransactionHandler::OnPurchased(const std::string& id) {
 
 void IAPTransactionHandler::GrantNow(const std::string& id) {
   _rewardedTime[id] = Time::Real();
-  if (const auto handler = _productHandlers.find(id); handler != _productHandlers.end()) {
+  const auto handler = _productHandlers.find(id);
+  if (handler == _productHandlers.end()) return;
+  // Each grant stands alone: one that throws must not keep the others, recorded with it, from the
+  // game.
+  try {
     handler->second.grant();
+  } catch (const std::exception& error) {
+    LogError("The grant of " + id + " failed: " + error.what());
   }
 }
 

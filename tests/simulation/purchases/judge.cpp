@@ -83,6 +83,10 @@ std::vector<std::string> IdsIn(const std::string& text) {
 
 }  // namespace
 
+bool Judge::Claimant::MayHaveClaimed(const StoreServer::Payment& payment) const {
+  return !settledAt || !payment.firstListed || *payment.firstListed < *settledAt;
+}
+
 const PackIds* Judge::PackOf(const std::string& id) const {
   const auto found = std::ranges::find_if(
       _packs, [&id](const PackIds& pack) { return id == pack.packageId || id == pack.productId; });
@@ -180,18 +184,19 @@ void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int
 
 void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>& grants,
                      const std::vector<std::pair<std::string, DateTime>>& taps) const {
-  // The purchases that no answer settled: asked and never answered so, or begun and never asked.
-  std::vector<std::pair<const PackIds*, DateTime>> open;
+  // The purchases begun, each with the time an answer settled it, if one did: asked, or begun and
+  // never asked.
+  std::vector<Claimant> claimants;
   for (const StoreServer::Ask& ask : server.asks) {
-    if (!ask.isClosed) open.emplace_back(PackOf(ask.productId), ask.asked);
+    claimants.push_back(
+        {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAt : std::nullopt});
   }
   for (const auto& [id, tapped] : taps) {
-    const bool isSettled = std::ranges::any_of(server.asks, [&](const StoreServer::Ask& ask) {
+    const auto asked = std::ranges::find_if(server.asks, [&](const StoreServer::Ask& ask) {
       const double after = (ask.asked - tapped).TotalSeconds();
-      return ask.isClosed && PackOf(ask.productId) == PackOf(id) && after >= 0 &&
-             after <= kLongestTapToAskSeconds;
+      return PackOf(ask.productId) == PackOf(id) && after >= 0 && after <= kLongestTapToAskSeconds;
     });
-    if (!isSettled) open.emplace_back(PackOf(id), tapped);
+    if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
   }
   for (const PackIds& pack : _packs) {
     // Each payment of the pack is owed a grant, may have one, or must have none.
@@ -209,13 +214,17 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
       const bool isOwed =
           payment.isAnswered || (!payment.isForeign && isListedYoung &&
                                  seconds <= kGrantWindowSeconds - kRecordSlackSeconds);
-      // Within the match window of a purchase of the pack that may still be waiting for it: its
-      // own, or one whose answer never settled it.
-      const bool isClaimable = std::ranges::any_of(open, [&](const auto& waiting) {
-        return waiting.first == &pack && SecondsApart(waiting.second, paid.purchaseDate) <
-                                             kMatchWindowSeconds + kRecordSlackSeconds;
+      // Within the match window of a purchase of the pack that no answer had settled when it was
+      // first listed, which may take it, and hand its own grant to one its payment is nearer; or
+      // of its own, or answered paid, if only in memory.
+      const bool isClaimable = std::ranges::any_of(claimants, [&](const Claimant& claimant) {
+        return claimant.pack == &pack && claimant.MayHaveClaimed(payment) &&
+               SecondsApart(claimant.start, paid.purchaseDate) <
+                   kMatchWindowSeconds + kRecordSlackSeconds;
       });
-      const bool isOwn = !payment.isForeign && seconds < kMatchWindowSeconds + kRecordSlackSeconds;
+      const bool isOwn =
+          !payment.isForeign &&
+          (payment.isAnswerHeard || seconds < kMatchWindowSeconds + kRecordSlackSeconds);
       if (isOwed) {
         ++owed;
       } else if (isClaimable || isOwn) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,14 @@ class Judge {
   const Counts& Totals() const { return _counts; }
 
  private:
+  /// A purchase begun, which may have taken a payment listed before an answer settled it.
+  struct Claimant {
+    const PackIds* pack;
+    hx::DateTime start;
+    std::optional<hx::DateTime> settledAt;
+    bool MayHaveClaimed(const StoreServer::Payment& payment) const;
+  };
+
   const PackIds* PackOf(const std::string& id) const;
 
   std::vector<PackIds> _packs;

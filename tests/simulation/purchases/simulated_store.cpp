@@ -26,7 +26,7 @@ size_t StoreServer::RecordPaid(const std::string& productId, DateTime purchaseSt
                                bool isForeign) {
   const DateTime storeNow = WallClock::UtcNow() + TimeSpan::FromSeconds(skewSeconds);
   transactions.push_back({fmt::format("T{}", nextTransaction++), productId, storeNow});
-  payments.push_back({purchaseStart, false, isForeign});
+  payments.push_back({.purchaseStart = purchaseStart, .isForeign = isForeign});
   return transactions.size() - 1;
 }
 

@@ -19,8 +19,10 @@ struct StoreServer {
   struct Payment {
     /// When the purchase that made it was asked of the store, by the phone's clock.
     hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
-    /// The app heard the store's answer that it was paid.
+    /// The app heard the store's answer that it was paid, and could save what it heard.
     bool isAnswered = false;
+    /// The app heard that answer, whether or not it could save it.
+    bool isAnswerHeard = false;
     /// No purchase of this install made it: another phone on the same account did, or this one
     /// before the game was installed again.
     bool isForeign = false;
@@ -39,8 +41,11 @@ struct StoreServer {
   struct Ask {
     std::string productId;
     hx::DateTime asked{0, hx::DateTime::Zone::Utc};
-    /// The app heard an answer that settles it: paid, cancelled or declined.
-    bool isClosed = false;
+    /// When the app heard an answer that settles it (paid, cancelled or declined), by the phone's
+    /// clock.
+    std::optional<hx::DateTime> closedAt;
+    /// That answer's outcome reached the disk: a later launch knows it too.
+    bool isCloseSaved = false;
   };
 
   std::vector<platform::StoreTransaction> transactions;

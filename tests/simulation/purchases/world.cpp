@@ -170,6 +170,8 @@ class World {
   void StartLaunch();
   void EndLaunch(bool killed);
   void Advance(double seconds);
+  /// The app heard an answer that settles the ask: once a frame has saved, so does the disk.
+  void Closed(size_t ask);
   IAPTransactionHandler& Handler() const { return *_launch->handler; }
 
   // The world's moves.
@@ -182,6 +184,8 @@ class World {
   /// A payment that no purchase of this install made: the same account on another phone, or this
   /// one before the game was installed again.
   void PayElsewhere(int count);
+  /// The payments this phone made before the game was installed again, days ago.
+  void PayBeforeReinstall(int count);
   /// The phone's clock jumps, while the store's runs on.
   void JumpPhoneClock();
   void Restore();
@@ -212,6 +216,8 @@ class World {
   bool _isDiskFull = false;
   int _attemptsTotal = 0;
   bool _isFromEarlierBuild = false;
+  /// The asks closed since the last frame that could save.
+  std::vector<size_t> _closesUnsaved;
   /// How far the phone's clock has jumped ahead in all, and the farthest it was ever ahead.
   double _aheadSeconds = 0;
   double _mostAheadSeconds = 0;
@@ -256,12 +262,24 @@ void World::EndLaunch(bool killed) {
   }
   _launch.reset();
   StoreFile::SimulateFullDisk(_isDiskFull);
+  // Unsaved, what the app heard of them dies with it.
+  for (const size_t ask : std::exchange(_closesUnsaved, {})) _server.asks[ask].closedAt.reset();
   for (Begun& begun : _begun) begun.isCurrent = false;
+}
+
+void World::Closed(size_t ask) {
+  _server.asks[ask].closedAt = WallClock::UtcNow();
+  _closesUnsaved.push_back(ask);
 }
 
 void World::Advance(double seconds) {
   for (int frame = 0; frame < std::max(1, static_cast<int>(seconds / kFrame)); ++frame) {
     _launch->kit.engine.Frames(1);
+    if (!_isDiskFull) {
+      for (const size_t ask : std::exchange(_closesUnsaved, {})) {
+        _server.asks[ask].isCloseSaved = true;
+      }
+    }
     _now += kFrame;
     _launch->store.Deliver(_now);
   }
@@ -302,7 +320,7 @@ void World::SettleSheet() {
                                             bool settles = true) {
     if (after < 0) return;  // lost on its way
     store.Send(_now, after, [this, sheet, result, settles] {
-      if (settles) _server.asks[sheet.ask].isClosed = true;
+      if (settles) Closed(sheet.ask);
       sheet.onDone(result);
     });
   };
@@ -314,7 +332,8 @@ void World::SettleSheet() {
     if (after < 0) return;
     store.Send(_now, after, [this, sheet, payment] {
       if (!_isDiskFull) _server.payments[payment].isAnswered = true;
-      _server.asks[sheet.ask].isClosed = true;
+      _server.payments[payment].isAnswerHeard = true;
+      Closed(sheet.ask);
       sheet.onDone(platform::StorePurchaseResult{sheet.productId});
     });
   };
@@ -416,10 +435,10 @@ void World::Step() {
       {"days", 0.15},
       {"drift", 0.6},
       {"disk", 0.6},
-      // Off until mended: payments of another phone are claimed by purchases declined unpaid, and
-      // jumps of the phone's clock leave paid packs ungranted or grant them twice.
-      {"elsewhere", 0.0},
-      {"many elsewhere", 0.0},
+      {"elsewhere", 0.5},
+      {"before reinstall", 0.03},
+      // Off until mended: jumps of the phone's clock leave paid packs ungranted or grant them
+      // twice.
       {"clock jump", 0.0},
       {"restore", 0.3},
   };
@@ -482,8 +501,8 @@ void World::Step() {
     Note(fmt::format("the store's clock runs {:+.1f} s from the phone's", _server.skewSeconds));
   } else if (name == "elsewhere") {
     PayElsewhere(1);
-  } else if (name == "many elsewhere") {
-    PayElsewhere(110);
+  } else if (name == "before reinstall") {
+    PayBeforeReinstall(110);
   } else if (name == "clock jump") {
     JumpPhoneClock();
   } else if (name == "restore") {
@@ -499,6 +518,17 @@ void World::PayElsewhere(int count) {
     _server.RecordPaid(pack.productId, WallClock::UtcNow(), true);
   }
   Note(fmt::format("{} paid for {} on another phone", count, pack.productId));
+}
+
+void World::PayBeforeReinstall(int count) {
+  const Pack& pack = kPacks[Pick(std::size(kPacks))];
+  const DateTime daysAgo = WallClock::UtcNow() - TimeSpan::FromSeconds(3 * 24 * 3600);
+  for (int payment = 0; payment < count; ++payment) {
+    const size_t paid = _server.RecordPaid(pack.productId, daysAgo, true);
+    _server.transactions[paid].purchaseDate = daysAgo;
+  }
+  Note(fmt::format("{} payments for {} made before the game was installed again", count,
+                   pack.productId));
 }
 
 void World::JumpPhoneClock() {
