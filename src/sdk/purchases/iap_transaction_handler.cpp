@@ -144,6 +144,22 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
   return found == _attempts.end() ? nullptr : &found->second;
 }
 
+IAPTransactionHandler::State IAPTransactionHandler::StateOf(const SettledPurchase& purchase) {
+  switch (purchase.standing) {
+    case Standing::Answered: return State::Paid;
+    case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
+    case Standing::UsedUp: break;
+  }
+  return State::UsedUp;
+}
+
+bool IAPTransactionHandler::Attempt::Take(PurchaseEvent event, bool isRefused) {
+  const std::optional<PurchaseMove> move = Move({state, isRefused}, event);
+  if (!move) return false;
+  state = move->standing.state;
+  return true;
+}
+
 const char* IAPTransactionHandler::NameOf(State state) {
   switch (state) {
     case State::Recording: return "Recording";
@@ -168,11 +184,7 @@ std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int a
   };
   for (const SettledPurchase& purchase : _ledger.settled) {
     if (!isIt(purchase.item)) continue;
-    switch (purchase.standing) {
-      case Standing::Answered: return State::Paid;
-      case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
-      case Standing::UsedUp: return State::UsedUp;
-    }
+    return StateOf(purchase);
   }
   if (std::ranges::any_of(_pendingData.list, isIt)) return State::Pending;
   return asked.state;
@@ -231,7 +243,7 @@ void IAPTransactionHandler::Asking(int number) {
   const auto found = _attempts.find(number);
   if (found == _attempts.end() || found->second.state != State::Recording) return;
   Attempt& attempt = found->second;
-  attempt.state = State::Pending;
+  attempt.Take(PurchaseEvent::Saved);
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   attempt.order = _ledger.TakeOrder();
@@ -245,7 +257,7 @@ void IAPTransactionHandler::Withdraw(int number) {
   if (found == _attempts.end() || found->second.state != State::Recording) return;
   Attempt& attempt = found->second;
   _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
-  attempt.state = State::NotStarted;
+  attempt.Take(PurchaseEvent::NotSaved);
 }
 
 bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
@@ -301,7 +313,8 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   // answer.
   const State was = *StateOf(number);
   if (was == State::NotStarted || was == State::Paid) return;
-  attempt->state = State::Paid;
+  attempt->state = was;
+  attempt->Take(PurchaseEvent::AnswerPaid);
   if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
     // Known to be paid now, it claims its payment among the answered purchases. A match may have
     // granted it before the answer came; one used up without a grant is granted.
@@ -352,8 +365,7 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
     }
     return;
   }
-  if (attempt->state != State::Pending) return;
-  attempt->state = State::Refused;
+  if (attempt->state != State::Pending || !attempt->Take(PurchaseEvent::DefinitiveFailure)) return;
   if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
@@ -527,7 +539,8 @@ void IAPTransactionHandler::Unsettle(const PurchaseKey& key) {
   if (!settled) return;
   const SettledPurchase gone = *settled;
   if (Attempt* owner = OwnerOf(gone.item)) {
-    owner->state = gone.isRefused ? State::Refused : State::Pending;
+    owner->state = StateOf(gone);
+    owner->Take(PurchaseEvent::Unpaired, gone.isRefused);
   }
   if (!gone.isRefused) {
     PendingItem item = gone.item;
