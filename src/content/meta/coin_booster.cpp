@@ -48,9 +48,11 @@ Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
       Column(card, "Offer", Sized({kPopupInnerWidth, 120 + kGap + kButtonSize.y}), kGap);
   Label& body = Paragraph(offer, "Body", Sized({kPopupInnerWidth - 120, 120}), "");
   screens::WhenShown(offer, [&body, &service] { body.SetText(DescribeOffer(service.Settings())); });
-  SmartButton(PushButton(offer, "Watch", Sized(kButtonSize),
-                         {"Watch video", "glyphs/video", kOrange},
-                         {&panel, &Panel::OnButtonClick}));
+  const ButtonParts watch =
+      PushButton(offer, "Watch", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
+                 {&panel, &Panel::OnButtonClick});
+  screens::Translate(watch.label, "WATCH_VIDEO");
+  SmartButton(watch);
   return offer.Owner();
 }
 
@@ -64,6 +66,7 @@ void AddCoinBooster(Kit& kit, MetaService& service) {
   panel._uiEvent = UiEvents();
 
   const PopupParts popup = KitPopup(UiRect::Of(panel.Owner()), "Coin booster", kViolet);
+  screens::Translate(popup.title, "COIN_BOOSTER");
   panel._iconObject = AddPicture(popup.card);
   AddStatus(popup.card, service);
   panel._inactiveObject = AddOffer(popup.card, panel, service);
