@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include "ads/ad_service.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "content/kit/widgets.h"
 #include "content/meta/panels.h"
 #include "content/screens/pieces.h"
@@ -20,10 +19,10 @@ using Panel = UIPanelCoinBooster;
 std::string DescribeOffer(const MetaSettings& settings) {
   const int32_t seconds = RoundToInt(settings.CoinBoosterDurationMinutes * 60);
   const std::string period = seconds > 60 && seconds % 60 == 0
-                                 ? fmt::format("{} minutes", seconds / 60)
-                                 : fmt::format("{} seconds", seconds);
-  return fmt::format("Watch a video and earn {}× coins for the next {}.",
-                     ToText(settings.CoinBoosterMultiplier), period);
+                                 ? Localized("X_MINUTES", ToText(seconds / 60))
+                                 : Localized("X_SECONDS", ToText(seconds));
+  return ReplaceAll(Localized("BOOSTER_OFFER", ToText(settings.CoinBoosterMultiplier)), "YYY",
+                    period);
 }
 
 Object& AddPicture(UiRect& card) {

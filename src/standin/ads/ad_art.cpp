@@ -45,7 +45,10 @@ UiRect& CreateDensityOverlay(std::string name) {
 
 void AddTestAdTag(UiRect& rect, float textSize) {
   AddRoundedBox(rect, Color::Hex(0xFFD43B), textSize / 2).SetRaycastTarget(false);
-  AddAdText(rect.AddChild("Text"), PhoneText("ad.tag"), Font::BodyBold, textSize).SetColor(kInk);
+  // On one line, shrunk to fit, in every language.
+  AddAdText(rect.AddChild("Text"), PhoneText("ad.tag"), Font::BodyBold, textSize)
+      .SetWrap(false)
+      .SetColor(kInk);
 }
 
 Image& AddPicture(UiRect& rect, const char* art) {
