@@ -7,7 +7,8 @@
 /// The game's four packs, by their place in `PackTable`.
 enum class IapType { LIFE_SMALL, LIFE_LARGE, REVIVE_SMALL, REVIVE_LARGE };
 
-/// Hands what was bought or won to the player. Bind the four grants to the store's events.
+/// Hands what was bought or won to the player. Bind each pack's grant to its product handler's
+/// event.
 class IAPHandler : public hx::Component {
  public:
   static constexpr char PACK_REMOTE_KEY_LIFE_SMALL[] = "iap_pack_life_small_count";
