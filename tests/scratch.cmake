@@ -1,9 +1,10 @@
-# Every test runs with HOME, the XDG folders and TMPDIR inside the build tree, so that no test reads
-# or writes the machine's own and a fresh machine runs the suite as this one does.
+# Every test runs with HOME and the XDG folders inside the build tree, so that no test reads or
+# writes the machine's own (the player's saved data, caches that a driver keeps there) and a fresh
+# machine runs the suite as this one does. Temporary folders stay in the system's, where a test
+# that drops its privileges can still reach them; each test makes and removes its own there.
 set(HELIX_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
-file(MAKE_DIRECTORY ${HELIX_TEST_SCRATCH}/tmp ${HELIX_TEST_SCRATCH}/home)
+file(MAKE_DIRECTORY ${HELIX_TEST_SCRATCH}/home)
 set(HELIX_TEST_ENVIRONMENT
-    TMPDIR=set:${HELIX_TEST_SCRATCH}/tmp
     HOME=set:${HELIX_TEST_SCRATCH}/home
     XDG_DATA_HOME=set:${HELIX_TEST_SCRATCH}/home/.local/share
     XDG_CONFIG_HOME=set:${HELIX_TEST_SCRATCH}/home/.config
