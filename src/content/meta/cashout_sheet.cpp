@@ -17,7 +17,7 @@ constexpr float kInnerWidth = 880;
 /// One of the sheet's two forms: a title from the text table, then whatever is added.
 UiRect& AddForm(UiRect& sheet, std::string name, std::string titleKey) {
   UiRect& form = Column(sheet, std::move(name), Sized({kInnerWidth, 570}), kGap);
-  screens::Translate(Heading(form, "Title", Sized({kInnerWidth, 90}), "", kTitleText),
+  screens::Translate(Heading(form, "Title", Sized({kInnerWidth, 90}), "", kTitleText).SetTitle(),
                      std::move(titleKey));
   return form;
 }

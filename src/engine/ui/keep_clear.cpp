@@ -5,13 +5,12 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/visibility.h"
 
 namespace hx {
 namespace {
 
-/// What shows of a text or control through what lies over it, apart from the notice, for it to
-/// count as in use; one under a popup's veil shows a quarter.
-constexpr float kInUse = 0.5f;
+using Visibility::kInUse;
 /// Room left between a notice and what it keeps clear of, as a share of the screen's shorter side.
 constexpr float kGapShare = 0.01f;
 /// The steps of the search, as shares of the notice's height.
