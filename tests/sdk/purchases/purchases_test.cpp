@@ -23,6 +23,19 @@ class TestStore : public PurchasesFixture {
   void Sell(const std::string& id, const std::string& price) {
     dynamic_cast<IAPEditorProvider&>(*Manager().Provider()).AddMockProduct(id, price);
   }
+  /// Taps a fresh buy button of the product; the reason why it bought nothing, if any.
+  std::string Tap(Ref<BriskoIAPProduct> product) {
+    Ref<BriskoIAPButtonHandler> buy;
+    Build([&] {
+      Object& object = Object::Create("Buy");
+      object.Add<Button>();
+      buy = object.Add<BriskoIAPButtonHandler>();
+      buy->_product = product;
+    });
+    kit.engine.Frames(1);
+    buy->OnPurchaseButtonClicked();
+    return buy->LastFailureReason();
+  }
 };
 
 TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
@@ -113,6 +126,7 @@ TEST_F(TestStore, SwitchedOffItRefusesAndShowsNoPrice) {
   kit.Start();
   EXPECT_TRUE(service.IsInitialized());
   EXPECT_EQ(Buy()->reason, "IAP system is disabled");
+  EXPECT_EQ(Tap(pack), "IAP system is disabled");
   EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "N/A");
   EXPECT_EQ(service.GetActiveManagerType(), "None");
 }
@@ -149,6 +163,24 @@ TEST_F(TestStore, AButtonFoundOnItsOwnObjectIsBoundAtItsFirstFrame) {
   EXPECT_EQ(buy->GetCurrentPrice(), "$0.99");
   button->Click();
   EXPECT_EQ(started, 1);
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+// A tap before the store has its products asks nothing of it, so no purchase is recorded and
+// nothing is logged; the service's own refusals keep their reasons, and once the store is ready
+// the same button sells.
+TEST_F(TestStore, ATapBeforeTheStoreIsReadyAsksNothingButTheServiceStillRefusesByItsReasons) {
+  kit.Start();
+  RegisterHandlers();
+  ASSERT_FALSE(Manager().Provider()->IsInitialized());
+  EXPECT_EQ(Tap(pack), BriskoIAPButtonHandler::kStoreNotReady);
+  EXPECT_EQ(Tap(MakeProduct("NoId", "package", "", false)), "No valid product ID");
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_EQ(kit.engine.log.Count("Manager not initialized"), 0);
+
+  kit.engine.Wait(0.8);
+  EXPECT_EQ(Tap(pack), "");
   kit.engine.Wait(1.1);
   EXPECT_EQ(handler.grants, 1);
 }
