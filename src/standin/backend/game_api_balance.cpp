@@ -75,9 +75,12 @@ void GameApi::Deliver(const std::string& userId, Json message, const Json& posit
   if (!message.Find("id")) message.Set("id", NewGuid());
   if (!message.Find("createdAt")) message.Set("createdAt", TimeText(Now()));
   const auto parsed = ReadMessage<messaging::InGameMessage>(message.Dump());
+  // A place that a newer message has taken since puts it last.
   const auto queue = [this, userId, json = message.Dump(), position] {
-    _database.Query("INSERT INTO messages(position, user_id, json) VALUES(?, ?, ?)",
-                    {position, userId, json});
+    _database.Query(
+        "INSERT INTO messages(position, user_id, json) VALUES(CASE WHEN EXISTS("
+        "SELECT 1 FROM messages WHERE position = ?1) THEN NULL ELSE ?1 END, ?2, ?3)",
+        {position, userId, json});
   };
   if (!_push(userId, parsed.SerializeAsString(), queue)) queue();
 }
