@@ -23,6 +23,7 @@ void FeedBackendAnswer(std::string_view bytes);
 void FeedPushFrame(std::string_view bytes);
 void FeedRemoteJson(std::string_view bytes);
 void FeedStoredValue(std::string_view bytes);
+void FeedClockMoves(std::string_view bytes);
 void FeedBackendRequests(std::string_view bytes);
 
 }  // namespace fuzz
