@@ -162,15 +162,16 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
 void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int>& grants) {
   const std::vector<std::string> now = IdsIn(Stored::GetString(kSeenKey));
   const std::set<std::string> seenNow(now.begin(), now.end());
+  // Those seen first in this step came after every one seen before it.
+  for (const std::string& id : now) {
+    if (_seen.insert(id).second) _seenInOrder.push_back(id);
+  }
   for (size_t place = 0; place < _seenInOrder.size(); ++place) {
     const std::string& id = _seenInOrder[place];
     // Only the newest of the ids no list names any more need be kept.
     if (!seenNow.contains(id) && _seenInOrder.size() - place <= kKeptUnlistedIds) {
       throw std::runtime_error(fmt::format("{}, seen, is no longer marked seen", id));
     }
-  }
-  for (const std::string& id : now) {
-    if (_seen.insert(id).second) _seenInOrder.push_back(id);
   }
   for (const PackIds& pack : _packs) {
     const int paid = server.PaidOf(pack.productId);
