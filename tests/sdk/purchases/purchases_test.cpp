@@ -503,6 +503,27 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, AtStartUpTwoOldPaidPurchasesOfOnePackAreBothGrantedBeforeTheCleanUp) {
+  // Both paid a day ago, in a launch that died before it heard: the start-up check grants one,
+  // holds the other back for the duplicate window, and must not drop it as old meanwhile.
+  PendingItem first{"pack_life_small"};
+  first.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 2));
+  PendingItem second{"pack_life_small"};
+  second.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 1));
+  for (const int minutesAgo : {24 * 60 + 2, 24 * 60 + 1}) {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+  }
+  IAPPendingData stored;
+  stored.list = {first, second};
+  stored.Save();
+
+  StartSelling();
+  kit.engine.Wait(8);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
   // Written as the build before this one wrote them: a pending purchase the store reported
   // pending, a pack granted on the store's answer whose payment is not listed yet, and a seen id.
