@@ -101,6 +101,9 @@ constexpr KeptSeed kKeptSeeds[] = {
      "after a jump of the phone's clock a purchase granted on its answer left the ledger before an "
      "older unpaid one left the pending list, and its payment, listed only then, was granted "
      "again to that one"},
+    {6699, 120, 240,
+     "lists naming only the newest payments, after a reinstall's burst of old ones, let go of ids "
+     "marked seen long before; only a list that leaves an id out may let it go"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
