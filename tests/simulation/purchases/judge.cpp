@@ -201,9 +201,16 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
         {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAt : std::nullopt});
   }
   for (const auto& [id, tapped] : taps) {
+    // An ask is the latest earlier tap's of its pack: a tap never asked keeps its claim though a
+    // later tap of the pack asked soon after it.
     const auto asked = std::ranges::find_if(server.asks, [&](const StoreServer::Ask& ask) {
       const double after = (ask.asked - tapped).TotalSeconds();
-      return PackOf(ask.productId) == PackOf(id) && after >= 0 && after <= kLongestTapToAskSeconds;
+      const bool isTappedLater = std::ranges::any_of(taps, [&](const auto& other) {
+        return PackOf(other.first) == PackOf(id) && other.second > tapped &&
+               other.second <= ask.asked;
+      });
+      return PackOf(ask.productId) == PackOf(id) && after >= 0 &&
+             after <= kLongestTapToAskSeconds && !isTappedLater;
     });
     if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
   }
