@@ -167,6 +167,7 @@ void StartUp() {
   constexpr double kPatienceSeconds = 30;
   Offscreen screen(Offscreen::Quality::AsInWindow);
   Game game;
+  game.driver.Host().settles = false;
   bool hasDrawn = false;
   const FrameMeter pace(game.driver.Host(), [&, watch = Stopwatch()](const FrameCost&) {
     if (screen.Draw().isDrawn && !std::exchange(hasDrawn, true)) PrintLine(kDrawnLine);
