@@ -46,6 +46,14 @@ void CheckShape(const Json& value, const Json& model, const std::string& path) {
   if (KindOf(value) != KindOf(model) && !(model.IsReal() && value.IsInteger())) {
     throw JsonError(fmt::format("{}: must be {}", path.empty() ? "/" : path, KindOf(model)));
   }
+  // What the shipped file holds as a count, delay or size, never below zero, stays so.
+  if (model.IsNumber() && model.AsDouble() >= 0 && value.AsDouble() < 0) {
+    throw JsonError(fmt::format("{}: must not be negative", path));
+  }
+  // A text is handed on as a C string, which would end there.
+  if (value.IsText() && value.AsText().find('\0') != std::string::npos) {
+    throw JsonError(fmt::format("{}: must not hold a NUL character", path));
+  }
   if (value.IsArray() && !model.AsArray().empty()) {
     for (size_t i = 0; i < value.AsArray().size(); ++i) {
       CheckShape(value.AsArray()[i], model.AsArray().front(), fmt::format("{}/{}", path, i));

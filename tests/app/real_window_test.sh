@@ -18,7 +18,8 @@ echo '{"ads": {"service": {"interEarlyDelay": 86400, "interStandardDelayFirst": 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1/helix-tower" --data-dir "$data" --size 360x640 \
   --config "$data/no-interstitials.json" --verbose 2>"$data/log" &
 game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
+# The game writes as it quits, so its folder goes only once it has.
+trap 'kill $game 2>/dev/null || true; wait $game 2>/dev/null || true; rm -rf "$data"' EXIT
 
 fail() {
   echo "$1"
@@ -37,7 +38,15 @@ sys.exit(0 if store.execute(ended).fetchone() else 1)
 PYTHON
 }
 
-window=$(timeout 60 xdotool search --sync --name '^Helix Tower$') || fail "no window opened"
+# A search fails outright when a window it looks at goes away meanwhile, as the short-lived ones that
+# a graphics start-up makes do: so it is asked again until the game's window is there.
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --name '^Helix Tower$' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no window opened"
 
 for _ in $(seq 200); do
   xdotool mousemove --window "$window" 180 400 click 1 mousedown 1

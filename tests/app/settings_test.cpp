@@ -46,6 +46,24 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
       {R"({"app": {"versionCode": 99999999999999999999}})",
        "/app/versionCode: the number is out of range"},
       {R"({"app": {"versionCode": 2147483648}})", "/app/versionCode: the number is out of range"},
+      // Values of the right kind that make no sense.
+      {R"({"ads": {"service": {"interStandardDelay": -1}}})",
+       "/ads/service/interStandardDelay: must not be negative"},
+      {R"({"ads": {"appOpen": {"minSessionsToActivate": -1}}})",
+       "/ads/appOpen/minSessionsToActivate: must not be negative"},
+      {R"({"ads": {"service": {"interStandardAdbreakTime": -0.5}}})",
+       "/ads/service/interStandardAdbreakTime: must not be negative"},
+      {R"({"addresses": {"gameApi": "http://127.0.0.1:1\u0000.evil"}})",
+       "/addresses/gameApi: must not hold a NUL character"},
+      {R"({"backend": {"coins": {"perScore": -100}}})",
+       "/backend/coins/perScore: must be at least 0"},
+      {R"({"backend": {"coins": {"perUsd": 0}}})", "/backend/coins/perUsd: must be at least 1"},
+      {R"({"backend": {"coins": {"perUsd": -1}}})", "/backend/coins/perUsd: must be at least 1"},
+      {R"({"backend": {"script": {"status": {"times": -1}}}})",
+       "/backend/script/status/times: must be at least 0"},
+      {R"({"backend": {"script": {"status": {"delaySeconds": -1}}}})",
+       "/backend/script/status/delaySeconds: must be at least 0"},
+      {R"({"backend": {"commandPendingPolls": -1}})", "/backend/commandPendingPolls"},
   };
   for (const auto& [config, member] : cases) {
     const std::string file = folder.Write("config.json", config);

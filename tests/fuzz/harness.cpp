@@ -12,6 +12,7 @@ const std::vector<Harness>& Harnesses() {
       {"push-frames", &FeedPushFrame},
       {"remote-json", &FeedRemoteJson},
       {"stored-values", &FeedStoredValue},
+      {"clock-moves", &FeedClockMoves},
   };
   return kHarnesses;
 }

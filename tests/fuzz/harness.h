@@ -23,5 +23,6 @@ void FeedBackendAnswer(std::string_view bytes);
 void FeedPushFrame(std::string_view bytes);
 void FeedRemoteJson(std::string_view bytes);
 void FeedStoredValue(std::string_view bytes);
+void FeedClockMoves(std::string_view bytes);
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
+#include "base/random.h"
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
@@ -168,6 +169,8 @@ constexpr Command kCommands[] = {
      [](Driver& d, Arguments&) { d.SetBackground(true); }},
     {"foreground", "brings it back", [](Driver& d, Arguments&) { d.SetBackground(false); }},
     {"restart", "quits the app and launches it again", [](Driver& d, Arguments&) { d.Restart(); }},
+    {"seed N", "seeds the random numbers as --seed does; a restart after it launches with them",
+     [](Driver&, Arguments& a) { Random::Seed(static_cast<uint64_t>(a.Number())); }},
     // The program itself acts on this one, since it takes a process of its own.
     {"kill", "kills the process and launches the app again",
      [](Driver&, Arguments&) { throw Failure("only helix-drive can kill its process"); }},
@@ -191,7 +194,9 @@ constexpr Command kCommands[] = {
      ExpectUncovered},
     {"expect-on-screen", "once it settles, fails if a control in use reaches past an edge",
      ExpectOnScreen},
-    {"expect-tidy", "all four of those", ExpectTidy},
+    {"expect-clear-notices", "once it settles, fails if a toast lies over a title or a control",
+     ExpectNoticesClear},
+    {"expect-tidy", "all five of those", ExpectTidy},
     {"layout NAME", "remembers where every visible graphic lies, across restarts", RememberLayout},
     {"expect-layout NAME [PIXELS]", "fails if the graphics lie elsewhere, by default 2 px apart",
      ExpectLayout},

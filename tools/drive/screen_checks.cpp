@@ -10,8 +10,10 @@
 #include "drive/driver.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/visibility.h"
 
 namespace drive {
 
@@ -19,11 +21,8 @@ using namespace hx;
 
 namespace {
 
-/// A text of which less than this shows through what lies over it cannot be read; a veil that
-/// leaves a quarter of what it covers, as one popup's does, leaves it legible.
-constexpr float kLegible = 0.05f;
-/// A control dimmed by a veil is taken as out of use, not as covered.
-constexpr float kInUse = 0.5f;
+using Visibility::kInUse;
+using Visibility::kLegible;
 
 /// What moves as a panel opens: where each text and control stands and how much of it shows.
 std::vector<float> Layout() {
@@ -46,9 +45,6 @@ bool IsStill(const std::vector<float>& before, const std::vector<float>& after) 
   }
   return true;
 }
-
-/// A panel's title is a text named so; the reused panels of older screens spell it in lower case.
-bool IsTitle(const Object& label) { return ToLowerAscii(label.Name()) == "title"; }
 
 bool CoversScreen(const Rect& bounds) {
   return bounds.x <= 0 && bounds.y <= 0 && bounds.Max().x >= Screen::Current().Size().x &&
@@ -91,7 +87,7 @@ Fault UnfitText() {
 Fault TwoTitles() {
   std::vector<VisibleLabel> titles;
   for (const VisibleLabel& label : VisibleLabels()) {
-    if (IsTitle(*label.object) && label.shown >= kLegible) titles.push_back(label);
+    if (label.isTitle && label.shown >= kLegible) titles.push_back(label);
   }
   if (titles.size() < 2) return std::nullopt;
   return fmt::format("\"{}\" on {} can be read beside \"{}\" on {}", titles[0].text,
@@ -109,6 +105,32 @@ Fault CoveredControl() {
     if (hit && CoversScreen(*hit)) continue;
     return fmt::format("{} is covered at its middle by {}", control.object->Path(),
                        hit ? hit->Path() : "nothing that takes a press");
+  }
+  return std::nullopt;
+}
+
+/// A notice that passes over the screen, a toast or a message, hides neither a title nor a control
+/// in use: what shows of them is reckoned without the notice, which would otherwise hide itself.
+Fault NoticeOverWhatIsOpen() {
+  for (const KeepClear* mark : KeepClear::Enabled()) {
+    const Object& notice = mark->Owner();
+    const Rect bounds = VisibleBounds(notice);
+    if (bounds.width <= 0 || bounds.height <= 0) continue;
+    for (const VisibleLabel& label : VisibleLabels(&notice)) {
+      if (!label.isTitle || label.shown < kLegible) continue;
+      // The title's whole box, which its ribbon holds.
+      if (!label.object->Get<UiRect>()->ScreenRect().Overlaps(bounds)) continue;
+      return fmt::format("{} lies over the title \"{}\" on {}", notice.Path(), label.text,
+                         label.object->Path());
+    }
+    for (const VisibleControl& control : VisibleControls(&notice)) {
+      if (control.shown < kInUse || control.object->IsWithin(notice)) continue;
+      // A "tap anywhere" area is the ground the notice passes over.
+      const Vec2 screen = Screen::Current().Size();
+      const Rect& rect = control.screenRect;
+      if (rect.width * rect.height >= screen.x * screen.y / 2 || !rect.Overlaps(bounds)) continue;
+      return fmt::format("{} lies over {}, which is in use", notice.Path(), control.object->Path());
+    }
   }
   return std::nullopt;
 }
@@ -152,8 +174,11 @@ void ExpectUncovered(Driver& driver, Arguments&) { ExpectNone(driver, {&CoveredC
 
 void ExpectOnScreen(Driver& driver, Arguments&) { ExpectNone(driver, {&ControlOffScreen}); }
 
+void ExpectNoticesClear(Driver& driver, Arguments&) { ExpectNone(driver, {&NoticeOverWhatIsOpen}); }
+
 void ExpectTidy(Driver& driver, Arguments&) {
-  ExpectNone(driver, {&UnfitText, &TwoTitles, &CoveredControl, &ControlOffScreen});
+  ExpectNone(driver,
+             {&UnfitText, &TwoTitles, &CoveredControl, &ControlOffScreen, &NoticeOverWhatIsOpen});
 }
 
 }  // namespace drive

@@ -1,5 +1,6 @@
 #include "engine/storage/sqlite_file.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "base/guard.h"
 #include "base/log.h"
 #include "base/temp_folder.h"
+#include "engine/storage/sqlite_schema.h"
 
 namespace hx::SqliteFile {
 namespace {
@@ -41,32 +43,67 @@ Handle OpenConnection(const std::string& path) {
   return database;
 }
 
-/// Opens the file for reading and writing, and makes it when there is none. A file that is there
-/// but empty counts as damaged: we never leave one like that.
-Handle Open(const std::string& path, const Prepare& prepare) {
+/// Whether the file and its journal hold nothing, as before the first write of a new file.
+bool IsUnmade(const std::string& path) {
   // Until its first checkpoint a new file is empty and its journal holds it all.
-  const bool isNew = !HasContent(path) && !HasContent(path + "-wal");
+  return !HasContent(path) && !HasContent(path + "-wal");
+}
+
+/// Throws `Error` unless SQLite finds the open file sound and it holds what is ours. Makes the
+/// tables of ours that it lacks when `isWritable` and the schema allows it.
+void CheckContent(sqlite3* database, const Schema& schema, bool isWritable) {
+  const Statement check = Compile(database, "PRAGMA quick_check(1)");
+  Check(sqlite3_step(check.get()));
+  if (TextAt(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
+  for (const std::string& sql : CheckOurs(database, schema)) {
+    if (isWritable) Execute(database, sql.c_str());
+  }
+}
+
+/// Opens the file for reading and writing, and makes it when there is none. A file that is there
+/// but empty counts as damaged: we never leave one like that, nor a link to nothing.
+Handle Open(const std::string& path, const Schema& schema) {
+  const bool isNew = IsUnmade(path);
   std::error_code error;
   if (fs::is_regular_file(path, error) && isNew) throw Error("the file is empty", true);
+  if (fs::is_symlink(fs::symlink_status(path, error)) && !Exists(path)) {
+    throw Error("it is a link to nothing", true);
+  }
   Handle database = OpenConnection(path);
   Execute(
       database.get(),
       "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   // SQLite falls back to reading a file that it may not write, and says so only at the first write.
   if (sqlite3_db_readonly(database.get(), "main") != 0) Check(SQLITE_READONLY);
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(database.get(), "PRAGMA quick_check(1)", -1, &statement, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> check(statement, sqlite3_finalize);
-  Check(sqlite3_step(statement));
-  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  if (!verdict || std::string_view(verdict) != "ok") Check(SQLITE_CORRUPT);
-  prepare(database.get(), isNew);
+  if (isNew) {
+    Execute(database.get(), schema.statements);
+  } else {
+    CheckContent(database.get(), schema, true);
+  }
   return database;
+}
+
+/// Throws `Error` unless the file at `path` is sound and ours. Opened as one that nothing
+/// changes, it is read without a journal or a lock, so nothing on the disk changes.
+void CheckFile(const std::string& path, const Schema& schema) {
+  std::string uri = "file:";
+  for (const char byte : path) {
+    const bool isPlain = std::isalnum(static_cast<unsigned char>(byte)) || byte == '/' ||
+                         byte == '.' || byte == '-' || byte == '_';
+    uri += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<uint8_t>(byte));
+  }
+  uri += "?mode=ro&immutable=1";
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open_v2(
+      uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const Handle database(opened, sqlite3_close);
+  Check(code);
+  CheckContent(database.get(), schema, false);
 }
 
 /// A database in memory with the content of a file that cannot be written. It is read through a
 /// private copy of the file and its journal, so that the frames of a launch that was killed count.
-Handle ReadCopyOf(const std::string& path, const Prepare& prepare) {
+Handle ReadCopyOf(const std::string& path, const Schema& schema) {
   if (!Exists(path)) throw Error("there is no such file", false);
   const TempFolder folder;
   const std::string copy = fs::path(folder.Path()) / fs::path(path).filename();
@@ -80,7 +117,7 @@ Handle ReadCopyOf(const std::string& path, const Prepare& prepare) {
     if (error) throw Error(error.message(), false);
   }
   Handle memory = OpenInMemory();
-  Copy(Open(copy, prepare).get(), memory.get());
+  Copy(Open(copy, schema).get(), memory.get());
   return memory;
 }
 
@@ -103,64 +140,97 @@ std::string WrittenAt(const std::string& path) {
   return DateTime::FromUnixSeconds(status.st_mtime).Format("yyyy-MM-dd HH:mm") + " UTC";
 }
 
+/// Copies a file whole: a kill or a failure in the middle leaves what was at `to` before.
+void CopyWhole(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  std::error_code error;
+  fs::copy_file(from, draft, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(draft, to, error);
+  if (error) {
+    fs::remove(draft, error);
+    throw Error(error.message(), false);
+  }
+}
+
 class Opening {
  public:
   Opening(const std::string& path, const std::string& goodCopy, const Subject& subject,
-          const Prepare& prepare)
-      : _path(path), _goodCopy(goodCopy), _subject(subject), _prepare(prepare) {}
+          const Schema& schema)
+      : _path(path), _goodCopy(goodCopy), _subject(subject), _schema(schema) {}
 
   Kept Run() {
+    std::error_code error;
+    const bool isThere = fs::exists(fs::symlink_status(_path, error));
+    // A kill between setting a damaged file aside and restoring its copy leaves none.
+    if (!isThere && IsUnmade(_path) && Exists(_goodCopy)) {
+      return Restore(fmt::format("was missing from {}", _path));
+    }
     try {
-      Handle database = Open(_path, _prepare);
-      KeepGoodCopy(database.get());
+      const bool wasMade = !IsUnmade(_path);
+      Handle database = Open(_path, _schema);
+      // A copy of a file made just now would be no copy of the player's data.
+      if (wasMade) KeepGoodCopy(database.get());
       return {std::move(database), true};
     } catch (const Error& error) {
-      if (error.isDamage) return Restore(error.what());
-      return ReadOnly(error.what());
+      if (!error.isDamage) return ReadOnly(error.what());
+      const std::optional<std::string> aside = SetAside(_path);
+      // A damaged file is never overwritten: it may be all that is left of the player's data.
+      if (!aside) return ReadOnly(error.what());
+      return Restore(fmt::format("was damaged ({}) and was kept as {}", error.what(), *aside));
     }
   }
 
  private:
-  Kept Restore(const std::string& reason) {
-    const std::optional<std::string> aside = SetAside(_path);
-    // A damaged file is never overwritten: it may be all that is left of the player's data.
-    if (!aside) return ReadOnly(reason);
+  /// Puts the good copy where the file was; `what` says what became of the file.
+  Kept Restore(const std::string& what) {
     std::string without = "with no good copy to restore,";
     if (Exists(_goodCopy)) {
       try {
-        std::error_code error;
-        fs::copy_file(_goodCopy, _path, error);
-        if (error) throw Error(error.message(), false);
-        Handle database = Open(_path, _prepare);
-        Log::Error("{} was damaged ({}) and was kept as {}; the copy kept on {} was restored",
-                   _subject.name, reason, *aside, WrittenAt(_goodCopy));
+        CopyWhole(_goodCopy, _path);
+        Handle database = Open(_path, _schema);
+        Log::Error("{} {}; the copy kept on {} was restored", _subject.name, what,
+                   WrittenAt(_goodCopy));
         return {std::move(database), true};
       } catch (const Error& error) {
         std::error_code ignored;
         fs::remove(_path, ignored);
-        without = fmt::format("its last good copy could not be restored ({}), and", error.what());
+        if (!error.isDamage) {
+          return ReadGoodCopy(
+              fmt::format("{}, and its last good copy cannot be put in its place ({})", what,
+                          error.what()),
+              error.what());
+        }
+        const std::optional<std::string> aside = SetAside(_goodCopy);
+        without =
+            aside ? fmt::format("its last good copy was damaged too ({}) and was kept as {}, and",
+                                error.what(), *aside)
+                  : fmt::format("its last good copy is damaged too ({}), and", error.what());
       }
     }
     try {
-      Handle database = Open(_path, _prepare);
-      Log::Error("{} was damaged ({}) and was kept as {}; {} {}", _subject.name, reason, *aside,
-                 without, _subject.afresh);
+      Handle database = Open(_path, _schema);
+      Log::Error("{} {}; {} {}", _subject.name, what, without, _subject.afresh);
       return {std::move(database), true};
     } catch (const Error& error) {
-      Log::Error("{} was damaged ({}) and was kept as {}; {} {} cannot be made ({}), so {}",
-                 _subject.name, reason, *aside, without, _path, error.what(), _subject.unsaved);
+      Log::Error("{} {}; {} {} cannot be made ({}), so {}", _subject.name, what, without, _path,
+                 error.what(), _subject.unsaved);
       return Afresh();
     }
   }
 
   Kept ReadOnly(const std::string& reason) {
     try {
-      Handle database = ReadCopyOf(_path, _prepare);
+      Handle database = ReadCopyOf(_path, _schema);
       Log::Error("{} in {} can be read but not written ({}); {}", _subject.name, _path, reason,
                  _subject.unsaved);
       return {std::move(database), false};
     } catch (const Error& error) {
-      if (error.isDamage && Exists(_goodCopy)) return ReadGoodCopy(error.what(), reason);
+      if (Exists(_goodCopy) && (error.isDamage || !Exists(_path))) {
+        return ReadGoodCopy(
+            error.isDamage ? fmt::format("is damaged ({}) and cannot be set aside", error.what())
+                           : "is missing",
+            reason);
+      }
     } catch (const std::exception&) {  // no room for the copy
     }
     Log::Error("{} in {} cannot be opened ({}); {}", _subject.name, _path, reason,
@@ -168,11 +238,11 @@ class Opening {
     return Afresh();
   }
 
-  Kept ReadGoodCopy(const std::string& damage, const std::string& reason) {
+  Kept ReadGoodCopy(const std::string& what, const std::string& reason) {
     try {
-      Handle database = ReadCopyOf(_goodCopy, _prepare);
-      Log::Error("{} is damaged ({}) and cannot be set aside: the copy kept on {} is used, and {}",
-                 _subject.name, damage, WrittenAt(_goodCopy), _subject.unsaved);
+      Handle database = ReadCopyOf(_goodCopy, _schema);
+      Log::Error("{} {}: the copy kept on {} is used, and {}", _subject.name, what,
+                 WrittenAt(_goodCopy), _subject.unsaved);
       return {std::move(database), false};
     } catch (const std::exception&) {
       Log::Error("{} in {} cannot be opened ({}); {}", _subject.name, _path, reason,
@@ -183,11 +253,20 @@ class Opening {
 
   Kept Afresh() {
     Handle database = OpenInMemory();
-    _prepare(database.get(), true);
+    Execute(database.get(), _schema.statements);
     return {std::move(database), false};
   }
 
   void KeepGoodCopy(sqlite3* database) {
+    try {
+      if (Exists(_goodCopy)) CheckFile(_goodCopy, _schema);
+    } catch (const Error& error) {
+      const std::optional<std::string> aside = error.isDamage ? SetAside(_goodCopy) : std::nullopt;
+      if (aside) {
+        Log::Warning("The copy of {} kept against damage was damaged ({}) and was kept as {}",
+                     _path, error.what(), *aside);
+      }
+    }
     try {
       CopyToFile(database, _goodCopy);
     } catch (const Error& error) {
@@ -200,7 +279,7 @@ class Opening {
   const std::string& _path;
   const std::string& _goodCopy;
   const Subject& _subject;
-  const Prepare& _prepare;
+  const Schema& _schema;
 };
 
 }  // namespace
@@ -211,6 +290,19 @@ int Check(int code) {
   throw Error(sqlite3_errstr(code), isDamage);
 }
 
+Statement Compile(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int code = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  Statement compiled(statement, sqlite3_finalize);
+  Check(code);
+  return compiled;
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
 void Execute(sqlite3* database, const char* sql) {
   Check(sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
 }
@@ -218,8 +310,8 @@ void Execute(sqlite3* database, const char* sql) {
 Handle OpenInMemory() { return OpenConnection(":memory:"); }
 
 Kept OpenKept(const std::string& path, const std::string& goodCopy, const Subject& subject,
-              const Prepare& prepare) {
-  return Opening(path, goodCopy, subject, prepare).Run();
+              const Schema& schema) {
+  return Opening(path, goodCopy, subject, schema).Run();
 }
 
 void Copy(sqlite3* from, sqlite3* to) {

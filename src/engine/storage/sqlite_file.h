@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// An SQLite file that one connection of ours reads and writes, such as the stored settings or the
 /// loopback backend's data, and that must survive damage, a full disk and a folder that cannot be
@@ -26,12 +26,23 @@ using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 /// error means that the tables are not ours, which counts as damage.
 int Check(int code);
 
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+/// Compiles one statement. Throws `Error`.
+Statement Compile(sqlite3* database, const char* sql);
+/// The text of a column of the current row; the empty text for a null.
+std::string TextAt(sqlite3_stmt* row, int column);
+
 /// Runs statements that return no rows. Throws `Error`.
 void Execute(sqlite3* database, const char* sql);
 
-/// Readies a file that was opened, or a copy of it: checks that its tables are ours, or makes them
-/// when `isNew`. Throws `Error`.
-using Prepare = std::function<void(sqlite3* database, bool isNew)>;
+/// What makes a file ours.
+struct Schema {
+  /// The statements that make our tables in a new file.
+  const char* statements;
+  /// Whether a table of ours that a file lacks is made, as for a file of an earlier build. Else
+  /// such a file counts as damaged.
+  bool makesMissingTables = false;
+};
 
 /// How the file is called in the lines that tell the player what happened to it.
 struct Subject {
@@ -52,12 +63,14 @@ struct Kept {
 };
 
 /// Opens `path` with the journal in a file beside it under an exclusive lock, which needs no
-/// shared memory and so opens even on a full disk, and checks the content. After a clean open the
-/// file is copied to `goodCopy`. A damaged file is set aside and that copy comes back in its place;
-/// without one it starts afresh. A file that cannot be written is read into memory. Each of these
-/// is logged in one line. Never throws for what is on the disk.
+/// shared memory and so opens even on a full disk, and checks that it is sound and holds what
+/// `schema` makes. After a clean open of a file that was there, it is copied to `goodCopy`, and a
+/// damaged good copy is first set aside. A damaged file is set aside and the good copy comes back
+/// in its place, as it does for a missing file; without one it starts afresh, and a damaged good
+/// copy is set aside too. A file that cannot be written is read into memory. Each of these is
+/// logged in one line. Never throws for what is on the disk.
 Kept OpenKept(const std::string& path, const std::string& goodCopy, const Subject& subject,
-              const Prepare& prepare);
+              const Schema& schema);
 
 /// An empty database in memory. Throws `Error`.
 Handle OpenInMemory();

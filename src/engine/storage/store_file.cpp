@@ -13,20 +13,11 @@ namespace hx {
 namespace {
 
 using SqliteFile::Check;
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+using SqliteFile::Compile;
+using SqliteFile::Statement;
+using SqliteFile::TextAt;
 
 std::atomic<bool> isDiskFullSimulated = false;
-
-Statement Compile(sqlite3* database, const char* sql) {
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
-  return {statement, sqlite3_finalize};
-}
-
-std::string TextAt(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
 
 /// Nothing for what we never write: bytes, a null, an integer wider than 32 bits.
 std::optional<StoredValue> ValueAt(sqlite3_stmt* row, int column) {
@@ -61,15 +52,6 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 
 StoreFile::StoreFile(SqliteFile::Handle database) : _database(std::move(database)) {}
 
-void StoreFile::Prepare(sqlite3* database, bool isNew) {
-  const Statement table =
-      Compile(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
-  if (Check(sqlite3_step(table.get())) == SQLITE_ROW) return;
-  if (!isNew) throw Error("it holds no settings table", true);
-  SqliteFile::Execute(database,
-                      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-}
-
 StoredValues StoreFile::ReadAll() {
   StoredValues values;
   const Statement rows = Compile(_database.get(), "SELECT key, value FROM settings");
@@ -96,7 +78,7 @@ void StoreFile::Write(const StoredValues& changes, bool durable) {
     if (!sqlite3_get_autocommit(database))
       sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
   });
-  const Statement put = Compile(database, "REPLACE INTO settings VALUES (?, ?)");
+  const Statement put = Compile(database, "REPLACE INTO settings (key, value) VALUES (?, ?)");
   const Statement remove = Compile(database, "DELETE FROM settings WHERE key = ?");
   Execute("BEGIN");
   for (const auto& [key, value] : changes) {

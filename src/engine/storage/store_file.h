@@ -12,11 +12,12 @@ class StoreFile {
  public:
   using Error = SqliteFile::Error;
 
-  /// Takes over a database that `Prepare` has readied.
-  explicit StoreFile(SqliteFile::Handle database);
+  /// The settings table. A file without it is damaged.
+  static constexpr SqliteFile::Schema kSchema{
+      "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"};
 
-  /// Checks that the settings table is there, or makes it in a new file. Throws `Error`.
-  static void Prepare(sqlite3* database, bool isNew);
+  /// Takes over a database that holds `kSchema`.
+  explicit StoreFile(SqliteFile::Handle database);
 
   // Each throws `Error`.
   /// Every setting. A value of a kind that we never write is logged and left out.

@@ -39,7 +39,7 @@ std::optional<StoreFile> StoreFolder::Load(StoredValues& values) const {
   static constexpr SqliteFile::Subject kSubject{"The saved progress", "this launch cannot save",
                                                 "the game starts afresh"};
   SqliteFile::Kept kept =
-      SqliteFile::OpenKept(_filePath, _goodCopyPath, kSubject, &StoreFile::Prepare);
+      SqliteFile::OpenKept(_filePath, _goodCopyPath, kSubject, StoreFile::kSchema);
   StoreFile file(std::move(kept.database));
   try {
     values = file.ReadAll();

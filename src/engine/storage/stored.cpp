@@ -51,7 +51,8 @@ class Store final : public System {
   }
 
   /// A folder that was opened without a writer is one that this launch cannot save to.
-  bool LastCommitReachedDisk() const { return _folder ? _writer && _lastCommitReachedDisk : true; }
+  bool CanSave() const { return !_folder || _writer; }
+  bool LastCommitReachedDisk() const { return CanSave() && _lastCommitReachedDisk; }
 
   void EndFrame() override {
     _endedFrame = Time::FrameCount();
@@ -143,6 +144,7 @@ void DeleteAll() {
 
 void AwaitBackgroundSaves() { TheStore().AwaitWriter(); }
 bool LastCommitReachedDisk() { return TheStore().LastCommitReachedDisk(); }
+bool CanSave() { return TheStore().CanSave(); }
 void Flush() { TheStore().Ask(Urgency::Background); }
 void FlushNow() { TheStore().Ask(Urgency::Blocking); }
 

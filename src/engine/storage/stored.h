@@ -54,6 +54,10 @@ void AwaitBackgroundSaves();
 /// since memory is then all there is. A purchase begins only once this holds for its record.
 bool LastCommitReachedDisk();
 
+/// Whether this launch saves at all: false when its folder or file could not be written, or its
+/// file could not be read, so that nothing reaches the disk until the game is started again.
+bool CanSave();
+
 /// Every setting, sorted by key.
 JsonObject All();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -206,6 +207,14 @@ bool PlayerData::IsDateText(std::string_view text) { return std::ranges::count(t
 bool PlayerData::IsSameDay(std::string_view dateText, DateTime time) {
   return IsDateText(dateText) &&
          dateText.starts_with(fmt::format("{}#{}#{}#", time.Year(), time.Month(), time.Day()));
+}
+
+bool PlayerData::IsDayAfter(std::string_view dateText, DateTime time) {
+  if (!IsDateText(dateText)) return true;
+  const std::vector<std::string> parts = Split(dateText, '#');
+  const auto year = ParseInt(parts[0]), month = ParseInt(parts[1]), day = ParseInt(parts[2]);
+  if (!year || !month || !day) return true;
+  return std::tuple(time.Year(), time.Month(), time.Day()) > std::tuple(*year, *month, *day);
 }
 
 int64_t PlayerData::GetTimeStamp(bool seconds) {

@@ -94,6 +94,8 @@ class PlayerData {
   static bool IsDateText(std::string_view text);
   /// Whether a text is a date text of the same calendar day as `time`.
   static bool IsSameDay(std::string_view dateText, hx::DateTime time);
+  /// Whether `time` falls on a calendar day after that of a date text, or the text is none.
+  static bool IsDayAfter(std::string_view dateText, hx::DateTime time);
   /// The time since 1970 in seconds, or else in milliseconds.
   static int64_t GetTimeStamp(bool seconds);
 

@@ -26,7 +26,8 @@ void M_7dayShowCheck::CheckToday() {
   PlayerData::lastrewards = Stored::GetString("lastrewards");
   PlayerData::rewardsGot = Stored::GetInt("rewardsGot");
   const DateTime now = WallClock::LocalNow();
-  if (PlayerData::IsSameDay(PlayerData::lastrewards, now)) return;
+  // A day counts once, however the clock is moved: one not after the last counted is no new day.
+  if (!PlayerData::IsDayAfter(PlayerData::lastrewards, now)) return;
 
   Stored::SetInt("FailCount", 0);
   Stored::SetInt("ReviveCount", 0);

@@ -1,6 +1,7 @@
 #include "game/meta/ui.h"
 
 #include "base/numbers.h"
+#include "base/static_reset.h"
 #include "engine/anim/animator.h"
 #include "engine/storage/stored.h"
 #include "engine/ui/canvas.h"
@@ -26,6 +27,10 @@ constexpr int kStartingTickets = 3;
 constexpr int kPlainBox = 0;
 constexpr int kYesNoBox = 1;
 
+/// Once a launch, not at every load of the scene.
+bool isToldCannotSave = false;
+const StaticReset kReset{[] { isToldCannotSave = false; }};
+
 void SetAllShown(const std::vector<Ref<Object>>& objects, bool shown) {
   for (const Ref<Object>& object : objects) SetShown(object, shown);
 }
@@ -41,6 +46,10 @@ void UI::OnCreate() {
 
 void UI::OnStart() {
   LoadSwitches();
+  // Else a player would learn only at the next launch that a whole session of play is gone.
+  if (!Stored::CanSave() && !std::exchange(isToldCannotSave, true)) {
+    MessageBox(Localized("CANNOT_SAVE"), "", {});
+  }
   Base::crazyStat = Stored::GetInt("crazyStat");
   if (Base::crazyStat >= 1) {
     showHellModeBox();

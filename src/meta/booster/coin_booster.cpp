@@ -1,5 +1,7 @@
 #include "meta/booster/coin_booster.h"
 
+#include <algorithm>
+
 #include "backend/api_service.h"
 #include "backend/event_tracker.h"
 #include "base/numbers.h"
@@ -68,9 +70,13 @@ void CoinBooster::RestoreBoostState() {
   _isBoostActive = end && now < *end;
   if (_isBoostActive) {
     _remainingBoostTime = static_cast<float>((*end - now).TotalSeconds());
+    if (Stored::Has(BOOST_LENGTH_KEY)) {
+      _remainingBoostTime = std::min(_remainingBoostTime, Stored::GetFloat(BOOST_LENGTH_KEY));
+    }
   } else {
     Stored::Delete(BOOST_ACTIVE_KEY);
     Stored::Delete(BOOST_END_TIME_KEY);
+    Stored::Delete(BOOST_LENGTH_KEY);
   }
 }
 
@@ -79,8 +85,10 @@ void CoinBooster::SaveBoostState() const {
   if (_isBoostActive) {
     const DateTime end = WallClock::LocalNow() + TimeSpan::FromSeconds(_remainingBoostTime);
     Stored::SetString(BOOST_END_TIME_KEY, end.Format());
+    Stored::SetFloat(BOOST_LENGTH_KEY, _remainingBoostTime);
   } else {
     Stored::Delete(BOOST_END_TIME_KEY);
+    Stored::Delete(BOOST_LENGTH_KEY);
   }
   Stored::Flush();
 }

@@ -20,6 +20,9 @@ class CoinBooster final : public hx::Tracked {
   static constexpr const char* BOOST_ACTIVE_KEY = "CoinBooster_IsActive";
   /// Local time, as "MM/dd/yyyy HH:mm:ss" in every culture.
   static constexpr const char* BOOST_END_TIME_KEY = "CoinBooster_EndTime";
+  /// The seconds that remained when the end was stored: a clock set back after a kill must not
+  /// lengthen the boost.
+  static constexpr const char* BOOST_LENGTH_KEY = "CoinBooster_Length";
 
   /// At every tick, with the seconds that remain.
   hx::Event<float> OnBoostTimeUpdate;

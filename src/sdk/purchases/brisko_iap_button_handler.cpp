@@ -112,7 +112,15 @@ bool BriskoIAPButtonHandler::IsReady() const {
 
 void BriskoIAPButtonHandler::OnPurchaseButtonClicked() {
   _lastFailureReason.clear();
-  if (!_iapService) return _onPurchaseFailed.Invoke();
+  // Before the store has its products it could only fail the purchase, and say so in the log.
+  // The service's own refusals (no product, switched off) still speak for themselves.
+  const bool isWaitingForStore = _iapService && _iapService->Settings().enabled && _product &&
+                                 _product->IsValidForCurrentPlatform() &&
+                                 !_iapService->IsStoreReady();
+  if (!_iapService || isWaitingForStore) {
+    _lastFailureReason = kStoreNotReady;
+    return _onPurchaseFailed.Invoke();
+  }
   _iapService->BeginPurchase(
       _product, {this, [this](const std::string&) { _onPurchaseSuccess.Invoke(); }},
       {this,

@@ -114,6 +114,9 @@ struct BackendSettings {
   /// Each rule applies to the paths that contain its name; the first that fits wins.
   hx::OrderedMap<ScriptRule> script;
 
+  /// Throws `hx::JsonError`, naming the member, for a value of the right kind that makes no sense.
+  void Check() const;
+
   void Fields(hx::FieldList& field) {
     field("authName", authName)("authPassword", authPassword)("analyticsToken", analyticsToken);
     field("status", status)("isValidUser", isValidUser)("coins", coins)("cashout", cashout);

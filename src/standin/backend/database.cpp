@@ -36,8 +36,9 @@ Database::Database(const std::string& path, const char* schema) : _path(path) {
   static constexpr SqliteFile::Subject kSubject{
       "The backend's data", "this launch's backend changes are kept in memory only",
       "the backend starts afresh"};
-  const auto prepare = [schema](sqlite3* database, bool) { SqliteFile::Execute(database, schema); };
-  SqliteFile::Kept kept = SqliteFile::OpenKept(path, path + kGoodCopySuffix, kSubject, prepare);
+  // A table that a later build added is made in a file of an earlier one.
+  const SqliteFile::Schema ours{schema, true};
+  SqliteFile::Kept kept = SqliteFile::OpenKept(path, path + kGoodCopySuffix, kSubject, ours);
   if (!kept.isWritable) {
     _handle.reset(kept.database.release(), sqlite3_close);
     return;

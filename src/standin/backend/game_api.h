@@ -29,6 +29,9 @@ class GameApi {
   /// Pushes an InGameMessage, given as JSON, or keeps it until the user fetches or connects.
   void Send(const std::string& userId, hx::Json message);
 
+  /// The host and port that "{loopback}" in a message's icon stands for as the message leaves.
+  void SetOwnAddress(std::string address) { _ownAddress = std::move(address); }
+
  private:
   struct Account {
     /// What `boostedUntil` holds while no booster runs, as the file's column does by default.
@@ -87,6 +90,8 @@ class GameApi {
   hx::Json FetchGameData(const ServerRequest& request);
   ServerReply OpenPushChannel(const ServerRequest& request);
   hx::JsonArray TakeWaitingMessages(const std::string& userId);
+  /// A kept message may have been made by an earlier launch, which listened on another port.
+  hx::Json Addressed(hx::Json message) const;
   hx::Json CashoutOf(const Account& account) const;
   hx::Json EarningsOf(const Account& account) const;
 
@@ -100,6 +105,7 @@ class GameApi {
   Database _database;
   const BackendSettings& _settings;
   Pusher _push;
+  std::string _ownAddress;
   // Neither outlives a launch: the game makes a new key each time and forgets its commands.
   std::map<std::string, std::string> _keysByDevice;
   std::map<std::string, Command> _commands;

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "brisko/gameapi/game-data.pb.h"
 #include "brisko/gameapi/game-messaging.pb.h"
 #include "standin/backend/game_api.h"
@@ -69,7 +70,7 @@ int64_t GameApi::Credit(const std::string& userId, int64_t coins) {
 void GameApi::Send(const std::string& userId, Json message) {
   if (!message.Find("id")) message.Set("id", NewGuid());
   if (!message.Find("createdAt")) message.Set("createdAt", TimeText(Now()));
-  const auto parsed = ReadMessage<messaging::InGameMessage>(message.Dump());
+  const auto parsed = ReadMessage<messaging::InGameMessage>(Addressed(message).Dump());
   if (_push(userId, parsed.SerializeAsString())) return;
   _database.Query("INSERT INTO messages(user_id, json) VALUES(?, ?)", {userId, message.Dump()});
 }
@@ -92,9 +93,17 @@ JsonArray GameApi::TakeWaitingMessages(const std::string& userId) {
   return messages;
 }
 
+Json GameApi::Addressed(Json message) const {
+  if (const Json* icon = message.Find("iconImage"); icon && icon->IsText())
+    message.Set("iconImage", ReplaceAll(icon->AsText(), "{loopback}", _ownAddress));
+  return message;
+}
+
 Json GameApi::FetchMessages(const ServerRequest& request) {
   const auto asked = ReadMessage<messaging::FetchInGameMessagesRequest>(request.body);
-  return JsonObject{{"messages", TakeWaitingMessages(asked.user_id().user_id().value())}};
+  JsonArray messages = TakeWaitingMessages(asked.user_id().user_id().value());
+  for (Json& message : messages) message = Addressed(std::move(message));
+  return JsonObject{{"messages", messages}};
 }
 
 ServerReply GameApi::OpenPushChannel(const ServerRequest& request) {

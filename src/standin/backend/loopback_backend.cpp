@@ -57,8 +57,7 @@ class LoopbackBackend::Service {
   // What the backend sends names its addresses from here, never from a request's Host header.
   void Configure(BackendSettings settings) {
     _settings = std::move(settings);
-    _settings.coins.iconImage = ReplaceAll(_settings.coins.iconImage, "{loopback}",
-                                           fmt::format("127.0.0.1:{}", server.Port()));
+    _api.SetOwnAddress(fmt::format("127.0.0.1:{}", server.Port()));
     _script.SetRules(_settings.script);
   }
 
@@ -127,6 +126,7 @@ LoopbackBackend::~LoopbackBackend() = default;
 
 void LoopbackBackend::Configure(const Json& settings) {
   auto read = FromJson<BackendSettings>(settings, Strictness::Strict);
+  read.Check();
   CheckScript(read.script);
   _service->server.Run([&] { _service->Configure(std::move(read)); });
 }

@@ -81,6 +81,26 @@ TEST_F(StoreDamageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
        [](const std::string& file) { Overwrite(file, 4096, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"); }},
       {"its header overwritten", [](const std::string& file) { Overwrite(file, 0, "XXXX"); }},
       {"its table dropped", [](const std::string& file) { Execute(file, "DROP TABLE settings"); }},
+      // As a newer or older build might leave it, or a hand that meant harm.
+      {"a column renamed",
+       [](const std::string& file) {
+         Execute(file, "ALTER TABLE settings RENAME COLUMN value TO amount");
+       }},
+      {"a column that our writes cannot fill",
+       [](const std::string& file) {
+         Execute(file,
+                 "CREATE TABLE wider (key TEXT PRIMARY KEY, value, kind TEXT NOT NULL);"
+                 "INSERT INTO wider SELECT key, value, 'int' FROM settings;"
+                 "DROP TABLE settings; ALTER TABLE wider RENAME TO settings");
+       }},
+      {"a trigger",
+       [](const std::string& file) {
+         Execute(file,
+                 "CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings; END");
+       }},
+      {"a view", [](const std::string& file) { Execute(file, "CREATE VIEW v AS SELECT 1"); }},
+      {"an index",
+       [](const std::string& file) { Execute(file, "CREATE INDEX i ON settings(value)"); }},
   };
   for (const auto& [damage, apply] : kDamages) {
     SCOPED_TRACE(damage);
@@ -103,6 +123,92 @@ TEST_F(StoreDamageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
     EXPECT_EQ(Stored::GetInt("currentLevel"), 4) << "the restored file is saved to";
     EXPECT_TRUE(engine.log.Errors().empty());
   }
+}
+
+TEST_F(StoreDamageTest, AMissingFileGivesWayToTheLastGoodCopy) {
+  const std::pair<const char*, std::function<void(const std::string&)>> kLosses[] = {
+      {"deleted", [](const std::string& file) { fs::remove(file); }},
+      {"killed after it was set aside",
+       [](const std::string& file) { fs::rename(file, file + ".damaged-1"); }},
+      {"a link to nothing",
+       [](const std::string& file) {
+         fs::remove(file);
+         fs::create_symlink(file + ".gone", file);
+       }},
+  };
+  for (const auto& [loss, apply] : kLosses) {
+    SCOPED_TRACE(loss);
+    fs::remove_all(folder.Path());
+    fs::create_directory(folder.Path());
+    SaveProgress();
+    apply(File());
+    {
+      TestEngine engine;
+      Stored::Open(folder.Path());
+      EXPECT_EQ(Json(Stored::All()), progress);
+      EXPECT_EQ(engine.log.Count("was restored"), 1);
+      EXPECT_EQ(engine.log.Errors().size(), 1u);
+      Stored::SetInt("currentLevel", 4);
+    }
+    const TestEngine engine;
+    Stored::Open(folder.Path());
+    EXPECT_EQ(Stored::GetInt("currentLevel"), 4);
+    EXPECT_EQ(Stored::GetInt("revives"), 18);
+  }
+}
+
+TEST_F(StoreDamageTest, ColumnsThatOurWritesMayLeaveOutAreReadAndWritten) {
+  SaveProgress();
+  Execute(File(),
+          "ALTER TABLE settings ADD COLUMN note TEXT; ALTER TABLE settings ADD COLUMN n INT "
+          "NOT NULL DEFAULT 0; CREATE TABLE later (id INTEGER PRIMARY KEY)");
+  for (const int level : {4, 5}) {
+    TestEngine engine;
+    Stored::Open(folder.Path());
+    EXPECT_EQ(Stored::GetInt("currentLevel"), level - 1);
+    EXPECT_EQ(Stored::GetInt("revives"), 18);
+    Stored::SetInt("currentLevel", level);
+    Stored::FlushNow();
+    engine.Frames();
+    EXPECT_TRUE(Stored::LastCommitReachedDisk());
+    EXPECT_TRUE(engine.log.Errors().empty());
+  }
+  EXPECT_FALSE(fs::exists(File() + ".damaged-1"));
+}
+
+TEST_F(StoreDamageTest, TheGoodCopyIsMadeOnlyFromACleanOpenOfDataThatWasThere) {
+  const std::string goodCopy = folder.Path() + "/" + StoreFolder::kGoodCopyName;
+  const auto launch = [&] {
+    auto engine = std::make_unique<TestEngine>();
+    Stored::Open(folder.Path());
+    return engine;
+  };
+  launch();
+  EXPECT_FALSE(fs::exists(goodCopy)) << "a new file is no copy of the player's data";
+  SaveProgress();
+
+  // A damaged good copy is set aside by name, beside a sound file and behind a damaged one.
+  const std::string notOurs = "not a database at all, though longer than a header";
+  WriteBytes(goodCopy, notOurs);
+  {
+    const auto engine = launch();
+    EXPECT_EQ(Json(Stored::All()), progress);
+    EXPECT_EQ(engine->log.Count("settings.good.db.damaged-1"), 1);
+  }
+  EXPECT_EQ(ReadBytes(goodCopy + ".damaged-1"), notOurs);
+  Execute(goodCopy, "CREATE VIEW v AS SELECT 1");
+  Overwrite(File(), 0, "XXXX");
+  {
+    const auto engine = launch();
+    EXPECT_EQ(Json(Stored::All()), Json(JsonObject{}));
+    EXPECT_EQ(engine->log.Count("settings.good.db.damaged-2, and the game starts afresh"), 1);
+    EXPECT_EQ(engine->log.Errors().size(), 1u);
+    Stored::SetInt("currentLevel", 1);
+  }
+  EXPECT_TRUE(fs::exists(File() + ".damaged-1"));
+  EXPECT_FALSE(fs::exists(goodCopy)) << "nor is a file made afresh";
+  launch();
+  EXPECT_TRUE(fs::exists(goodCopy));
 }
 
 TEST_F(StoreDamageTest, WithNoGoodCopyTheGameStartsAfresh) {

@@ -1,4 +1,7 @@
+#include <set>
+
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -7,6 +10,7 @@
 #include "sdk/purchases/brisko_iap_button_handler.h"
 #include "sdk/purchases/iap_editor_provider.h"
 #include "sdk/purchases/purchases_fixture.h"
+#include "sdk/purchases/tarsen_iap_handlers.h"
 #include "studio/channels/variable.h"
 
 using namespace hx;
@@ -19,6 +23,19 @@ class TestStore : public PurchasesFixture {
   void SetUp() override { Random::Seed(7); }
   void Sell(const std::string& id, const std::string& price) {
     dynamic_cast<IAPEditorProvider&>(*Manager().Provider()).AddMockProduct(id, price);
+  }
+  /// Taps a fresh buy button of the product; the reason why it bought nothing, if any.
+  std::string Tap(Ref<BriskoIAPProduct> product) {
+    Ref<BriskoIAPButtonHandler> buy;
+    Build([&] {
+      Object& object = Object::Create("Buy");
+      object.Add<Button>();
+      buy = object.Add<BriskoIAPButtonHandler>();
+      buy->_product = product;
+    });
+    kit.engine.Frames(1);
+    buy->OnPurchaseButtonClicked();
+    return buy->LastFailureReason();
   }
 };
 
@@ -44,6 +61,28 @@ TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
   Reconciler().HandlePurchaseSuccess("pack_life_small");
   kit.engine.Wait(1.1);
   EXPECT_EQ(handler.grants, 2);
+}
+
+// The game's own products cost what the game lists at every seed, beside the fixed catalogue; an id
+// that nobody listed gets a price drawn from the store's seven, "N/A" among them, and keeps it.
+TEST(TestStoreCatalogue, ListedProductsKeepTheirPricesAndOthersAreDrawnOnce) {
+  std::set<std::string> drawn;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    IAPEditorProvider store;
+    store.SetGameCatalogue({{"pack_life_small", "$0.99"}, {"pack_revive_large", "$19.99"}});
+    store.Initialize();
+    EXPECT_EQ(store.GetLocalizedPrice("pack_life_small"), "$0.99");
+    EXPECT_EQ(store.GetLocalizedPrice("pack_revive_large"), "$19.99");
+    EXPECT_EQ(store.GetLocalizedPrice("coin_pack_large"), "$19.99");
+    const std::string price = store.GetLocalizedPrice("pack_of_another_game");
+    EXPECT_EQ(store.GetLocalizedPrice("pack_of_another_game"), price);
+    drawn.insert(price);
+  }
+  EXPECT_THAT(drawn, testing::IsSubsetOf(std::set<std::string>{"$0.99", "$1.99", "$2.99", "$4.99",
+                                                               "$9.99", "$19.99", "N/A"}));
+  EXPECT_GE(drawn.size(), 5u);
 }
 
 TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
@@ -88,6 +127,7 @@ TEST_F(TestStore, SwitchedOffItRefusesAndShowsNoPrice) {
   kit.Start();
   EXPECT_TRUE(service.IsInitialized());
   EXPECT_EQ(Buy()->reason, "IAP system is disabled");
+  EXPECT_EQ(Tap(pack), "IAP system is disabled");
   EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "N/A");
   EXPECT_EQ(service.GetActiveManagerType(), "None");
 }
@@ -126,6 +166,55 @@ TEST_F(TestStore, AButtonFoundOnItsOwnObjectIsBoundAtItsFirstFrame) {
   EXPECT_EQ(started, 1);
   kit.engine.Wait(1.1);
   EXPECT_EQ(handler.grants, 1);
+}
+
+// A tap before the store has its products asks nothing of it, so no purchase is recorded and
+// nothing is logged; the service's own refusals keep their reasons, and once the store is ready
+// the same button sells.
+TEST_F(TestStore, ATapBeforeTheStoreIsReadyAsksNothingButTheServiceStillRefusesByItsReasons) {
+  kit.Start();
+  RegisterHandlers();
+  ASSERT_FALSE(Manager().Provider()->IsInitialized());
+  EXPECT_EQ(Tap(pack), BriskoIAPButtonHandler::kStoreNotReady);
+  EXPECT_EQ(Tap(MakeProduct("NoId", "package", "", false)), "No valid product ID");
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_EQ(kit.engine.log.Count("Manager not initialized"), 0);
+
+  kit.engine.Wait(0.8);
+  EXPECT_EQ(Tap(pack), "");
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+// Scene data finds a product's events by package id; a product is matched by its Google id when
+// it has one, else by its package id, and each check says so in the log.
+TEST_F(TestStore, TheStudiosHandlersAreFoundByPackageAndCheckedByProduct) {
+  kit.Start();
+  TarsenIAPHandlers& studio = *TarsenIAPHandlers::Instance();
+  studio.handlers.resize(3);
+  studio.handlers[0]._product = MakeProduct("ByProduct", "pack_life_large", "helix.life.large");
+  studio.handlers[1]._product = pack;
+  studio.handlers[2]._product = MakeProduct("ByPackage", "pack_life_small");
+  int successes = 0;
+  studio.handlers[1]._onPurchaseSuccess.AddListener([&successes] { ++successes; });
+
+  EXPECT_EQ(studio.Gethandler("pack_life_small"), &studio.handlers[1]);
+  EXPECT_EQ(studio.Gethandler("helix.life.small"), nullptr);
+  studio.Gethandler("pack_life_small")->InvokeSuccess();
+  EXPECT_EQ(successes, 1);
+
+  const TarsenIapHandler& byId = studio.handlers[0];
+  const TarsenIapHandler& byPackage = studio.handlers[2];
+  EXPECT_TRUE(byId.CheckProduct("helix.life.large"));
+  EXPECT_FALSE(byId.CheckProduct("pack_life_large"));
+  EXPECT_TRUE(byPackage.CheckProduct("pack_life_small"));
+  EXPECT_FALSE(byPackage.CheckPackage("pack_life_large"));
+  EXPECT_EQ(kit.engine.log.Count("[TarsenIAPRevenueCatManager] Handler: Check Product: "
+                                 "this=helix.life.large, check=helix.life.large"),
+            1);
+  EXPECT_EQ(kit.engine.log.Count("[TarsenIAPRevenueCatManager] Handler: Check Package: "
+                                 "this=pack_life_small, check=pack_life_small"),
+            1);
 }
 
 TEST_F(TestStore, CountLabelsFollowTheirFormatAndSurviveABadOne) {

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "backend_fixture.h"
 #include "base/guard.h"
 #include "support/full_disk.h"
@@ -33,6 +35,14 @@ class BackendStorageTest : public BackendTest {
   }
 
   void Credit(int coins) { backend->Perform(JsonObject{{"credit", coins}}); }
+
+  /// Changes the file as another program might, while no backend has it open.
+  void Execute(const char* sql) const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+  }
 };
 
 TEST_F(BackendStorageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
@@ -41,6 +51,13 @@ TEST_F(BackendStorageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
       {"emptied", [this] { fs::resize_file(File(), 0); }},
       {"its header overwritten",
        [this] { std::fstream(File(), std::ios::in | std::ios::out | std::ios::binary) << "XXXX"; }},
+      {"a column renamed",
+       [this] { Execute("ALTER TABLE accounts RENAME COLUMN coins TO points"); }},
+      {"a trigger",
+       [this] {
+         Execute(
+             "CREATE TRIGGER t AFTER UPDATE ON accounts BEGIN UPDATE accounts SET coins = 0; END");
+       }},
   };
   for (const auto& [damage, apply] : kDamages) {
     SCOPED_TRACE(damage);
@@ -53,6 +70,28 @@ TEST_F(BackendStorageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
     ASSERT_TRUE(fs::exists(File() + ".damaged-1"));
     fs::remove(File() + ".damaged-1");
   }
+}
+
+TEST_F(BackendStorageTest, AMissingFileGivesWayToTheLastGoodCopy) {
+  backend.reset();
+  fs::remove(File());
+  const test::LogCapture log;
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "500");
+  EXPECT_EQ(log.Count("was restored"), 1);
+}
+
+TEST_F(BackendStorageTest, ColumnsAndTablesOfALaterBuildAreLeftAloneAndOursAreMade) {
+  backend.reset();
+  Execute("ALTER TABLE accounts ADD COLUMN note TEXT; DROP TABLE paid_scores");
+  const test::LogCapture log;
+  backend.emplace(folder, settings);
+  Credit(30);
+  EXPECT_EQ(Balance(), "530");
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "530");
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_FALSE(fs::exists(File() + ".damaged-1"));
 }
 
 TEST_F(BackendStorageTest, AFullDiskCostsOnlyWhatCouldNotBeWrittenAndTheWriteIsRetried) {

@@ -127,6 +127,21 @@ TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
             "https://cdn.example/coin.png");
 }
 
+// A relaunch listens on another port, and the game fetches the icon of a kept message from there.
+TEST_F(GameApiTest, AKeptMessageNamesTheAddressOfTheLaunchThatSendsIt) {
+  backend->Perform(JsonObject{{"credit", 5}});
+  const int firstPort = backend->Port();
+  backend.reset();
+  // Held, so that the relaunch cannot come back to it.
+  const int holder = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in first{AF_INET, htons(firstPort), {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&first), sizeof first), 0);
+  backend.emplace(folder, settings);
+  EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["iconImage"],
+            fmt::format("http://127.0.0.1:{}/icons/coin.svg", backend->Port()));
+  close(holder);
+}
+
 TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {
   const Crypto::RsaKey key = RegisterKey();
   const auto score = [&] {
