@@ -19,8 +19,8 @@ using Measurement = void (*)(const bench::Plan&, bench::Figures&);
 
 /// In the order in which they run: the long play first, before anything has been drawn.
 constexpr Measurement kMeasurements[] = {bench::MeasureLongPlay, bench::MeasureLevelLoad,
-                                         bench::MeasureDrawing, bench::MeasureStart,
-                                         bench::MeasureWindow};
+                                         bench::MeasureDrawing,  bench::MeasureJson,
+                                         bench::MeasureStart,    bench::MeasureWindow};
 
 struct Goal {
   const char* figure;
@@ -43,6 +43,7 @@ constexpr Goal kGoals[] = {
      bench::MeasureDrawing},
     {"tall_frame_p95_ms", "the same at 1080x2400", 16.7, bench::MeasureDrawing},
     {"tall_frame_ratio", "the one over the other", 1.3, bench::MeasureDrawing},
+    {"json_million_keys_ms", "reading a JSON object of a million keys", 500, bench::MeasureJson},
     {"first_frame_ms", "process start to its first finished frame", 300, bench::MeasureStart},
     {"start_ms", "process start to a start screen that takes a tap", 1000, bench::MeasureStart},
     {"window_cpu_cores", "a real 540x960 window at the start screen, processor cores", 0.5,

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "app/windowed_game.h"
+#include "base/json.h"
 #include "base/temp_folder.h"
 #include "bench/child.h"
 #include "bench/meters.h"
@@ -135,6 +136,17 @@ void MeasureDrawing(const Plan& plan, Figures& figures) {
   figures["frame_p95_ms"] = Percentile(std::move(frameTimes[0]), 0.95);
   figures["tall_frame_p95_ms"] = Percentile(std::move(frameTimes[1]), 0.95);
   figures["tall_frame_ratio"] = figures["tall_frame_p95_ms"] / figures["frame_p95_ms"];
+}
+
+void MeasureJson(const Plan&, Figures& figures) {
+  constexpr int kKeys = 1'000'000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format("\"key{}\":{},", key, key);
+  text.back() = '}';
+  const Stopwatch watch;
+  const Json json = Json::Parse(text);
+  figures["json_million_keys_ms"] = watch.Milliseconds();
+  if (json.AsObject().size() != kKeys) throw std::runtime_error("the object lost keys");
 }
 
 void MeasureStart(const Plan& plan, Figures& figures) {

@@ -328,6 +328,36 @@ TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
+TEST_F(Store, AGrantThatThrowsKeepsNoOtherGrantOfTheSameListFromTheGame) {
+  // Two packs whose answers failed are paid and listed together: one match grants both, and the
+  // first pack's grant throws.
+  class ThrowingHandler final : public IIAPHandler {
+   public:
+    Ref<BriskoIAPProduct> product;
+    Ref<BriskoIAPProduct> Product() const override { return product; }
+    void OnPurchaseSuccess() override { throw std::runtime_error("the game could not take it"); }
+  };
+  ThrowingHandler throwing;
+  throwing.product = &pack;
+  CountingHandler second;
+  second.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
+  StartSelling(false);
+  IIAPHandler* handlers[] = {&throwing, &second};
+  service.RegisterProductHandlers(handlers);
+  Answer("error");
+  Buy();
+  kit.engine.Wait(0.5);
+  Buy(second.product);
+  kit.engine.Wait(0.5);
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.large"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(second.grants, 1);
+  EXPECT_EQ(kit.engine.log.Count("The grant of pack_life_small failed"), 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, ALateSuccessIsGrantedAndLeavesTheNewerPurchaseRunning) {
   CountingHandler other;
   StartSellingAlso(other);
@@ -471,6 +501,27 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
   kit.engine.Wait(10);
   EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, AtStartUpTwoOldPaidPurchasesOfOnePackAreBothGrantedBeforeTheCleanUp) {
+  // Both paid a day ago, in a launch that died before it heard: the start-up check grants one,
+  // holds the other back for the duplicate window, and must not drop it as old meanwhile.
+  PendingItem first{"pack_life_small"};
+  first.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 2));
+  PendingItem second{"pack_life_small"};
+  second.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 1));
+  for (const int minutesAgo : {24 * 60 + 2, 24 * 60 + 1}) {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+  }
+  IAPPendingData stored;
+  stored.list = {first, second};
+  stored.Save();
+
+  StartSelling();
+  kit.engine.Wait(8);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
 TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
