@@ -9,6 +9,7 @@
 #include "engine/net/loopback.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stored.h"
+#include "game/meta/pack_table.h"
 #include "platform/settings.h"
 
 namespace app {
@@ -27,10 +28,23 @@ void UseSection(const SettingsFile& settings, std::string_view section, const Us
   }
 }
 
+/// The store stand-in sells the packs of the game's table at the table's prices, unless the
+/// settings list packages of their own.
+void OfferGamePacks(Json& settings) {
+  if (settings.FindAt("/standins/store/packages")) return;
+  JsonArray packages;
+  for (const PackRow& pack : PackTable()) {
+    packages.push_back(JsonObject{
+        {"identifier", pack.packageId}, {"productId", pack.storeProductId}, {"price", pack.price}});
+  }
+  settings.SetAt("/standins/store/packages", std::move(packages));
+}
+
 }  // namespace
 
 App::App(Launch launch) : _launch(std::move(launch)) {
   HideSecrets(_launch.settings.values);
+  OfferGamePacks(_launch.settings.values);
   // First, since it is what refuses a second copy of the game on the same folder.
   Stored::Open(_launch.dataFolder);
   UseSection(_launch.settings, "backend", [&](const Json& section) {

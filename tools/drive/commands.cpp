@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
+#include "base/random.h"
 #include "drive/checks.h"
 #include "drive/driver.h"
 #include "drive/dump.h"
@@ -168,6 +169,8 @@ constexpr Command kCommands[] = {
      [](Driver& d, Arguments&) { d.SetBackground(true); }},
     {"foreground", "brings it back", [](Driver& d, Arguments&) { d.SetBackground(false); }},
     {"restart", "quits the app and launches it again", [](Driver& d, Arguments&) { d.Restart(); }},
+    {"seed N", "seeds the random numbers as --seed does; a restart after it launches with them",
+     [](Driver&, Arguments& a) { Random::Seed(static_cast<uint64_t>(a.Number())); }},
     // The program itself acts on this one, since it takes a process of its own.
     {"kill", "kills the process and launches the app again",
      [](Driver&, Arguments&) { throw Failure("only helix-drive can kill its process"); }},

@@ -12,6 +12,7 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/visibility.h"
 
 namespace drive {
 
@@ -19,11 +20,8 @@ using namespace hx;
 
 namespace {
 
-/// A text of which less than this shows through what lies over it cannot be read; a veil that
-/// leaves a quarter of what it covers, as one popup's does, leaves it legible.
-constexpr float kLegible = 0.05f;
-/// A control dimmed by a veil is taken as out of use, not as covered.
-constexpr float kInUse = 0.5f;
+using Visibility::kInUse;
+using Visibility::kLegible;
 
 /// What moves as a panel opens: where each text and control stands and how much of it shows.
 std::vector<float> Layout() {
@@ -46,9 +44,6 @@ bool IsStill(const std::vector<float>& before, const std::vector<float>& after) 
   }
   return true;
 }
-
-/// A panel's title is a text named so; the reused panels of older screens spell it in lower case.
-bool IsTitle(const Object& label) { return ToLowerAscii(label.Name()) == "title"; }
 
 bool CoversScreen(const Rect& bounds) {
   return bounds.x <= 0 && bounds.y <= 0 && bounds.Max().x >= Screen::Current().Size().x &&
@@ -91,7 +86,7 @@ Fault UnfitText() {
 Fault TwoTitles() {
   std::vector<VisibleLabel> titles;
   for (const VisibleLabel& label : VisibleLabels()) {
-    if (IsTitle(*label.object) && label.shown >= kLegible) titles.push_back(label);
+    if (label.isTitle && label.shown >= kLegible) titles.push_back(label);
   }
   if (titles.size() < 2) return std::nullopt;
   return fmt::format("\"{}\" on {} can be read beside \"{}\" on {}", titles[0].text,

@@ -75,7 +75,7 @@ void AddCountdownPanel(Kit& kit) {
   Veil(root);
   UiRect& card = Card(root, "Card", Sized({560, 560}));
   Icon(card, "Icon", At(Align::Top, {0, -50}, {150, 150}), "icons/video");
-  Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText);
+  Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText).SetTitle();
   panel._textCounter =
       Heading(card, "Counter", Strip(Align::Bottom, 50, 200, kMargin), "3", 170, kOrange.face);
 

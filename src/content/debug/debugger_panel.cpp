@@ -50,7 +50,7 @@ DebuggerScreenData& ScreenData() {
 void AddLogWindow(UiRect& surface) {
   UiRect& window = Box(surface, "LogWindow", Inset());
   window.Add<Image>(kInk).SetRaycastTarget(true);
-  Heading(window, "Title", Strip(Align::Top, 40, 80), "Log", kHeadingText, kPaper);
+  Heading(window, "Title", Strip(Align::Top, 40, 80), "Log", kHeadingText, kPaper).SetTitle();
   UiRect& list = ScrollList(window, "Lines", Inset({28, 28, 150, 40}), 4);
   Label& lines = Paragraph(list, "Text", Sized({1000, 1600}), "", 24, kPale.face);
   lines.SetAlign(Align::TopLeft).SetRichText(false);

@@ -17,7 +17,7 @@ constexpr float kInnerWidth = 880;
 /// One of the sheet's two forms: a title, then whatever is added.
 UiRect& AddForm(UiRect& sheet, std::string name, std::string_view title) {
   UiRect& form = Column(sheet, std::move(name), Sized({kInnerWidth, 570}), kGap);
-  Heading(form, "Title", Sized({kInnerWidth, 90}), title, kTitleText);
+  Heading(form, "Title", Sized({kInnerWidth, 90}), title, kTitleText).SetTitle();
   return form;
 }
 

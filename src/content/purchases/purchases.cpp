@@ -4,6 +4,8 @@
 #include "content/kit/kit.h"
 #include "content/purchases/test_store_sheet.h"
 #include "game/core/player_data.h"
+#include "game/meta/iap_handler.h"
+#include "game/meta/pack_table.h"
 #include "sdk/identity/user_service.h"
 #include "sdk/purchases/brisko_iap_handler.h"
 #include "sdk/purchases/iap_manager.h"
@@ -17,28 +19,6 @@ using namespace BriskoSDK;
 namespace content {
 namespace {
 
-struct Pack {
-  IapType type;
-  const char* assetName;
-  const char* packageId;
-  const char* googleProductId;
-  /// The key of its name in the game's text table.
-  const char* titleKey;
-  void (IAPHandler::*grant)();
-};
-
-// Package ids differ from the store's product ids, as in the store's own offering.
-constexpr Pack kPacks[] = {
-    {IapType::LIFE_SMALL, "ProductLifeSmall", "pack_life_small", "helix.life.small",
-     "PACK_LIFE_SMALL", &IAPHandler::OnPurchasedLifeSmall},
-    {IapType::LIFE_LARGE, "ProductLifeLarge", "pack_life_large", "helix.life.large",
-     "PACK_LIFE_LARGE", &IAPHandler::OnPurchasedLifeLarge},
-    {IapType::REVIVE_SMALL, "ProductReviveSmall", "pack_revive_small", "helix.revive.small",
-     "PACK_REVIVE_SMALL", &IAPHandler::OnPurchasedShieldSmall},
-    {IapType::REVIVE_LARGE, "ProductReviveLarge", "pack_revive_large", "helix.revive.large",
-     "PACK_REVIVE_LARGE", &IAPHandler::OnPurchasedShieldLarge},
-};
-
 void BuildServiceObject(Object& object) {
   // The store's own component stands in the scene whichever store serves the packs, as it does on
   // a phone, so that the transaction listener finds it.
@@ -49,7 +29,10 @@ void BuildServiceObject(Object& object) {
   auto& manager = object.Add<IAPManager>();
   manager._transactionHandler = handler;
   TestStoreSheet& sheet = TestStoreSheet::Create();
-  for (const Pack& pack : kPacks) sheet.titles.Set(pack.packageId, pack.titleKey);
+  for (const PackRow& pack : PackTable()) {
+    sheet.titles.Set(pack.packageId, pack.titleKey);
+    manager._testStoreCatalogue.Set(pack.packageId, pack.price);
+  }
   manager._testStoreSheet = sheet;
 }
 
@@ -60,22 +43,28 @@ void AddGrants() {
   auto& grants = object.Add<IAPHandler>();
   auto& handlers = object.Add<BriskoIAPHandler>();
   // Sized first: a copied event loses its bindings.
-  handlers.handlers.resize(std::size(kPacks));
-  for (const Pack& pack : kPacks) {
-    BriskoIAPHandler::IAPHandler& handler = handlers.handlers[static_cast<size_t>(pack.type)];
-    handler._product = PackProduct(pack.type);
-    handler._onPurchaseSuccess.Bind({&grants, pack.grant});
+  handlers.handlers.resize(PackTable().size());
+  for (size_t pack = 0; pack < PackTable().size(); ++pack) {
+    BriskoIAPHandler::IAPHandler& handler = handlers.handlers[pack];
+    handler._product = PackProduct(pack);
+    handler._onPurchaseSuccess.Bind({&grants, [&grants, pack] { grants.OnPurchased(pack); }});
   }
 }
 
 }  // namespace
 
-BriskoIAPProduct& PackProduct(IapType type) {
-  const Pack& pack = kPacks[static_cast<size_t>(type)];
-  return Assets::Shared<BriskoIAPProduct>(pack.assetName, [&pack](BriskoIAPProduct& product) {
-    product._packageId = pack.packageId;
-    product._googleProductId = pack.googleProductId;
+BriskoIAPProduct& PackProduct(size_t pack) {
+  const PackRow& row = PackTable().at(pack);
+  return Assets::Shared<BriskoIAPProduct>(row.AssetName(), [&row](BriskoIAPProduct& product) {
+    product._packageId = row.packageId;
+    product._googleProductId = row.storeProductId;
   });
+}
+
+void WhenGranted(size_t pack, Callback<void()> call) {
+  const Ref<BriskoIAPHandler> handlers = BriskoIAPHandler::Instance();
+  if (handlers && pack < handlers->handlers.size())
+    handlers->handlers[pack]._onPurchaseSuccess.AddListener(std::move(call));
 }
 
 void AddPurchases(Kit& kit) {

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "game/meta/iap_handler.h"
+#include <cstddef>
+
+#include "base/callback.h"
 #include "sdk/purchases/brisko_iap_product.h"
 
 namespace content {
 
 class Kit;
 
-/// Adds the purchases service with its test store sheet, the four packs and their grants.
-/// Comes after the user service and advertising.
+/// Adds the purchases service with its test store sheet, the packs of `PackTable` and their
+/// grants. Comes after the user service and advertising.
 void AddPurchases(Kit& kit);
 
-/// The product that a pack button sells.
-BriskoSDK::BriskoIAPProduct& PackProduct(IapType type);
+/// Calls `call` each time the pack is handed to the player, whichever way its payment was learnt,
+/// while the call's owner lives.
+void WhenGranted(size_t pack, hx::Callback<void()> call);
+
+/// The product that a pack button sells, by the pack's place in `PackTable`.
+BriskoSDK::BriskoIAPProduct& PackProduct(size_t pack);
 
 }  // namespace content

@@ -93,7 +93,7 @@ void AddMessageBox(UiRect& parent, const Wiring& wiring) {
       Card(card, "Badge", At(Align::Top, {0, 76}, {160, 160 + kLip}), kViolet, kFullRadius));
   Icon(badge, "Icon", Inset({32, 32, 32, 32 + kLip}), "icons/bell");
 
-  box._title = Heading(card, "Title", Sized({kPopupInnerWidth, 80}), "");
+  box._title = Heading(card, "Title", Sized({kPopupInnerWidth, 80}), "").SetTitle();
   box._icon = Icon(card, "Icon", Sized({280, 280}), "");
   box._body = Paragraph(card, "Body", Sized({660, 190}), "", 46, kInk);
 

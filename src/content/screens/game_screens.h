@@ -1,11 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "engine/ui/ui_rect.h"
 #include "game/core/forward.h"
-
-class IAPButtonHandler;
 
 namespace hx {
 class Animation;
@@ -31,8 +27,6 @@ struct GameScreens {
   hx::Ref<hx::UiRect> safeArea;
   /// The card of the settings box. What is added to it is stacked below the two switches.
   hx::Ref<hx::UiRect> settingsCard;
-  /// By `IapType`. Each has a `Button` on its own object and a label named "Price" below it.
-  std::array<hx::Ref<IAPButtonHandler>, 4> packs;
 };
 
 /// Builds the "Canvas" with every screen of the game, and hands the ball and the tower their

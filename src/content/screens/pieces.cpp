@@ -117,7 +117,7 @@ PageParts Page(UiRect& root, std::string_view titleKey, const Tone& tone, Action
       .Add<Image>(Sprite::Load("shapes/fade"), tone.face);
 
   UiRect& header = Box(root, "Header", At(Align::Top, {0, -kTopBarHeight}, {kPageWidth, 140}));
-  Banner(header, "Title", Sized({440, 120}), Localized(titleKey), 84, tone.lip);
+  Banner(header, "Title", Sized({440, 120}), Localized(titleKey), 84, tone.lip).SetTitle();
   RoundButton(header, "Close", At(Align::Right, {0, 0}, {104, 104 + kLip}), "glyphs/close", kSnow,
               std::move(onClose));
   UiRect& tabs = Row(root, "Tabs", At(Align::Top, {0, -kTopBarHeight - 150}, {kPageWidth, 96}), 16);

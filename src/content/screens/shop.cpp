@@ -1,10 +1,13 @@
 #include "game/meta/shop.h"
 
+#include <algorithm>
+
 #include "content/purchases/purchase_notice.h"
 #include "content/purchases/purchases.h"
 #include "content/screens/pieces.h"
 #include "game/core/mc.h"
 #include "game/meta/iap_handler.h"
+#include "game/meta/pack_table.h"
 #include "game/meta/support.h"
 #include "sdk/purchases/brisko_iap_button_handler.h"
 #include "sdk/purchases/iap_manager.h"
@@ -15,28 +18,30 @@ using namespace content::style;
 namespace content::screens {
 namespace {
 
-struct Pack {
-  IapType type;
-  std::string_view name;
-  std::string_view icon;
-  std::string_view captionKey;
-  Color glow;
-};
+/// How many packs stand side by side.
+constexpr int kColumns = 2;
 
-constexpr Pack kPacks[] = {
-    {IapType::LIFE_SMALL, "LifeSmallPack", "icons/heart", "STAMINA", kCoral.face},
-    {IapType::LIFE_LARGE, "LifeLargePack", "icons/hearts", "STAMINA", kCoral.face},
-    {IapType::REVIVE_SMALL, "ReviveSmallPack", "icons/shield", "REVIVES", kSky.face},
-    {IapType::REVIVE_LARGE, "ReviveLargePack", "icons/shields", "REVIVES", kSky.face},
-};
+int RowsFor(size_t packs) { return std::max(1, static_cast<int>(packs + kColumns - 1) / kColumns); }
 
-/// The packs share the page in quarters, however tall the screen is.
-Spot QuarterOf(IapType type) {
-  const int index = static_cast<int>(type);
+/// The packs share the page in a grid of two columns and as many rows as they need, however tall
+/// the screen is.
+Spot CellOf(size_t pack, int rows) {
+  const int column = static_cast<int>(pack) % kColumns;
+  const int row = static_cast<int>(pack) / kColumns;
   Spot spot = Inset(Padding::All(kGap / 2));
-  spot.anchorMin = Vec2(index % 2, 1 - index / 2) / 2.0f;
-  spot.anchorMax = spot.anchorMin + 0.5f;
+  spot.anchorMin =
+      Vec2(static_cast<float>(column) / kColumns, 1 - static_cast<float>(row + 1) / rows);
+  spot.anchorMax = spot.anchorMin + Vec2(1.0f / kColumns, 1.0f / rows);
   return spot;
+}
+
+/// The glow behind a pack's picture tells what it holds.
+Color GlowOf(GiftItemType grants) {
+  switch (grants) {
+    case GiftItemType::Spirit: return kCoral.face;
+    case GiftItemType::Revive: return kSky.face;
+    default: return kSun.face;
+  }
 }
 
 /// Tells the player that the store is busy, and how the purchase ended.
@@ -49,35 +54,38 @@ PurchaseNotice& AddNotice(UiRect& page) {
   return notice;
 }
 
-void TellPurchase(BriskoSDK::BriskoIAPButtonHandler& buy, PurchaseNotice& notice) {
-  constexpr float kShown = 2.5f;
-  buy._onPurchaseStarted.Bind({&notice, [&notice] { notice.Show(Localized("PURCHASE_WAITING")); }});
-  buy._onPurchaseSuccess.Bind(
-      {&notice, [&notice] { notice.Show(Localized("PURCHASE_DONE"), kShown); }});
+void TellPurchase(BriskoSDK::BriskoIAPButtonHandler& buy, size_t pack, PurchaseNotice& notice) {
+  buy._onPurchaseStarted.Bind({&notice, [&notice, pack] { notice.Began(pack); }});
+  buy._onPurchaseSuccess.Bind({&notice, [&notice, pack] { notice.Ended(pack, {}); }});
   buy._onPurchaseFailed.Bind(
-      {&notice, [&notice, &buy] {
-         const bool unsaved = buy.LastFailureReason() == BriskoSDK::IAPManager::kNotRecordedReason;
-         notice.Show(Localized(unsaved ? "PURCHASE_NOT_SAVED" : "PURCHASE_NONE"), kShown);
-       }});
+      {&notice, [&notice, &buy, pack] { notice.Ended(pack, buy.LastFailureReason()); }});
+  WhenGranted(pack, {&notice, [&notice, pack] { notice.Granted(pack); }});
 }
 
-IAPButtonHandler& AddPack(UiRect& grid, const Pack& pack, PurchaseNotice& notice) {
-  UiRect& cell = Plate(grid, std::string(pack.name), QuarterOf(pack.type));
+IAPButtonHandler& AddPack(UiRect& grid, size_t pack, PurchaseNotice& notice) {
+  const PackRow& row = PackTable()[pack];
+  const int rows = RowsFor(PackTable().size());
+  // Cells of a grid of more than two rows are shorter, and all that is in them smaller.
+  const float fit = std::min(1.0f, 2.0f / static_cast<float>(rows));
+  UiRect& cell = Plate(grid, row.CellName(), CellOf(pack, rows));
   Button& button = Tappable(cell);
-  Heading(cell, "Caption", Strip(Align::Top, 16, 56, kGap), Localized(pack.captionKey), 40,
-          kSoftInk);
-  Showpiece(cell, "Picture", At(Align::Center, {0, 56}, {250, 250}), pack.icon,
-            pack.glow.WithAlpha(0.6f));
+  Heading(cell, "Caption", Strip(Align::Top, 16 * fit, 56 * fit, kGap), Localized(row.captionKey),
+          40 * fit, kSoftInk);
+  Showpiece(cell, "Picture", At(Align::Center, Vec2(0, 56) * fit, Vec2(250) * fit), row.icon,
+            GlowOf(row.grants).WithAlpha(0.6f));
 
   IAPButtonHandler& handler = cell.Add<IAPButtonHandler>();
-  handler.type = pack.type;
-  handler.textCount = Banner(cell, "Count", At(Align::Center, {0, -66}, {360, 90}), "", 72);
-  UiRect& tag = Card(cell, "PriceTag", Strip(Align::Bottom, 22, 108, 36), kGreen, kWellRadius);
+  handler.type = static_cast<IapType>(pack);
+  handler.textCount = Banner(
+      cell, "Count", At(Align::Center, Vec2(0, -66) * fit, Vec2(360, 90) * fit), "", 72 * fit);
+  UiRect& tag =
+      Card(cell, "PriceTag", Strip(Align::Bottom, 22 * fit, 108 * fit, 36), kGreen, kWellRadius);
   auto& buy = cell.Add<BriskoSDK::BriskoIAPButtonHandler>();
-  buy._product = PackProduct(pack.type);
+  buy._product = PackProduct(pack);
   buy._button = button;
-  buy._priceText = Banner(tag, "Price", Inset({20, 20, 0, kLip}), Localized("BUY"), 48, kGreen.lip);
-  TellPurchase(buy, notice);
+  buy._priceText = Banner(tag, "Price", Inset({20 * fit, 20 * fit, 0, kLip * fit}),
+                          Localized("BUY"), 48 * fit, kGreen.lip);
+  TellPurchase(buy, pack, notice);
   return handler;
 }
 
@@ -87,10 +95,9 @@ void AddPacks(UiRect& card, ShopShowControll& shop, const Wiring& wiring) {
   shop.shopObj = page.Owner();
   UiRect& grid = Box(page, "Grid", Inset({20, 20, 20, 174}));
   PurchaseNotice& notice = AddNotice(page);
-  for (const Pack& pack : kPacks) {
+  for (size_t pack = 0; pack < PackTable().size(); ++pack) {
     IAPButtonHandler& handler = AddPack(grid, pack, notice);
-    wiring.result.packs[static_cast<size_t>(pack.type)] = handler;
-    const bool isLife = pack.type == IapType::LIFE_SMALL || pack.type == IapType::LIFE_LARGE;
+    const bool isLife = PackTable()[pack].grants == GiftItemType::Spirit;
     (isLife ? shop.buttonsLife : shop.buttonsShields).push_back(handler.Owner());
   }
 

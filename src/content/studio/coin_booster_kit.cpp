@@ -84,7 +84,7 @@ void BuildNotice(Object& root) {
   card.Owner().SetActive(false);
   Icon(card, "Icon", At(Align::Left, {40, 0}, {130, 130}), "icons/rocket");
   notice._notificationTitle =
-      Heading(card, "Title", Strip(Align::Top, 30, 80, 200), "", kBodyText + 8);
+      Heading(card, "Title", Strip(Align::Top, 30, 80, 200), "", kBodyText + 8).SetTitle();
   notice._notificationText = Paragraph(card, "Text", Strip(Align::Top, 110, 90, 200), "");
   auto& swipe = card.Owner().Add<SwipeToClose>();
   swipe.OnSwipeUp.Add(&notice, &NotificationsPopup::CloseSwipeUp);

@@ -23,7 +23,8 @@ void AddBackdrop(UiRect& canvas) {
 void AddLogo(UiRect& canvas) {
   Showpiece(canvas, "Logo", At(Align::Center, {0, 300}, {560, 560}), "logo/emblem",
             kWhite.WithAlpha(0.5f));
-  Banner(canvas, "Title", At(Align::Center, {0, -130}, {960, 190}), "HELIX TOWER", kHugeText);
+  Banner(canvas, "Title", At(Align::Center, {0, -130}, {960, 190}), "HELIX TOWER", kHugeText)
+      .SetTitle();
   Heading(canvas, "Motto", At(Align::Center, {0, -260}, {900, 70}), "", kBodyText, kSun.face)
       .Owner()
       .Add<TextUILocalizator>("motto");

@@ -18,7 +18,8 @@ PopupParts Popup(UiRect& root, std::string_view title, const Tone& tone) {
 
 Label& Ribbon(UiRect& card, std::string_view title, const Tone& tone) {
   UiRect& ribbon = Unmanaged(Card(card, "Ribbon", At(Align::Top, {0, 62}, {640, 136}), tone, 48));
-  return Banner(ribbon, "Title", Inset({36, 36, 0, kLip}), title, kTitleText - 4, tone.lip);
+  return Banner(ribbon, "Title", Inset({36, 36, 0, kLip}), title, kTitleText - 4, tone.lip)
+      .SetTitle();
 }
 
 Button& CloseButton(UiRect& card, Action onClick) {

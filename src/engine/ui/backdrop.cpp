@@ -5,12 +5,13 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/visibility.h"
 
 namespace hx {
 namespace {
 
-/// A backdrop fainter than this dims nothing worth counting, as an input blocker's does not.
-constexpr float kFaintest = 0.05f;
+using Visibility::kFaintestBackdrop;
+using Visibility::kShowThrough;
 
 struct Backdrops {
   std::vector<Backdrop*> enabled;
@@ -53,7 +54,7 @@ void Backdrop::CoverWhatLiesBetween() {
     };
     const auto backdrop = std::ranges::find_if(backdrops, is);
     if (backdrop == backdrops.end()) continue;
-    if (entry.graphic->GetColor().a * order.ScopeOf(entry).alpha >= kFaintest)
+    if (entry.graphic->GetColor().a * order.ScopeOf(entry).alpha >= kFaintestBackdrop)
       shown.push_back(*backdrop);
   }
   for (Backdrop* backdrop : backdrops) {

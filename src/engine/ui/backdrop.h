@@ -11,12 +11,9 @@ namespace hx {
 /// covers nearly all of what lies between the two, so that the panel beneath, its ribbons and
 /// headers included, cannot be read beside the one on top; since nothing beneath changes, closing
 /// the top panel brings the one beneath back whole. Two backdrops of the same parent belong to one
-/// panel and add up as they are.
+/// panel and add up as they are. How much shows through is `Visibility::kShowThrough`.
 class Backdrop final : public UiComponent {
  public:
-  /// The share of a panel beneath another backdrop that still shows through the one on top.
-  static constexpr float kShowThrough = 0.02f;
-
   /// The backdrops on screen or about to be, in no order.
   static const std::vector<Backdrop*>& Enabled();
 

@@ -8,11 +8,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text/text_block.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/visibility.h"
 
 namespace hx {
 namespace {
 
-constexpr float kFaintestSeen = 0.02f;
+using Visibility::kFaintestSeen;
 
 bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
@@ -58,7 +59,8 @@ std::vector<VisibleLabel> VisibleLabels() {
     const Rect seen = Intersection(label->Rectangle().ToScreen(block.Bounds()), scope.clip);
     if (!HasArea(seen)) continue;
     labels.push_back({label->Owner(), label->PlainText(), seen, block.Overflows(),
-                      block.LacksGlyph(), ShareShown(entries, i, label->Owner(), seen.Center())});
+                      block.LacksGlyph(), ShareShown(entries, i, label->Owner(), seen.Center()),
+                      label->IsTitle()});
   }
   return labels;
 }

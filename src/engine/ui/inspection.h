@@ -21,6 +21,8 @@ struct VisibleLabel {
   bool lacksGlyph = false;
   /// The share of it that shows through what is drawn over its middle, from 0 to 1.
   float shown = 1;
+  /// It is marked as the title of what it belongs to (`Label::SetTitle`).
+  bool isTitle = false;
 };
 
 /// A control that is drawn, with what the pointer and the eye get of it.

@@ -48,6 +48,14 @@ class Label final : public Graphic {
     return static_cast<Label&>(Graphic::SetRaycastTarget(target));
   }
 
+  /// Marks the text as the title of its panel, screen or sheet: the one text that tells what is
+  /// open, of which a player should be able to read one at a time.
+  Label& SetTitle(bool isTitle = true) {
+    _isTitle = isTitle;
+    return *this;
+  }
+  bool IsTitle() const { return _isTitle; }
+
   /// At full size and without wrapping.
   float PreferredWidth() const;
   /// At full size, wrapped to the present width.
@@ -69,6 +77,7 @@ class Label final : public Graphic {
   std::vector<Sprite> _sprites;
   std::unique_ptr<TextBlock> _block;
   mutable bool _blockIsStale = true;
+  bool _isTitle = false;
 };
 
 }  // namespace hx

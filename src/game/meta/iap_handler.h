@@ -4,10 +4,11 @@
 #include "game/meta/gift_item.h"
 #include "game/meta/widgets.h"
 
-/// The packs that the store sells.
+/// The game's four packs, by their place in `PackTable`.
 enum class IapType { LIFE_SMALL, LIFE_LARGE, REVIVE_SMALL, REVIVE_LARGE };
 
-/// Hands what was bought or won to the player. Bind the four grants to the store's events.
+/// Hands what was bought or won to the player. Bind each pack's grant to its product handler's
+/// event.
 class IAPHandler : public hx::Component {
  public:
   static constexpr char PACK_REMOTE_KEY_LIFE_SMALL[] = "iap_pack_life_small_count";
@@ -21,13 +22,15 @@ class IAPHandler : public hx::Component {
 
   /// Grants one reward and plays the purchase sound. A skin's value is its id plus one.
   static void BuyOne(GiftItemType type, int value, bool withLimit = false);
-  /// The size of a pack at this moment.
+  /// The size of a pack at this moment; 0 for a number that is no pack.
   static int GetIapCountValue(IapType type);
 
-  void OnPurchasedLifeSmall();
-  void OnPurchasedLifeLarge();
-  void OnPurchasedShieldSmall();
-  void OnPurchasedShieldLarge();
+  void OnPurchasedLifeSmall() { OnPurchased(static_cast<size_t>(IapType::LIFE_SMALL)); }
+  void OnPurchasedLifeLarge() { OnPurchased(static_cast<size_t>(IapType::LIFE_LARGE)); }
+  void OnPurchasedShieldSmall() { OnPurchased(static_cast<size_t>(IapType::REVIVE_SMALL)); }
+  void OnPurchasedShieldLarge() { OnPurchased(static_cast<size_t>(IapType::REVIVE_LARGE)); }
+  /// Grants one bought pack of `PackTable`, with its size at this moment.
+  void OnPurchased(size_t pack);
 };
 
 /// Keeps the size of a pack on its button up to date.

@@ -112,7 +112,11 @@ bool BriskoIAPButtonHandler::IsReady() const {
 
 void BriskoIAPButtonHandler::OnPurchaseButtonClicked() {
   _lastFailureReason.clear();
-  if (!_iapService) return _onPurchaseFailed.Invoke();
+  // Before the store has its products it could only fail the purchase, and say so in the log.
+  if (!_iapService || !_iapService->IsStoreReady()) {
+    _lastFailureReason = kStoreNotReady;
+    return _onPurchaseFailed.Invoke();
+  }
   _iapService->BeginPurchase(
       _product, {this, [this](const std::string&) { _onPurchaseSuccess.Invoke(); }},
       {this,

@@ -19,6 +19,9 @@ class IAPService;
 /// A buy button: starts the purchase of its product and shows the product's localized price.
 class BriskoIAPButtonHandler : public hx::Component {
  public:
+  /// Why a tap bought nothing: the store had no products yet, so nothing was asked of it.
+  static constexpr char kStoreNotReady[] = "The store is not ready yet";
+
   hx::Ref<BriskoIAPProduct> _product;
   /// When empty, the button on this object.
   hx::Ref<hx::Button> _button;
@@ -29,6 +32,8 @@ class BriskoIAPButtonHandler : public hx::Component {
   TarsenSDK::ResponseEvent _onPurchaseFailed;
   TarsenSDK::StringResponseEvent _onPriceUpdated;
 
+  /// Sells once the store has its products; a tap before then fails at once, with
+  /// `kStoreNotReady`, without a purchase.
   void OnPurchaseButtonClicked();
   void RefreshPrice();
   void ForceRefreshPrice();

@@ -35,6 +35,10 @@ constexpr const char* kDrawnPrices[] = {"$0.99", "$1.99",  "$2.99", "$4.99",
 
 constexpr char kNotInitialized[] = "IAP manager not initialized";
 
+MockProduct Mock(const std::string& id, const std::string& price) {
+  return {id, price, "Mock Product " + id, "Description for " + id};
+}
+
 }  // namespace
 
 IAPEditorProvider::~IAPEditorProvider() {
@@ -58,15 +62,13 @@ void IAPEditorProvider::Initialize() {
 }
 
 void IAPEditorProvider::AddCatalogue() {
-  for (const auto& [id, price] : kCatalogue) {
-    _mockProducts.Set(
-        id, {id, price, std::string("Mock Product ") + id, std::string("Description for ") + id});
-  }
+  for (const auto& [id, price] : kCatalogue) _mockProducts.Set(id, Mock(id, price));
+  for (const auto& [id, price] : _gameCatalogue) _mockProducts.Set(id, Mock(id, price));
   RaiseProductsUpdated();
 }
 
 void IAPEditorProvider::AddMockProduct(const std::string& id, const std::string& price) {
-  _mockProducts.Set(id, {id, price, "Mock Product " + id, "Description for " + id});
+  _mockProducts.Set(id, Mock(id, price));
   RaiseProductsUpdated();
 }
 

@@ -45,6 +45,11 @@ class IAPEditorProvider final : public IAPProviderBase {
   void SetSheet(ITestStoreSheet* sheet) { _sheet = sheet; }
   /// Values below 0.1 s count as 0.1 s.
   void SetSimulatedDelay(float seconds) { _simulatedDelay = seconds < 0.1f ? 0.1f : seconds; }
+  /// Products that join the fixed catalogue at initialisation, each id with its price, so that
+  /// the game's own packs cost the same at every launch rather than a price drawn at random.
+  void SetGameCatalogue(hx::OrderedMap<std::string> products) {
+    _gameCatalogue = std::move(products);
+  }
   void AddMockProduct(const std::string& id, const std::string& price);
   std::vector<std::string> GetAvailableProductIds() const;
   void TriggerProductsUpdated() { RaiseProductsUpdated(); }
@@ -66,6 +71,7 @@ class IAPEditorProvider final : public IAPProviderBase {
   hx::Component* _iapManager = nullptr;
   ITestStoreSheet* _sheet = nullptr;
   hx::OrderedMap<MockProduct> _mockProducts;
+  hx::OrderedMap<std::string> _gameCatalogue;
 };
 
 }  // namespace BriskoSDK

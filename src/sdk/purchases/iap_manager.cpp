@@ -44,6 +44,7 @@ void IAPManager::CreateIAPManagerInstance() {
     auto testStore = std::make_unique<IAPEditorProvider>();
     testStore->SetRoutineRunner(this);
     if (_testStoreSheet) testStore->SetSheet(&*_testStoreSheet);
+    testStore->SetGameCatalogue(_testStoreCatalogue);
     activeIAPProvider = std::move(testStore);
   }
   activeIAPProvider->ProductsUpdated.Add(this, [this] { ProductsUpdated.Raise(); });
@@ -136,7 +137,7 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess o
   StartTimeout(attempt, {this, [this, productId, onFailure] {
                            LogError("Purchase timeout reached for " + productId);
                            EndPurchaseProcess();
-                           onFailure(productId, "Purchase timed out");
+                           onFailure(productId, kTimedOutReason);
                          }});
 
   // A late answer is still granted and reported, but leaves a newer purchase's time-out alone.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/event.h"
+#include "base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "sdk/purchases/iap_provider_base.h"
 #include "sdk/purchases/iap_settings.h"
@@ -25,11 +26,15 @@ class IAPManager final : public hx::Component {
   /// The failure of a purchase whose record could not reach the disk, so that the store was never
   /// asked and nothing was charged.
   static constexpr char kNotRecordedReason[] = "Purchase not started: it could not be saved";
+  /// The failure of a purchase that the store did not answer in time; it may still be paid.
+  static constexpr char kTimedOutReason[] = "Purchase timed out";
 
   /// Optional: without it nothing is recorded or granted.
   hx::Ref<IAPTransactionHandler> _transactionHandler;
   /// Optional: where the test store asks the player to confirm.
   hx::Ref<ITestStoreSheet> _testStoreSheet;
+  /// The game's own products, by id, with the prices that the test store sells them at.
+  hx::OrderedMap<std::string> _testStoreCatalogue;
 
   bool IsPurchaseInProgress = false;
   bool IsPurchaseInProgressDelayed = false;

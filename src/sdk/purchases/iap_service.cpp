@@ -72,6 +72,16 @@ bool IAPService::IsPurchaseInProgressDelayed() const {
 bool IAPService::IsReady() const {
   if (!_settings.enabled || !BKService::IsInitialized() || IsPurchaseInProgress()) return false;
   if (GetActiveManagerType() == "None") return false;
+  return AreHandlersRegistered();
+}
+
+bool IAPService::IsStoreReady() const {
+  if (!_settings.enabled || !BKService::IsInitialized() || !iapManager) return false;
+  const IAPProviderBase* provider = iapManager->Provider();
+  return provider && provider->IsInitialized() && AreHandlersRegistered();
+}
+
+bool IAPService::AreHandlersRegistered() const {
   // A purchase made before the game's handlers are registered could never be granted.
   const Ref<IAPTransactionHandler> handler = iapManager->_transactionHandler;
   return !handler || handler->IsInitialized();

@@ -48,6 +48,9 @@ class IAPService final : public BKService, public IPurchaseActivity {
                      PurchaseFailure onFailure = {}, OnStarted onStarted = {});
   /// Enabled, initialised, idle, with a provider, and with the product handlers registered.
   bool IsReady() const;
+  /// Enabled and initialised, with a provider that has its products and prices, and with the
+  /// product handlers registered: a purchase begun now reaches the store.
+  bool IsStoreReady() const;
   bool TryBeginPurchaseProcess();
   void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
                        PurchaseFailure onFailure, bool isPackage);
@@ -64,6 +67,8 @@ class IAPService final : public BKService, public IPurchaseActivity {
  private:
   void LogError(const std::string& message) const;
   void Unsubscribe();
+  /// Needs the manager.
+  bool AreHandlersRegistered() const;
 
   IAPSettings _settings;
   hx::Ref<IAPManager> iapManager;

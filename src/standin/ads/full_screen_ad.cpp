@@ -46,7 +46,8 @@ void AddPitch(UiRect& page, const FullScreenAd& ad) {
   page.StartRoutine(Animate(rays.Owner(), picture.Owner()));
 
   AddAdText(page.AddChild("Title").Place(Align::Center, {0, -230}, {960, 170}), ad.creative.title,
-            Font::Display, 124);
+            Font::Display, 124)
+      .SetTitle();
   AddAdText(page.AddChild("Slogan").Place(Align::Center, {0, -360}, {960, 80}), ad.creative.slogan,
             Font::Body, 48);
   UiRect& click = page.AddChild("AdClick").Place(Align::Center, {0, -540}, {560, 140});

@@ -28,10 +28,10 @@ UiRect& AddCard(UiRect& overlay, bool atBottom) {
   return card;
 }
 
-void AddText(UiRect& card, std::string name, const std::string& text, Font font, float size) {
-  if (text.empty()) return;
+Label* AddText(UiRect& card, std::string name, const std::string& text, Font font, float size) {
+  if (text.empty()) return nullptr;
   const TextStyle style{.font = font, .size = size, .lineSpacing = 1.1f, .richText = false};
-  card.AddChild(std::move(name)).Add<Label>(text, style, kInk);
+  return &card.AddChild(std::move(name)).Add<Label>(text, style, kInk);
 }
 
 /// The sheet on screen, then those that wait for it.
@@ -56,7 +56,7 @@ void Draw(const Sheet& sheet) {
     if (sheet.onDismiss) backdrop.onClick.Add(closeThen(sheet.onDismiss));
 
     UiRect& card = AddCard(overlay, sheet.atBottom);
-    AddText(card, "Title", sheet.title, Font::BodyBold, 56);
+    if (Label* title = AddText(card, "Title", sheet.title, Font::BodyBold, 56)) title->SetTitle();
     AddText(card, "Message", sheet.message, Font::Body, 40);
     card.AddChild("Gap").Add<LayoutElement>().SetFixed({0, 0});
     for (const Sheet::Choice& choice : sheet.choices) {

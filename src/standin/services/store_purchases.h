@@ -22,12 +22,8 @@ struct StorePackageOption {
 struct StorePurchasesOptions {
   /// No current offering when empty.
   std::string offering = "default";
-  std::vector<StorePackageOption> packages = {
-      {"pack_life_small", "helix.life.small", "$0.99"},
-      {"pack_life_large", "helix.life.large", "$2.99"},
-      {"pack_revive_small", "helix.revive.small", "$0.99"},
-      {"pack_revive_large", "helix.revive.large", "$2.99"},
-  };
+  /// The app lists the game's packs here, unless the settings list packages of their own.
+  std::vector<StorePackageOption> packages;
   /// "ask" shows the store's sheet; "success", "cancel", "error" and "pending" answer so at once,
   /// and "silence" never answers. A pending purchase is paid once it is approved.
   std::string purchase = "ask";

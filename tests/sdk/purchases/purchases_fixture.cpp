@@ -14,6 +14,15 @@ PurchasesFixture::PurchasesFixture() {
   handler.product = pack;
 }
 
+void PurchasesFixture::UseStore() {
+  kit.Set("/remoteConfig/IAPService", JsonObject{{"useRevenueCat", true}});
+  const auto package = [](const char* identifier, const char* productId) {
+    return JsonObject{{"identifier", identifier}, {"productId", productId}, {"price", "$0.99"}};
+  };
+  kit.Set("/standins/store/packages", JsonArray{package("pack_life_small", "helix.life.small"),
+                                                package("pack_life_large", "helix.life.large")});
+}
+
 BriskoIAPProduct& PurchasesFixture::MakeProduct(const std::string& name, std::string packageId,
                                                 std::string googleId, bool usePackageId) {
   return Assets::Shared<BriskoIAPProduct>(name, [&](BriskoIAPProduct& product) {

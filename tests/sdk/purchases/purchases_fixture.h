@@ -35,7 +35,8 @@ class PurchasesFixture : public testing::Test {
  protected:
   PurchasesFixture();
 
-  void UseStore() { kit.Set("/remoteConfig/IAPService", hx::JsonObject{{"useRevenueCat", true}}); }
+  /// The store stand-in, selling the two packs that the tests buy.
+  void UseStore();
   /// Starts the kit, registers the handler and waits until the provider sells.
   void StartSelling(bool registerHandlers = true);
   void RegisterHandlers();

@@ -1,4 +1,7 @@
+#include <set>
+
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "base/clock.h"
 #include "base/random.h"
@@ -44,6 +47,28 @@ TEST_F(TestStore, GrantsEachPurchaseOnceAndEndsItsProcessAfterAMoment) {
   Reconciler().HandlePurchaseSuccess("pack_life_small");
   kit.engine.Wait(1.1);
   EXPECT_EQ(handler.grants, 2);
+}
+
+// The game's own products cost what the game lists at every seed, beside the fixed catalogue; an id
+// that nobody listed gets a price drawn from the store's seven, "N/A" among them, and keeps it.
+TEST(TestStoreCatalogue, ListedProductsKeepTheirPricesAndOthersAreDrawnOnce) {
+  std::set<std::string> drawn;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    Random::Seed(seed);
+    IAPEditorProvider store;
+    store.SetGameCatalogue({{"pack_life_small", "$0.99"}, {"pack_revive_large", "$19.99"}});
+    store.Initialize();
+    EXPECT_EQ(store.GetLocalizedPrice("pack_life_small"), "$0.99");
+    EXPECT_EQ(store.GetLocalizedPrice("pack_revive_large"), "$19.99");
+    EXPECT_EQ(store.GetLocalizedPrice("coin_pack_large"), "$19.99");
+    const std::string price = store.GetLocalizedPrice("pack_of_another_game");
+    EXPECT_EQ(store.GetLocalizedPrice("pack_of_another_game"), price);
+    drawn.insert(price);
+  }
+  EXPECT_THAT(drawn, testing::IsSubsetOf(std::set<std::string>{"$0.99", "$1.99", "$2.99", "$4.99",
+                                                               "$9.99", "$19.99", "N/A"}));
+  EXPECT_GE(drawn.size(), 5u);
 }
 
 TEST_F(TestStore, GuardsRefuseInTheirOrderAndHandlersMustComeFirst) {
