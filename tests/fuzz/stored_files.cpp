@@ -159,7 +159,9 @@ void FeedStoredFiles(std::string_view bytes) {
   if (good) WriteBytes(folder / goodName, *good);
 
   const Launch launch = LaunchOn(scratch.Path(), false);
-  const bool isFileAside = Holds(SetAsideCopiesOf(folder, kFileName), file);
+  const std::vector<std::string> fileAside = SetAsideCopiesOf(folder, kFileName);
+  const bool isFileAside = Holds(fileAside, file);
+  Require(isFileAside || fileAside.empty(), "the settings file was written over, then set aside");
   const bool isGoodAside = Holds(SetAsideCopiesOf(folder, goodName), good);
   const std::optional<std::string> goodAfter = ReadBytes(folder / goodName);
   const bool wasFileRead = file && !isFileAside && launch.isWritable;
