@@ -20,9 +20,9 @@
 // enum (as its number), text, Json, optional, vector, OrderedMap or another record. For any other
 // type, overload `ToJson` and `ReadJson` in that type's namespace.
 //
-// A record may also have `void Check() const`, which a strict read calls once the record is read,
-// nested records included: it throws `MemberError` for values of the right kind that make no
-// sense, such as a negative delay.
+// A record may also have `void Check() const`, which a strict `ReadJson` or `FromJson` calls once
+// the record is read, for nested records too (`Populate` calls only the nested ones): it throws
+// `MemberError` for values of the right kind that make no sense, such as a negative delay.
 
 namespace hx {
 

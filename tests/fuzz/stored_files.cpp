@@ -94,13 +94,14 @@ std::vector<std::string> SetAsideCopiesOf(const fs::path& folder, const std::str
   return copies;
 }
 
-/// Whether `after` is `before` but for what opening a file may change before it reads the file:
-/// the header's journal mode and its change counters.
+/// Whether `after` is `before` but for what setting our journal on a file of another journal
+/// changes in its header before the file is read: the journal mode, and what every write sets
+/// there (the change counter, the size in pages and the version of SQLite that wrote it).
 bool IsSameFile(std::string_view before, std::string_view after) {
   if (before.size() != after.size()) return false;
   for (size_t at = 0; at < before.size(); ++at) {
     const bool isBookkeeping =
-        (at >= 18 && at < 20) || (at >= 24 && at < 28) || (at >= 92 && at < 96);
+        (at >= 18 && at < 20) || (at >= 24 && at < 32) || (at >= 92 && at < 100);
     if (before[at] != after[at] && !isBookkeeping) return false;
   }
   return true;
