@@ -12,26 +12,72 @@ using Parsed = nlohmann::ordered_json;
 
 constexpr int kDeepestNesting = 128;
 
-Json Convert(const Parsed& value) {
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number()) {
-    const bool isTooLarge = value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX;
-    if (value.is_number_float() || isTooLarge) return value.get<double>();
-    return value.get<int64_t>();
+/// Builds our values straight from the library's reader: its own ordered objects search their
+/// keys one by one, which made an object of many keys take quadratic time.
+class Builder final : public nlohmann::json_sax<Parsed> {
+ public:
+  Json Take() { return std::move(_root); }
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(value); }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (value > INT64_MAX) return Add(static_cast<double>(value));
+    return Add(static_cast<int64_t>(value));
   }
-  if (value.is_array()) {
-    JsonArray items;
-    for (const Parsed& item : value) items.push_back(Convert(item));
-    return items;
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }  // never in JSON text
+
+  bool start_object(size_t) override { return Open(JsonObject()); }
+  bool key(string_t& name) override {
+    _member = &_open.back()->AsObject()[name];
+    return true;
   }
-  if (value.is_null()) return {};
-  JsonObject members;
-  for (auto member = value.begin(); member != value.end(); ++member) {
-    members.Set(member.key(), Convert(*member));
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(JsonArray()); }
+  bool end_array() override { return Close(); }
+
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    // Without the library's error code in front, and without the quoted input, which may be
+    // secret.
+    std::string_view message = error.what();
+    message.remove_prefix(message.find(' ') + 1);
+    throw JsonError(std::string(message.substr(0, message.find("; last read"))));
   }
-  return members;
-}
+
+ private:
+  /// Puts a value where the text has reached, and returns where it went.
+  Json* Place(Json value) {
+    if (_open.empty()) {
+      _root = std::move(value);
+      return &_root;
+    }
+    Json& container = *_open.back();
+    if (container.IsArray()) return &container.AsArray().emplace_back(std::move(value));
+    *_member = std::move(value);  // a repeated key keeps its first place and its last value
+    return _member;
+  }
+  bool Add(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json container) {
+    if (std::ssize(_open) >= kDeepestNesting) throw JsonError("nested too deeply");
+    _open.push_back(Place(std::move(container)));
+    return true;
+  }
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json _root;
+  /// The containers that the text has opened and not yet closed, innermost last. Only the last
+  /// one grows, so pointers to the others stay valid.
+  std::vector<Json*> _open;
+  Json* _member = nullptr;
+};
 
 /// Writes the structure itself, because the library knows no 32-bit floats: 0.1f must stay "0.1".
 class Writer {
@@ -103,18 +149,9 @@ class Writer {
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-  const auto limitNesting = [](int depth, Parsed::parse_event_t, Parsed&) {
-    if (depth > kDeepestNesting) throw JsonError("nested too deeply");
-    return true;
-  };
-  try {
-    return Convert(Parsed::parse(text, limitNesting));
-  } catch (const Parsed::exception& error) {
-    // Without the library's error code in front, and without the quoted input, which may be secret.
-    std::string_view message = error.what();
-    message.remove_prefix(message.find(' ') + 1);
-    throw JsonError(std::string(message.substr(0, message.find("; last read"))));
-  }
+  Builder builder;
+  Parsed::sax_parse(text, &builder);
+  return builder.Take();
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -17,7 +17,9 @@ TEST(UnsavedLaunch, ThePlayerIsToldOnceOnScreenInTheirLanguage) {
   std::filesystem::create_directory(folder.Path() + "/settings.db");
   const test::LogCapture log;
   drive::Driver driver({.dataFolder = folder.Path()}, 1);
+  // A German device, whose consent sheet was answered at an earlier launch.
   driver.Run(R"(set /standins/device/locale "de-DE"
+                do consent {"consent": true}
                 until "nicht gespeichert"
                 expect-fit
                 tap OK

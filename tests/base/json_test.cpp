@@ -1,5 +1,6 @@
 #include "base/json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "base/record.h"
@@ -38,6 +39,33 @@ TEST(Json, RefusesWhatIsNotJson) {
        std::vector<std::string>{"", "{a:1}", "[1,]", "1 2", "1e999", deep}) {
     EXPECT_FALSE(Json::TryParse(bad)) << bad.substr(0, 10);
   }
+}
+
+// Large maps find their keys through an index, which must agree with the order of the entries
+// through every change.
+TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachKey) {
+  std::string text = "{";
+  for (int key = 0; key < 3'000; ++key) text += fmt::format("\"k{}\":{},", key % 2'000, key);
+  text.back() = '}';
+  Json json = Json::Parse(text);
+  JsonObject& members = json.AsObject();
+  ASSERT_EQ(members.size(), 2'000u);
+  EXPECT_EQ(members.begin()->first, "k0");
+  EXPECT_EQ(json["k0"], Json(2'000)) << "a repeated key keeps its first place and last value";
+  EXPECT_EQ(json["k1999"], Json(1'999));
+
+  for (int key = 0; key < 2'000; key += 2) ASSERT_TRUE(members.Remove(fmt::format("k{}", key)));
+  members.Set("k0", 1);
+  std::vector<std::string> order;
+  for (const auto& [key, value] : members) order.push_back(key);
+  ASSERT_EQ(order.size(), 1'001u);
+  EXPECT_EQ(order.front(), "k1");
+  EXPECT_EQ(order.back(), "k0");
+  for (int key = 0; key < 2'000; ++key) {
+    ASSERT_EQ(members.Contains(fmt::format("k{}", key)), key % 2 == 1 || key == 0) << key;
+  }
+  while (members.size() > 3) members.Remove(members.begin()->first);
+  EXPECT_EQ(json.Dump(), R"({"k1997":1997,"k1999":1999,"k0":1})");
 }
 
 TEST(Json, PointersAndMergingChangeOnlyWhatTheyName) {

@@ -33,8 +33,12 @@ class EveryLanguage : public testing::TestWithParam<const char*> {};
 TEST_P(EveryLanguage, FitsOnEveryScreen) {
   test::TestApp app;
   const auto check = [&] { app.Run("wait 1\n expect-fit\n expect-none texts 'not found'"); };
-  app.Run(fmt::format("set /standins/device/locale \"{}\"\n store currentLevel 2\n wait 10",
-                      GetParam()));
+  // A European device asks for consent at the first launch; this one was answered before.
+  app.Run(
+      fmt::format("set /standins/device/locale \"{}\"\n"
+                  " do consent {{\"consent\": true}}\n"
+                  " store currentLevel 2\n wait 10",
+                  GetParam()));
   check();
   for (const auto& taps : kTour) {
     for (const std::string& target : taps) app.Run("tap " + target);

@@ -14,6 +14,7 @@ const std::vector<Harness>& Harnesses() {
       {"stored-values", &FeedStoredValue},
       {"clock-moves", &FeedClockMoves},
       {"stored-files", &FeedStoredFiles},
+      {"backend-requests", &FeedBackendRequests},
   };
   return kHarnesses;
 }

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "base/text.h"
 #include "engine/input/input.h"
+#include "engine/scene/assets.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/installation_identity.h"
@@ -17,6 +21,7 @@
 #include "platform/remote_config_service.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "standin/overlay/phone_text.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -193,6 +198,38 @@ TEST_F(StandInTest, TheTapThatDismissesADialogNeverReachesTheGame) {
   Engine::Use<Input>().FeedPress({5, 5});
   engine->Frames();
   EXPECT_TRUE(Input::Pointer().pressed);
+}
+
+TEST_F(StandInTest, ThePhoneWritesInTheDevicesLanguageAndEnglishInOthers) {
+  Launch(R"({"device": {"locale": "de-DE"}})");
+  EXPECT_EQ(PhoneText("notifications.ask", {{"app", "Helix"}}),
+            "Darf Helix dir Benachrichtigungen senden?");
+  Launch(R"({"device": {"locale": "ko-KR"}})");
+  EXPECT_EQ(PhoneText("store.buy"), "Buy");
+  EXPECT_THROW(PhoneText("store.sell"), std::logic_error);
+}
+
+// Each text in every language that the game speaks, with the blanks of the English one.
+TEST(PhoneTexts, HaveEveryLanguageOfTheGameAndTheSameBlanks) {
+  test::TestEngine engine;
+  const std::regex blank(R"(\{[a-z]+\})");
+  const auto blanks = [&](const std::string& text) {
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), blank);
+         it != std::sregex_iterator(); ++it) {
+      found.insert(it->str());
+    }
+    return found;
+  };
+  const Json table = Json::Parse(*Assets::ReadFile("text/phone.json"));
+  for (const auto& [key, texts] : table.AsObject()) {
+    const auto english = blanks(texts["en"].AsText());
+    for (const char* tag : {"de", "it", "es", "pt", "ja", "zh-Hans", "fr", "ru"}) {
+      const Json* text = texts.Find(tag);
+      ASSERT_TRUE(text && text->IsText() && !IsBlank(text->AsText())) << key << " " << tag;
+      EXPECT_EQ(blanks(text->AsText()), english) << key << " " << tag;
+    }
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using Measurement = void (*)(const bench::Plan&, bench::Figures&);
 
 /// In the order in which they run: the long play first, before anything has been drawn.
 constexpr Measurement kMeasurements[] = {bench::MeasureLongPlay, bench::MeasureLevelLoad,
-                                         bench::MeasureDrawing, bench::MeasureStart};
+                                         bench::MeasureDrawing, bench::MeasureJson,
+                                         bench::MeasureStart};
 
 struct Goal {
   const char* figure;
@@ -40,6 +41,7 @@ constexpr Goal kGoals[] = {
      bench::MeasureLongPlay},
     {"frame_p95_ms", "a round's frame drawn at 540x960, 95th percentile", 16.7,
      bench::MeasureDrawing},
+    {"json_million_keys_ms", "reading a JSON object of a million keys", 500, bench::MeasureJson},
     {"start_ms", "process start to a start screen that takes a tap", 1000, bench::MeasureStart},
     {"rss_mb", "resident memory after the last level, not drawn", 100, bench::MeasureLongPlay},
     {"rss_growth_percent", "its growth from level 20 to level 200", 5, bench::MeasureLongPlay},

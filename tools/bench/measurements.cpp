@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/json.h"
 #include "base/temp_folder.h"
 #include "bench/meters.h"
 #include "drive/driver.h"
@@ -121,6 +122,17 @@ void MeasureDrawing(const Plan& plan, Figures& figures) {
   }
   figures["draw_calls_max"] = mostDrawCalls;
   figures["frame_p95_ms"] = Percentile(std::move(frameTimes), 0.95);
+}
+
+void MeasureJson(const Plan&, Figures& figures) {
+  constexpr int kKeys = 1'000'000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format("\"key{}\":{},", key, key);
+  text.back() = '}';
+  const Stopwatch watch;
+  const Json json = Json::Parse(text);
+  figures["json_million_keys_ms"] = watch.Milliseconds();
+  if (json.AsObject().size() != kKeys) throw std::runtime_error("the object lost keys");
 }
 
 void MeasureStart(const Plan& plan, Figures& figures) {

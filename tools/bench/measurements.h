@@ -26,6 +26,8 @@ struct Plan {
 void MeasureLongPlay(const Plan& plan, Figures& figures);
 void MeasureLevelLoad(const Plan& plan, Figures& figures);
 void MeasureDrawing(const Plan& plan, Figures& figures);
+/// Reads a JSON object of a million keys, as a hostile upload or stored queue could hold.
+void MeasureJson(const Plan& plan, Figures& figures);
 /// Times new processes, each of which runs `StartUp`, and takes the median.
 void MeasureStart(const Plan& plan, Figures& figures);
 

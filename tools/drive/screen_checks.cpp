@@ -10,6 +10,7 @@
 #include "drive/driver.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/visibility.h"
@@ -108,6 +109,32 @@ Fault CoveredControl() {
   return std::nullopt;
 }
 
+/// A notice that passes over the screen, a toast or a message, hides neither a title nor a control
+/// in use: what shows of them is reckoned without the notice, which would otherwise hide itself.
+Fault NoticeOverWhatIsOpen() {
+  for (const KeepClear* mark : KeepClear::Enabled()) {
+    const Object& notice = mark->Owner();
+    const Rect bounds = VisibleBounds(notice);
+    if (bounds.width <= 0 || bounds.height <= 0) continue;
+    for (const VisibleLabel& label : VisibleLabels(&notice)) {
+      if (!label.isTitle || label.shown < kLegible) continue;
+      // The title's whole box, which its ribbon holds.
+      if (!label.object->Get<UiRect>()->ScreenRect().Overlaps(bounds)) continue;
+      return fmt::format("{} lies over the title \"{}\" on {}", notice.Path(), label.text,
+                         label.object->Path());
+    }
+    for (const VisibleControl& control : VisibleControls(&notice)) {
+      if (control.shown < kInUse || control.object->IsWithin(notice)) continue;
+      // A "tap anywhere" area is the ground the notice passes over.
+      const Vec2 screen = Screen::Current().Size();
+      const Rect& rect = control.screenRect;
+      if (rect.width * rect.height >= screen.x * screen.y / 2 || !rect.Overlaps(bounds)) continue;
+      return fmt::format("{} lies over {}, which is in use", notice.Path(), control.object->Path());
+    }
+  }
+  return std::nullopt;
+}
+
 Fault ControlOffScreen() {
   constexpr float kSlack = 2;
   const Vec2 size = Screen::Current().Size();
@@ -147,8 +174,11 @@ void ExpectUncovered(Driver& driver, Arguments&) { ExpectNone(driver, {&CoveredC
 
 void ExpectOnScreen(Driver& driver, Arguments&) { ExpectNone(driver, {&ControlOffScreen}); }
 
+void ExpectNoticesClear(Driver& driver, Arguments&) { ExpectNone(driver, {&NoticeOverWhatIsOpen}); }
+
 void ExpectTidy(Driver& driver, Arguments&) {
-  ExpectNone(driver, {&UnfitText, &TwoTitles, &CoveredControl, &ControlOffScreen});
+  ExpectNone(driver,
+             {&UnfitText, &TwoTitles, &CoveredControl, &ControlOffScreen, &NoticeOverWhatIsOpen});
 }
 
 }  // namespace drive

@@ -16,6 +16,7 @@ void ExpectTextsFit(Driver& driver, Arguments& arguments);
 void ExpectOneTitle(Driver& driver, Arguments& arguments);
 void ExpectUncovered(Driver& driver, Arguments& arguments);
 void ExpectOnScreen(Driver& driver, Arguments& arguments);
+void ExpectNoticesClear(Driver& driver, Arguments& arguments);
 /// All of the above, after one wait for the screen to settle; it lists every fault found.
 void ExpectTidy(Driver& driver, Arguments& arguments);
 

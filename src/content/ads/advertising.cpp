@@ -11,6 +11,7 @@
 #include "ads/ui/ui_panel_pre_ad_loading_controller.h"
 #include "backend/api_service.h"
 #include "content/kit/kit.h"
+#include "content/screens/pieces.h"
 #include "content/style/style.h"
 #include "platform/settings.h"
 #include "sdk/analytics/analytics.h"
@@ -75,7 +76,10 @@ void AddCountdownPanel(Kit& kit) {
   Veil(root);
   UiRect& card = Card(root, "Card", Sized({560, 560}));
   Icon(card, "Icon", At(Align::Top, {0, -50}, {150, 150}), "icons/video");
-  Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText).SetTitle();
+  screens::Translate(
+      Heading(card, "Title", Strip(Align::Top, 210, 90, kMargin), "Ad break", kTitleText)
+          .SetTitle(),
+      "AD_BREAK");
   panel._textCounter =
       Heading(card, "Counter", Strip(Align::Bottom, 50, 200, kMargin), "3", 170, kOrange.face);
 

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/widgets.h"
+#include "content/screens/pieces.h"
 #include "game/meta/switches.h"
 #include "platform/settings.h"
 #include "sdk/core/core_service.h"
@@ -46,13 +47,18 @@ void AddNoInternetPanel(Kit& kit) {
   panel.uiGameEvent = UiEvents();
   panel.coreService = kit.root.coreService();
 
-  UiRect& card = KitPopup(UiRect::Of(panel.Owner()), "No connection", kCoral).card;
+  const PopupParts popup = KitPopup(UiRect::Of(panel.Owner()), "No connection", kCoral);
+  screens::Translate(popup.title, "NO_CONNECTION");
+  UiRect& card = popup.card;
   UiRect& disc = Plate(card, "Picture", Sized({280, 280}), kWell, kFullRadius);
   Icon(disc, "Icon", Sized({180, 180}), "glyphs/wifi_off", kCoral.face);
-  Paragraph(card, "Body", Sized({kPopupInnerWidth, 130}),
-            "You need to be online to play.\nPlease check your connection.");
-  SmartButton(PushButton(card, "Retry", Sized(kButtonSize), {"Try again", "glyphs/restart"},
-                         {&panel, &UIPanelNoInternetController::OnRetryButtonClicked}));
+  screens::Translate(Paragraph(card, "Body", Sized({kPopupInnerWidth, 130}), ""),
+                     "NO_CONNECTION_TEXT");
+  const ButtonParts retry =
+      PushButton(card, "Retry", Sized(kButtonSize), {"Try again", "glyphs/restart"},
+                 {&panel, &UIPanelNoInternetController::OnRetryButtonClicked});
+  screens::Translate(retry.label, "TRY_AGAIN");
+  SmartButton(retry);
 }
 
 void AddTestPanel(Kit& kit) {

@@ -75,13 +75,14 @@ UiRect& AddSubScreen(UiRect& overview, std::string name) {
   return screen;
 }
 
-void AddConsentRow(UiRect& card, const std::string& title, std::string_view purpose,
-                   ConsentQuery query) {
+/// Its texts come from the game's text table under `key` and `key` + "_TEXT".
+void AddConsentRow(UiRect& card, std::string name, const std::string& key, ConsentQuery query) {
   constexpr float kTextWidth = kPopupInnerWidth - 260;
-  UiRect& row = Plate(card, title, Sized({kPopupInnerWidth, 160}));
-  Heading(row, "Title", At(Align::TopLeft, {36, -20}, {kTextWidth, 64}), title, 46)
+  UiRect& row = Plate(card, std::move(name), Sized({kPopupInnerWidth, 160}));
+  Heading(row, "Title", At(Align::TopLeft, {36, -20}, {kTextWidth, 64}), Localized(key), 46)
       .SetAlign(Align::Left);
-  Paragraph(row, "Purpose", At(Align::BottomLeft, {36, 16}, {kTextWidth, 56}), purpose, kSmallText)
+  Paragraph(row, "Purpose", At(Align::BottomLeft, {36, 16}, {kTextWidth, 56}),
+            Localized(key + "_TEXT"), kSmallText)
       .SetAlign(Align::TopLeft);
   Toggle& toggle = Switch(row, "Switch", At(Align::Right, {-36, 0}, kSwitchSize));
   row.Add<ConsentSwitch>(toggle, query);
@@ -101,18 +102,18 @@ Button& AddWebLink(UiRect& card, std::string name, std::string_view text) {
 }
 
 void AddPolicyLink(UiRect& card) {
-  Button& link = AddWebLink(card, "Policy", "Privacy policy");
+  Button& link = AddWebLink(card, "Policy", Localized("PRIVACY_POLICY"));
   auto& policy = link.Owner().Add<PrivacyPolicyClickable>();
   policy.studioPolicyUrl = TextSetting("/addresses/studioPrivacyPolicy");
   policy.otherPolicyUrl = TextSetting("/addresses/otherPrivacyPolicy");
 }
 
 void AddPartnerLinks(UiRect& card) {
-  Button& rewards = AddWebLink(card, "RewardsPolicy", "Rewards platform");
+  Button& rewards = AddWebLink(card, "RewardsPolicy", Localized("REWARDS_PLATFORM"));
   rewards.Owner().Add<TextClickableTemplate>().SetUrl(
       TextSetting("/addresses/rewardsPrivacyPolicy"));
 
-  Button& partners = AddWebLink(card, "Partners", "Advertising partners");
+  Button& partners = AddWebLink(card, "Partners", Localized("AD_PARTNERS"));
   auto& link = partners.Owner().Add<GdprClickableLink>();
   link.url = TextSetting("/addresses/advertisingPartners");
   partners.onClick.Add(&link, &GdprClickableLink::OnClick);
@@ -131,24 +132,20 @@ Action AddGdprPanel(UiRect& overview) {
     return Action{&panel, [&panel, page] { panel.SetPage(page); }};
   };
 
-  UiRect& toggles = addPage("PageToggles", "Your data");
-  AddConsentRow(toggles, "Analytics", "Shows us how the game is played.",
-                &UserCentricsController::GetConsentFirebase);
-  AddConsentRow(toggles, "Advertising", "Lets our partners pick ads for you.",
-                &UserCentricsController::IsConsentAdsCustom);
-  PushButton(toggles, "Next", Sized(kButtonSize), {"Details", {}, kSky}, turnTo(1));
+  UiRect& toggles = addPage("PageToggles", Localized("YOUR_DATA"));
+  AddConsentRow(toggles, "Analytics", "ANALYTICS", &UserCentricsController::GetConsentFirebase);
+  AddConsentRow(toggles, "Advertising", "ADVERTISING", &UserCentricsController::IsConsentAdsCustom);
+  PushButton(toggles, "Next", Sized(kButtonSize), {Localized("DETAILS"), {}, kSky}, turnTo(1));
 
-  UiRect& details = addPage("PageDetails", "Details");
-  Paragraph(details, "Body", Sized({kPopupInnerWidth, 380}),
-            "Your player id and scores go to the rewards platform, so that it can credit your "
-            "coins. With your consent, our partners use this device's advertising id to choose and "
-            "measure ads. You can withdraw consent at any time.");
-  PushButton(details, "Next", Sized(kButtonSize), {"Policies", {}, kSky}, turnTo(2));
+  UiRect& details = addPage("PageDetails", Localized("DETAILS"));
+  Paragraph(details, "Body", Sized({kPopupInnerWidth, 380}), Localized("DETAILS_TEXT"));
+  PushButton(details, "Next", Sized(kButtonSize), {Localized("POLICIES"), {}, kSky}, turnTo(2));
 
-  UiRect& links = addPage("PageLinks", "Policies");
+  UiRect& links = addPage("PageLinks", Localized("POLICIES"));
   AddPolicyLink(links);
   AddPartnerLinks(links);
-  PushButton(links, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &GDPRPanel::Accept});
+  PushButton(links, "Accept", Sized(kButtonSize), {Localized("DONE")},
+             {&panel, &GDPRPanel::Accept});
 
   return {&panel, [&panel] {
             panel.Owner().SetActive(true);
@@ -160,14 +157,10 @@ Action AddGdprPanel(UiRect& overview) {
 Action AddCcpaPanel(UiRect& overview) {
   UiRect& root = AddSubScreen(overview, "CPPAPanel");
   auto& panel = root.Add<CPPAPanel>();
-  UiRect& card = KitPopup(root, "Your rights", kSky).card;
-  Paragraph(
-      card, "Body", Sized({kPopupInnerWidth, 220}),
-      "You may ask us not to sell or share your personal information. You will still see ads, "
-      "but they will not be picked for you.");
-  AddConsentRow(card, "Data sharing", "Lets our partners pick ads for you.",
-                &UserCentricsController::IsConsentAdsCustom);
-  PushButton(card, "Accept", Sized(kButtonSize), {"Done"}, {&panel, &CPPAPanel::Accept});
+  UiRect& card = KitPopup(root, Localized("YOUR_RIGHTS"), kSky).card;
+  Paragraph(card, "Body", Sized({kPopupInnerWidth, 220}), Localized("RIGHTS_TEXT"));
+  AddConsentRow(card, "Data sharing", "DATA_SHARING", &UserCentricsController::IsConsentAdsCustom);
+  PushButton(card, "Accept", Sized(kButtonSize), {Localized("DONE")}, {&panel, &CPPAPanel::Accept});
   return {&panel, [&panel] { panel.Owner().SetActive(true); }};
 }
 
@@ -192,21 +185,21 @@ void AddRegionBlock(UiRect& card, std::string name, std::string_view choice, std
 void AddPrivacyPanel(Kit& kit) {
   UiRect& root = UiRect::Of(kit.AddBarePanel(kPrivacyPanel, kPopupPanel).Owner());
   UiRect& overview = Box(root, "Overview");
-  UiRect& card = KitPopup(overview, "Privacy").card;
+  UiRect& card = KitPopup(overview, Localized("PRIVACY")).card;
   CloseButton(card, [] { UiEvents().ClosePanel(kPrivacyPanel); });
   Icon(card, "Picture", Sized({220, 220}), "icons/lock");
 
-  AddRegionBlock<GDPRButton>(card, "Gdpr", "Consent choices", "How your data is used",
+  AddRegionBlock<GDPRButton>(card, "Gdpr", Localized("CONSENT_CHOICES"), Localized("HOW_DATA_USED"),
                              AddGdprPanel(overview));
-  AddRegionBlock<CPPAButton>(card, "Ccpa", "Privacy choices", "Your privacy rights",
-                             AddCcpaPanel(overview));
+  AddRegionBlock<CPPAButton>(card, "Ccpa", Localized("PRIVACY_CHOICES"),
+                             Localized("PRIVACY_RIGHTS"), AddCcpaPanel(overview));
   AddPolicyLink(card);
 
   auto& contact = Paragraph(card, "Contact", Sized({kPopupInnerWidth, 90}), "", kSmallText)
                       .Owner()
                       .Add<TextMail>();
-  contact.tStudio = "Questions? Write to " + TextSetting("/addresses/studioSupportMail");
-  contact.tOther = "Questions? Write to " + TextSetting("/addresses/otherSupportMail");
+  contact.tStudio = Localized("QUESTIONS", TextSetting("/addresses/studioSupportMail"));
+  contact.tOther = Localized("QUESTIONS", TextSetting("/addresses/otherSupportMail"));
 }
 
 void AddPrivacyButton(UiRect& card) {

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include "ads/ad_service.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "content/kit/widgets.h"
 #include "content/meta/panels.h"
 #include "content/screens/pieces.h"
@@ -20,10 +19,10 @@ using Panel = UIPanelCoinBooster;
 std::string DescribeOffer(const MetaSettings& settings) {
   const int32_t seconds = RoundToInt(settings.CoinBoosterDurationMinutes * 60);
   const std::string period = seconds > 60 && seconds % 60 == 0
-                                 ? fmt::format("{} minutes", seconds / 60)
-                                 : fmt::format("{} seconds", seconds);
-  return fmt::format("Watch a video and earn {}× coins for the next {}.",
-                     ToText(settings.CoinBoosterMultiplier), period);
+                                 ? Localized("X_MINUTES", ToText(seconds / 60))
+                                 : Localized("X_SECONDS", ToText(seconds));
+  return ReplaceAll(Localized("BOOSTER_OFFER", ToText(settings.CoinBoosterMultiplier)), "YYY",
+                    period);
 }
 
 Object& AddPicture(UiRect& card) {
@@ -48,9 +47,11 @@ Object& AddOffer(UiRect& card, Panel& panel, MetaService& service) {
       Column(card, "Offer", Sized({kPopupInnerWidth, 120 + kGap + kButtonSize.y}), kGap);
   Label& body = Paragraph(offer, "Body", Sized({kPopupInnerWidth - 120, 120}), "");
   screens::WhenShown(offer, [&body, &service] { body.SetText(DescribeOffer(service.Settings())); });
-  SmartButton(PushButton(offer, "Watch", Sized(kButtonSize),
-                         {"Watch video", "glyphs/video", kOrange},
-                         {&panel, &Panel::OnButtonClick}));
+  const ButtonParts watch =
+      PushButton(offer, "Watch", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
+                 {&panel, &Panel::OnButtonClick});
+  screens::Translate(watch.label, "WATCH_VIDEO");
+  SmartButton(watch);
   return offer.Owner();
 }
 
@@ -64,6 +65,7 @@ void AddCoinBooster(Kit& kit, MetaService& service) {
   panel._uiEvent = UiEvents();
 
   const PopupParts popup = KitPopup(UiRect::Of(panel.Owner()), "Coin booster", kViolet);
+  screens::Translate(popup.title, "COIN_BOOSTER");
   panel._iconObject = AddPicture(popup.card);
   AddStatus(popup.card, service);
   panel._inactiveObject = AddOffer(popup.card, panel, service);

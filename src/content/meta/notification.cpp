@@ -1,5 +1,6 @@
 #include "content/meta/panels.h"
 #include "content/screens/pieces.h"
+#include "engine/ui/keep_clear.h"
 #include "meta/notifications/notification_panel_data.h"
 #include "meta/notifications/ui_notification_controller.h"
 #include "meta/panel_names.h"
@@ -31,7 +32,10 @@ void AddNotification(Kit& kit) {
                      [&fit = safeArea.Add<SafeAreaAdjust>()] { fit.ApplySafeArea(true); });
   UiRect& belowCounters = Box(safeArea, "Place", Inset({.top = screens::kTopBarHeight + 8}));
   const Vec2 top(0.5f, 1);
-  UiRect& card = Box(belowCounters, "Notification", {top, top, top, {0, 0}, {kWidth, 0}});
+  // Where the card comes to rest, moved aside while something that the player can use lies there.
+  UiRect& place = Box(belowCounters, "Rest", {top, top, top, {0, 0}, {kWidth, 0}});
+  UiRect& card = Box(place, "Notification", {top, top, top, {0, 0}, {kWidth, 0}});
+  place.Add<KeepClear>().notice = card;
   view._notificationRect = card;
 
   // The message chooses the colour, so the rim and shadow must suit any.

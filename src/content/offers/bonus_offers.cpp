@@ -5,6 +5,7 @@
 #include "backend/bk_api.h"
 #include "content/kit/kit.h"
 #include "content/kit/widgets.h"
+#include "content/screens/pieces.h"
 #include "content/style/style.h"
 #include "engine/ui/canvas.h"
 #include "platform/settings.h"
@@ -50,12 +51,13 @@ void BuildOffer(BonusPopupController& popup, UiRect& card, UiRect& root) {
   popup._loadingView = LoadingSpinner(prize, "AmountLoading", Sized({80, 80}), kInk);
 
   UiRect& error = Pill(card, "NoVideo", Sized({kPopupInnerWidth - 120, 130}), kWell);
-  Paragraph(error, "Text", Inset({24, 24, 0, 0}), "No video right now. Try again later.");
+  screens::Translate(Paragraph(error, "Text", Inset({24, 24, 0, 0}), ""), "NO_VIDEO_NOW");
   popup._errorRect = error.Owner().SetActive(false);
 
   const ButtonParts claim =
       PushButton(card, "Claim", Sized(kButtonSize), {"Claim", "glyphs/video", kOrange},
                  {&popup, &BonusPopupController::OnClickClaim});
+  screens::Translate(claim.label, "CLAIM");
   popup._claimButton = SmartButton(claim);
   popup._closeButton = CloseButton(card);
 

@@ -12,6 +12,7 @@
 #include "sdk/purchases/iap_service.h"
 #include "sdk/purchases/iap_transaction_handler.h"
 #include "sdk/purchases/purchases.h"
+#include "sdk/purchases/tarsen_iap_handlers.h"
 
 using namespace hx;
 using namespace BriskoSDK;
@@ -48,6 +49,12 @@ void AddGrants() {
     BriskoIAPHandler::IAPHandler& handler = handlers.handlers[pack];
     handler._product = PackProduct(pack);
     handler._onPurchaseSuccess.Bind({&grants, [&grants, pack] { grants.OnPurchased(pack); }});
+  }
+  // The studio kit's handlers of the same products, which its scene data may bind and raise.
+  auto& studioHandlers = object.Add<TarsenIAPHandlers>();
+  studioHandlers.handlers.resize(PackTable().size());
+  for (size_t pack = 0; pack < PackTable().size(); ++pack) {
+    studioHandlers.handlers[pack]._product = PackProduct(pack);
   }
 }
 

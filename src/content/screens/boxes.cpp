@@ -7,18 +7,27 @@ using namespace content::style;
 namespace content::screens {
 namespace {
 
-/// Returns the mark that shows while the setting is off.
+/// Returns the mark that shows while the setting is off. Then `offGlyph`, when given, takes the
+/// place of `glyph`.
 Object& AddSetting(UiRect& card, std::string name, std::string_view glyph, std::string_view key,
-                   Action onClick) {
+                   Action onClick, std::string_view offGlyph = {}) {
   UiRect& row = Plate(card, std::move(name), Sized({kPopupInnerWidth, 140}));
   Tappable(row, std::move(onClick));
-  Icon(row, "Icon", At(Align::Left, {32, 0}, {76, 76}), glyph, kViolet.face);
+  const Spot iconSpot = At(Align::Left, {32, 0}, {76, 76});
+  UiRect& onIcon = Icon(row, "Icon", iconSpot, glyph, kViolet.face).Rectangle();
+  UiRect& offIcon =
+      Icon(row, "IconOff", iconSpot, offGlyph.empty() ? glyph : offGlyph, kViolet.face).Rectangle();
   Heading(row, "Label", Inset({.left = 136, .right = 210}), Localized(key), 50)
       .SetAlign(Align::Left);
   UiRect& slot = Box(row, "Switch", At(Align::Right, {-28, 0}, kSwitchSize));
   UiRect& on = SwitchFace(slot, true);
   UiRect& off = SwitchFace(slot, false);
-  WhileShown(row, [&on, &off] { SetShown(on, !off.Owner().IsActiveSelf()); });
+  WhileShown(row, [&on, &off, &onIcon, &offIcon] {
+    const bool isOff = off.Owner().IsActiveSelf();
+    SetShown(on, !isOff);
+    SetShown(onIcon, !isOff);
+    SetShown(offIcon, isOff);
+  });
   return off.Owner();
 }
 
@@ -61,7 +70,8 @@ void AddSettingsBox(UiRect& parent, const Wiring& wiring) {
   ui.settingBox = root.Owner();
   UiRect& card = Popup(root, Localized("SETTINGS")).card;
   CloseButton(card, {&ui, &UI::CloseNewSettingBox});
-  ui.soundoff = AddSetting(card, "SoundSwitch", "glyphs/sound", "SOUND", {&ui, &UI::SoundsClicked});
+  ui.soundoff = AddSetting(card, "SoundSwitch", "glyphs/sound", "SOUND", {&ui, &UI::SoundsClicked},
+                           "glyphs/sound_off");
   ui.vibrateoff = AddSetting(card, "VibrationSwitch", "glyphs/vibrate", "VIBRATION",
                              {&ui, &UI::VibrateClicked});
   wiring.result.settingsCard = card;

@@ -2,6 +2,7 @@
 
 #include "content/kit/widgets.h"
 #include "content/meta/panels.h"
+#include "content/screens/pieces.h"
 #include "content/studio/studio_assets.h"
 #include "content/style/style.h"
 #include "engine/audio/audio_source.h"
@@ -51,10 +52,14 @@ void BuildOffer(Object& root) {
   UiRect& window = FullScreen(root).AddChild("Window");
   window.Stretch();
   const PopupParts parts = Popup(window, "Coin booster", kViolet);
+  screens::Translate(parts.title, "COIN_BOOSTER");
   Showpiece(parts.card, "Picture", Sized({300, 300}), "icons/rocket");
   popup._descriptionText = Paragraph(parts.card, "Description", Sized({kPopupInnerWidth, 130}), "");
-  PushButton(parts.card, "Accept", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
-             {&popup, &CoinBoosterPopup::Confirm});
+  screens::Translate(
+      PushButton(parts.card, "Accept", Sized(kButtonSize), {"Watch video", "glyphs/video", kOrange},
+                 {&popup, &CoinBoosterPopup::Confirm})
+          .label,
+      "WATCH_VIDEO");
   Button& close = CloseButton(parts.card);
   popup._closeButtonComp = close;
   popup._closeButton = close.Owner().Add<CanvasGroup>();
@@ -67,6 +72,7 @@ void BuildConfirmation(Object& root) {
   UiRect& window = FullScreen(root).AddChild("Window");
   window.Stretch();
   const PopupParts parts = Popup(window, "Booster on!", kGreen);
+  screens::Translate(parts.title, "BOOSTER_ON");
   Showpiece(parts.card, "Picture", Sized({260, 260}), "icons/boost");
   popup._descriptionText = Paragraph(parts.card, "Description", Sized({kPopupInnerWidth, 90}),
                                      "Your coins are boosted for");

@@ -18,14 +18,16 @@ using Visibility::kFaintestSeen;
 bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
 /// The share of what lies at `point` that shows through the pictures drawn after `first`, apart
-/// from those in the branch of `own`. Texts over texts hide little, so only pictures count.
+/// from those in the branch of `own` or of `unseen`. Texts over texts hide little, so only
+/// pictures count.
 float ShareShown(std::span<const DrawOrder::Entry> entries, size_t first, const Object& own,
-                 Vec2 point) {
+                 const Object* unseen, Vec2 point) {
   const DrawOrder& order = UiSystem::Current().drawOrder;
   float shown = 1;
   for (size_t i = first + 1; i < entries.size(); ++i) {
     const auto* image = dynamic_cast<const Image*>(entries[i].graphic);
     if (!image || image->Owner().IsWithin(own)) continue;
+    if (unseen && image->Owner().IsWithin(*unseen)) continue;
     const DrawOrder::Scope& scope = order.ScopeOf(entries[i]);
     if (!scope.clip.Contains(point) || !image->Rectangle().ContainsScreenPoint(point)) continue;
     shown *= 1 - Clamp01(image->GetColor().a * scope.alpha);
@@ -45,7 +47,7 @@ Rect MaskedRect(const Object& object, Rect rect) {
 
 }  // namespace
 
-std::vector<VisibleLabel> VisibleLabels() {
+std::vector<VisibleLabel> VisibleLabels(const Object* unseen) {
   std::vector<VisibleLabel> labels;
   DrawOrder& order = UiSystem::Current().drawOrder;
   const std::span<const DrawOrder::Entry> entries = order.Resolve();
@@ -58,9 +60,9 @@ std::vector<VisibleLabel> VisibleLabels() {
     const TextBlock& block = label->Block();
     const Rect seen = Intersection(label->Rectangle().ToScreen(block.Bounds()), scope.clip);
     if (!HasArea(seen)) continue;
-    labels.push_back({label->Owner(), label->PlainText(), seen, block.Overflows(),
-                      block.LacksGlyph(), ShareShown(entries, i, label->Owner(), seen.Center()),
-                      label->IsTitle()});
+    labels.push_back(
+        {label->Owner(), label->PlainText(), seen, block.Overflows(), block.LacksGlyph(),
+         ShareShown(entries, i, label->Owner(), unseen, seen.Center()), label->IsTitle()});
   }
   return labels;
 }
@@ -77,7 +79,7 @@ std::vector<VisibleGraphic> VisibleGraphics() {
   return graphics;
 }
 
-std::vector<VisibleControl> VisibleControls() {
+std::vector<VisibleControl> VisibleControls(const Object* unseen) {
   std::vector<VisibleControl> controls;
   DrawOrder& order = UiSystem::Current().drawOrder;
   const std::span<const DrawOrder::Entry> entries = order.Resolve();
@@ -95,7 +97,8 @@ std::vector<VisibleControl> VisibleControls() {
     seen.push_back(&object);
     const Rect rect = MaskedRect(object, control->Rectangle().ScreenRect());
     if (!HasArea(rect)) continue;
-    controls.push_back({control->Owner(), rect, ShareShown(entries, i, object, rect.Center())});
+    controls.push_back(
+        {control->Owner(), rect, ShareShown(entries, i, object, unseen, rect.Center())});
   }
   return controls;
 }

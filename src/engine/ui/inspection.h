@@ -35,8 +35,9 @@ struct VisibleControl {
 };
 
 /// The labels that are active, not empty, not faded out and not masked away, back to front. One may
-/// still lie behind something else.
-std::vector<VisibleLabel> VisibleLabels();
+/// still lie behind something else. What shows of each is reckoned as if the branch of `unseen`,
+/// when given, were not drawn: for what a notice passing over the screen may cover.
+std::vector<VisibleLabel> VisibleLabels(const Object* unseen = nullptr);
 
 struct VisibleGraphic {
   Ref<Object> object;
@@ -48,8 +49,9 @@ struct VisibleGraphic {
 /// front: for comparing where things are drawn in one state of the screen and in another.
 std::vector<VisibleGraphic> VisibleGraphics();
 
-/// The active controls whose graphics are neither faded out nor masked away, back to front.
-std::vector<VisibleControl> VisibleControls();
+/// The active controls whose graphics are neither faded out nor masked away, back to front; with
+/// `unseen` as for `VisibleLabels`.
+std::vector<VisibleControl> VisibleControls(const Object* unseen = nullptr);
 
 /// The upright screen bounds of the graphics at and below an object that are neither faded out nor
 /// masked away; of no size when there are none.

@@ -22,14 +22,12 @@ void ShopShowControll::ShowShop(int) {
   OpenTab(kPackTab);
 }
 
-void ShopShowControll::ShowGift() {
-  skin_setting->mUpdate(true);
-  OpenTab(kSkinTab);
-}
+void ShopShowControll::ShowGift() { OpenTab(kSkinTab); }
 
 void ShopShowControll::OpenTab(int tab) {
   UI& ui = *UI::Instance();
   ui.OpenSecondBox();
+  if (tab == kSkinTab) skin_setting->mUpdate(true);
   ui.gameScence->SetActive(false);
   shopObj->SetActive(tab == kPackTab);
   SetShown(skin_setting, tab == kSkinTab);

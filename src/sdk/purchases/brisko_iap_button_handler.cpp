@@ -113,7 +113,11 @@ bool BriskoIAPButtonHandler::IsReady() const {
 void BriskoIAPButtonHandler::OnPurchaseButtonClicked() {
   _lastFailureReason.clear();
   // Before the store has its products it could only fail the purchase, and say so in the log.
-  if (!_iapService || !_iapService->IsStoreReady()) {
+  // The service's own refusals (no product, switched off) still speak for themselves.
+  const bool isWaitingForStore = _iapService && _iapService->Settings().enabled && _product &&
+                                 _product->IsValidForCurrentPlatform() &&
+                                 !_iapService->IsStoreReady();
+  if (!_iapService || isWaitingForStore) {
     _lastFailureReason = kStoreNotReady;
     return _onPurchaseFailed.Invoke();
   }

@@ -33,7 +33,8 @@ class BriskoIAPButtonHandler : public hx::Component {
   TarsenSDK::StringResponseEvent _onPriceUpdated;
 
   /// Sells once the store has its products; a tap before then fails at once, with
-  /// `kStoreNotReady`, without a purchase.
+  /// `kStoreNotReady`, without a purchase. A product without an id, or purchases switched off, is
+  /// refused by the service with its own reason.
   void OnPurchaseButtonClicked();
   void RefreshPrice();
   void ForceRefreshPrice();

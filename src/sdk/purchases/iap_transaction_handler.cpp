@@ -18,10 +18,19 @@ using platform::CustomerInfo, platform::StoreTransaction;
 
 namespace {
 
-constexpr std::string_view kDefinitiveWords[] = {
-    "cancel",     "already owned",   "not found",           "not available",
-    "disabled",   "not initialized", "already in progress", "failed to begin",
-    "no product", "no valid product"};
+// A declined payment was not taken: left waiting, its purchase would claim a payment of its pack
+// that another phone on the same account made.
+constexpr std::string_view kDefinitiveWords[] = {"cancel",
+                                                 "already owned",
+                                                 "not found",
+                                                 "not available",
+                                                 "disabled",
+                                                 "not initialized",
+                                                 "already in progress",
+                                                 "failed to begin",
+                                                 "no product",
+                                                 "no valid product",
+                                                 "declined"};
 
 /// How old a purchase's record may be when the store is asked for it: the two frames of its save.
 constexpr double kRecordSlackSeconds = 1;
@@ -102,12 +111,7 @@ void IAPTransactionHandler::RequestMatch() {
 void IAPTransactionHandler::StartupCheck() {
   // Old items go only once the store's answer has been matched, so that a late relaunch still
   // finds what was paid.
-  const auto cleanUp = [this] {
-    const std::vector<PendingItem> expired =
-        _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
-    Settle();
-    for (const PendingItem& item : expired) OnExpired.Raise(item);
-  };
+  const auto cleanUp = [this] { CleanUpOld(); };
   if (!_listener || !_listener->HasPurchasesInstance()) return cleanUp();
   _listener->RequestCustomerInfo({this, [this, cleanUp](const CustomerInfo& info) {
                                     WhenGrantsAllowed({this, [this, info, cleanUp] {
@@ -115,6 +119,18 @@ void IAPTransactionHandler::StartupCheck() {
                                                          cleanUp();
                                                        }});
                                   }});
+}
+
+void IAPTransactionHandler::CleanUpOld() {
+  // A grant the duplicate window held back goes first: its purchase may be one of the old ones.
+  if (_settleDueAt) {
+    RunAfter(static_cast<float>(REWARD_DUPLICATE_WINDOW), {this, [this] { CleanUpOld(); }});
+    return;
+  }
+  const std::vector<PendingItem> expired =
+      _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
+  Settle();
+  for (const PendingItem& item : expired) OnExpired.Raise(item);
 }
 
 IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::string& id,
@@ -126,6 +142,22 @@ IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::st
   }
   const auto found = _attempts.find(attempt);
   return found == _attempts.end() ? nullptr : &found->second;
+}
+
+IAPTransactionHandler::State IAPTransactionHandler::StateOf(const SettledPurchase& purchase) {
+  switch (purchase.standing) {
+    case Standing::Answered: return State::Paid;
+    case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
+    case Standing::UsedUp: break;
+  }
+  return State::UsedUp;
+}
+
+bool IAPTransactionHandler::Attempt::Take(PurchaseEvent event, bool isRefused) {
+  const std::optional<PurchaseMove> move = Move({state, isRefused}, event);
+  if (!move) return false;
+  state = move->standing.state;
+  return true;
 }
 
 const char* IAPTransactionHandler::NameOf(State state) {
@@ -152,11 +184,7 @@ std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int a
   };
   for (const SettledPurchase& purchase : _ledger.settled) {
     if (!isIt(purchase.item)) continue;
-    switch (purchase.standing) {
-      case Standing::Answered: return State::Paid;
-      case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
-      case Standing::UsedUp: return State::UsedUp;
-    }
+    return StateOf(purchase);
   }
   if (std::ranges::any_of(_pendingData.list, isIt)) return State::Pending;
   return asked.state;
@@ -215,7 +243,7 @@ void IAPTransactionHandler::Asking(int number) {
   const auto found = _attempts.find(number);
   if (found == _attempts.end() || found->second.state != State::Recording) return;
   Attempt& attempt = found->second;
-  attempt.state = State::Pending;
+  attempt.Take(PurchaseEvent::Saved);
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   attempt.order = _ledger.TakeOrder();
@@ -229,7 +257,7 @@ void IAPTransactionHandler::Withdraw(int number) {
   if (found == _attempts.end() || found->second.state != State::Recording) return;
   Attempt& attempt = found->second;
   _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
-  attempt.state = State::NotStarted;
+  attempt.Take(PurchaseEvent::NotSaved);
 }
 
 bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
@@ -285,7 +313,8 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   // answer.
   const State was = *StateOf(number);
   if (was == State::NotStarted || was == State::Paid) return;
-  attempt->state = State::Paid;
+  attempt->state = was;
+  attempt->Take(PurchaseEvent::AnswerPaid);
   if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
     // Known to be paid now, it claims its payment among the answered purchases. A match may have
     // granted it before the answer came; one used up without a grant is granted.
@@ -336,8 +365,7 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
     }
     return;
   }
-  if (attempt->state != State::Pending) return;
-  attempt->state = State::Refused;
+  if (attempt->state != State::Pending || !attempt->Take(PurchaseEvent::DefinitiveFailure)) return;
   if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
@@ -354,8 +382,14 @@ bool IAPTransactionHandler::OnPurchased(const std::string& id) {
 
 void IAPTransactionHandler::GrantNow(const std::string& id) {
   _rewardedTime[id] = Time::Real();
-  if (const auto handler = _productHandlers.find(id); handler != _productHandlers.end()) {
+  const auto handler = _productHandlers.find(id);
+  if (handler == _productHandlers.end()) return;
+  // Each grant stands alone: one that throws must not keep the others, recorded with it, from the
+  // game.
+  try {
     handler->second.grant();
+  } catch (const std::exception& error) {
+    LogError("The grant of " + id + " failed: " + error.what());
   }
 }
 
@@ -505,7 +539,8 @@ void IAPTransactionHandler::Unsettle(const PurchaseKey& key) {
   if (!settled) return;
   const SettledPurchase gone = *settled;
   if (Attempt* owner = OwnerOf(gone.item)) {
-    owner->state = gone.isRefused ? State::Refused : State::Pending;
+    owner->state = StateOf(gone);
+    owner->Take(PurchaseEvent::Unpaired, gone.isRefused);
   }
   if (!gone.isRefused) {
     PendingItem item = gone.item;

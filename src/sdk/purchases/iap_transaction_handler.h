@@ -11,6 +11,7 @@
 #include "sdk/purchases/brisko_iap_product.h"
 #include "sdk/purchases/iap_pending_data.h"
 #include "sdk/purchases/purchase_ledger.h"
+#include "sdk/purchases/purchase_state.h"
 #include "sdk/purchases/purchases_listener.h"
 #include "sdk/purchases/transactions_list.h"
 
@@ -116,17 +117,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// player's data. Empty: always.
   hx::Predicate canGrant;
 
-  /// The states of the table above.
-  enum class State {
-    Recording,
-    Pending,
-    NotStarted,
-    Refused,
-    Paid,
-    MatchGranted,
-    MatchRefused,
-    UsedUp
-  };
+  /// The states of the table above; `Move` holds its rows.
+  using State = PurchaseState;
   static const char* NameOf(State state);
 
   /// A listener exists and at least one product handler is registered.
@@ -187,6 +179,8 @@ class IAPTransactionHandler final : public hx::Component {
     int64_t order = 0;
     /// Its state where the ledger and the pending list do not hold it.
     State state = State::Recording;
+    /// Takes the table's move on `event`; false, and nothing changes, where it has none.
+    bool Take(PurchaseEvent event, bool isRefused = false);
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -229,6 +223,8 @@ class IAPTransactionHandler final : public hx::Component {
   Attempt* OwnerOf(const PendingItem& item);
   /// The ledger's purchase of `id` begun at `ticks`, or null.
   SettledPurchase* FindSettled(const std::string& id, int64_t ticks);
+  /// The state of a purchase the ledger has settled.
+  static State StateOf(const SettledPurchase& purchase);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
   /// The item, marked answered now.
@@ -237,6 +233,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// pairing no longer owes another purchase.
   void RecordAnswered(const PendingItem& item);
   void StartupCheck();
+  /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
+  void CleanUpOld();
   void Poll();
   void LogError(const std::string& message) const;
 

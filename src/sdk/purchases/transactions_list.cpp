@@ -54,7 +54,11 @@ std::vector<platform::StoreTransaction> TransactionsList::FindNewTransactions(
     const platform::CustomerInfo& info) const {
   std::vector<platform::StoreTransaction> found;
   for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
-    if (!Contains(transaction.transactionId)) found.push_back(transaction);
+    const bool isListedBefore =
+        std::ranges::any_of(found, [&transaction](const platform::StoreTransaction& earlier) {
+          return earlier.transactionId == transaction.transactionId;
+        });
+    if (!Contains(transaction.transactionId) && !isListedBefore) found.push_back(transaction);
   }
   return found;
 }

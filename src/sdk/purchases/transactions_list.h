@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class TransactionsList {
 
   /// Keeps at most `kKeptUnlisted` of the ids that the store no longer lists, the newest.
   void CleanUpTransactions(const platform::CustomerInfo& info);
-  /// The store's transactions whose ids are not kept, in the store's order.
+  /// The store's transactions whose ids are not kept, in the store's order, each once.
   std::vector<platform::StoreTransaction> FindNewTransactions(
       const platform::CustomerInfo& info) const;
   /// Keeps all of the store's ids as well, and stores them.
@@ -30,6 +31,8 @@ class TransactionsList {
   void SaveTransactionsExcept(const platform::CustomerInfo& info, Skip skip) {
     std::vector<std::string> seen = Unlisted(info);
     for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
+      // A list may name a transaction twice; it is kept once.
+      if (std::ranges::find(seen, transaction.transactionId) != seen.end()) continue;
       // One seen already stays seen: it paid for a purchase before, and only a new one may still
       // be the running purchase's. Let go, it would pay for an unpaid repeat of its pack.
       if (Contains(transaction.transactionId) || !skip(transaction))

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "standin/overlay/phone_text.h"
 
 namespace standin {
 
@@ -10,12 +11,9 @@ using namespace hx;
 namespace {
 
 constexpr Creative kCreatives[] = {
-    {"rocket-post", "Rocket Post", "Parcels to the moon by teatime", "icons/rocket",
-     Color::Hex(0x5238D6)},
-    {"pumpkin-pals", "Pumpkin Pals", "Grow the grumpiest gourd in town", "icons/pumpkin",
-     Color::Hex(0x12877F)},
-    {"gem-garden", "Gem Garden", "Plant a pebble, pick a diamond", "icons/diamond",
-     Color::Hex(0xC92A62)},
+    {"rocket-post", "Rocket Post", "icons/rocket", Color::Hex(0x5238D6)},
+    {"pumpkin-pals", "Pumpkin Pals", "icons/pumpkin", Color::Hex(0x12877F)},
+    {"gem-garden", "Gem Garden", "icons/diamond", Color::Hex(0xC92A62)},
 };
 
 /// Keeps the canvas on its object at one unit per density-independent pixel.
@@ -35,6 +33,10 @@ class DensityScaler final : public Component {
 
 const Creative& CreativeNumber(int number) { return kCreatives[number % std::ssize(kCreatives)]; }
 
+std::string SloganOf(const Creative& creative) {
+  return PhoneText(std::string("ad.slogan.") + creative.id);
+}
+
 UiRect& CreateDensityOverlay(std::string name) {
   UiRect& overlay = CreateOverlay(std::move(name), OverlayLayer::SmallAds);
   overlay.Add<DensityScaler>();
@@ -43,7 +45,10 @@ UiRect& CreateDensityOverlay(std::string name) {
 
 void AddTestAdTag(UiRect& rect, float textSize) {
   AddRoundedBox(rect, Color::Hex(0xFFD43B), textSize / 2).SetRaycastTarget(false);
-  AddAdText(rect.AddChild("Text"), "TEST AD", Font::BodyBold, textSize).SetColor(kInk);
+  // On one line, shrunk to fit, in every language.
+  AddAdText(rect.AddChild("Text"), PhoneText("ad.tag"), Font::BodyBold, textSize)
+      .SetWrap(false)
+      .SetColor(kInk);
 }
 
 Image& AddPicture(UiRect& rect, const char* art) {

@@ -10,13 +10,14 @@ namespace standin {
 struct Creative {
   const char* id;
   const char* title;
-  const char* slogan;
   const char* art;
   hx::Color color;
 };
 
 /// They come round in turn.
 const Creative& CreativeNumber(int number);
+/// In the device's language.
+std::string SloganOf(const Creative& creative);
 
 /// An overlay below the full-screen ads whose units are density-independent pixels.
 hx::UiRect& CreateDensityOverlay(std::string name);

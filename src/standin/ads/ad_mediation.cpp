@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "standin/ads/full_screen_ad.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/sheet.h"
 
 namespace standin {
@@ -108,7 +109,7 @@ void AdMediation::Present(Format format, Text adUnitId, Text placement) {
   ++unit.shows;
   const bool isRewarded = format == Format::Rewarded;
   ShowFullScreenAd({.creative = *unit.creative,
-                    .kind = isRewarded ? "Watch to the end for your reward" : "Interstitial ad",
+                    .kind = PhoneText(isRewarded ? "ad.rewarded" : "ad.interstitial"),
                     .seconds = isRewarded ? options.rewardedSeconds : options.interstitialSeconds,
                     .onReward = isRewarded ? raise(events.rewardReceived) : nullptr,
                     .onClick = raise(events.clicked),

@@ -10,15 +10,18 @@ using platform::AdInfo;
 namespace {
 
 constexpr float kHeight = 50;
+/// A light line between the banner and the app, since the app's page may have the ad's colour.
+constexpr float kRimHeight = 2;
 
-Button& DrawStrip(UiRect& strip, const Creative& creative) {
+Button& DrawStrip(UiRect& strip, const Creative& creative, Align appSide) {
   strip.Add<Image>(creative.color);
+  strip.AddChild("Rim").Dock(appSide, kRimHeight).Add<Image>(kWhite).SetRaycastTarget(false);
   UiRect& row = strip.AddChild("Row").Place(Align::Center, {0, 0}, {320, kHeight});
   AddPicture(row.AddChild("Picture").Place(Align::Left, {0, 0}, {40, 40}), creative.art);
   AddAdText(row.AddChild("Name").Place(Align::Left, {50, 8}, {200, 24}), creative.title,
             Font::Display, 18)
       .SetAlign(Align::Left);
-  AddAdText(row.AddChild("Slogan").Place(Align::Left, {50, -11}, {200, 16}), creative.slogan,
+  AddAdText(row.AddChild("Slogan").Place(Align::Left, {50, -11}, {200, 16}), SloganOf(creative),
             Font::Body, 11)
       .SetAlign(Align::Left);
   AddTestAdTag(row.AddChild("Tag").Place(Align::Right, {0, 0}, {64, 22}), 11);
@@ -82,11 +85,12 @@ void AdMediation::DrawBanner() {
   const bool isAtTop = _banner.position == platform::BannerPosition::TopCenter;
   UiRect& strip = overlay.AddChild("AdBanner").Dock(isAtTop ? Align::Top : Align::Bottom, kHeight);
   // The ad's own page is not drawn: it opens over the app and closes again at once.
-  DrawStrip(strip, *unit.creative).onClick.Add(this, [this, ad] {
-    Events(Format::Banner).clicked.Raise(ad->adUnitId, ad);
-    Events(Format::Banner).expanded.Raise(ad->adUnitId, ad);
-    Events(Format::Banner).collapsed.Raise(ad->adUnitId, ad);
-  });
+  DrawStrip(strip, *unit.creative, isAtTop ? Align::Bottom : Align::Top)
+      .onClick.Add(this, [this, ad] {
+        Events(Format::Banner).clicked.Raise(ad->adUnitId, ad);
+        Events(Format::Banner).expanded.Raise(ad->adUnitId, ad);
+        Events(Format::Banner).collapsed.Raise(ad->adUnitId, ad);
+      });
 
   if (std::exchange(_banner.isPaidFor, true)) return;
   ++unit.shows;

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "standin/ads/full_screen_ad.h"
+#include "standin/overlay/phone_text.h"
 
 namespace standin {
 
@@ -27,9 +28,9 @@ class AppOpenAdNetwork::Ad final : public platform::AppOpenAd, public Tracked {
  private:
   void Open(const platform::Outcome& outcome) {
     if (outcome.error) return failedToOpen.Raise(*outcome.error);
-    ShowFullScreenAd({.creative = _creative, .kind = "App-open ad", .onClosed = {this, [this] {
-                                                                                   closed.Raise();
-                                                                                 }}});
+    ShowFullScreenAd({.creative = _creative,
+                      .kind = PhoneText("ad.appOpen"),
+                      .onClosed = {this, [this] { closed.Raise(); }}});
     paid.Raise({_network.options.micros, "Precise"});
   }
 

@@ -89,6 +89,8 @@ void AudioAdNetwork::Draw(const Placement& placement) {
                                                 {isIcon ? side : 320, side});
   _view = view.Owner();
 
+  // A light rim sets it apart from an app of its own colour.
+  AddRoundedBox(view, kWhite, side / 5).SetRaycastTarget(false);
   UiRect& plate = view.AddChild("Plate").Stretch(Padding::All(side * 0.06f));
   AddRoundedBox(plate, kAccent, side / 5).SetRaycastTarget(false);
   AddPicture(plate.AddChild("Speaker").Place(Align::Top, {0, -0.08f * side}, Vec2(0.46f * side)),

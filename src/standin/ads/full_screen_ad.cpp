@@ -1,6 +1,7 @@
 #include "standin/ads/full_screen_ad.h"
 
 #include "engine/scene/engine.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/toast.h"
 
 namespace standin {
@@ -34,7 +35,7 @@ Routine Play(Playback parts, double seconds, Action onReward) {
   parts.progress->SetFillAmount(1);
   parts.skip->SetActive(false);
   parts.close->SetActive(true);
-  if (onReward) parts.status->SetText("Reward earned!");
+  if (onReward) parts.status->SetText(PhoneText("ad.rewardEarned"));
   onReward();
 }
 
@@ -48,13 +49,14 @@ void AddPitch(UiRect& page, const FullScreenAd& ad) {
   AddAdText(page.AddChild("Title").Place(Align::Center, {0, -230}, {960, 170}), ad.creative.title,
             Font::Display, 124)
       .SetTitle();
-  AddAdText(page.AddChild("Slogan").Place(Align::Center, {0, -360}, {960, 80}), ad.creative.slogan,
-            Font::Body, 48);
+  AddAdText(page.AddChild("Slogan").Place(Align::Center, {0, -360}, {960, 80}),
+            SloganOf(ad.creative), Font::Body, 48);
   UiRect& click = page.AddChild("AdClick").Place(Align::Center, {0, -540}, {560, 140});
-  AddPillButton(click, "Learn more", kWhite, ad.creative.color).onClick.Add([onClick = ad.onClick] {
-    ShowToast("This is a test ad: the product does not exist.");
-    onClick();
-  });
+  AddPillButton(click, PhoneText("ad.learnMore"), kWhite, ad.creative.color)
+      .onClick.Add([onClick = ad.onClick] {
+        ShowToast(PhoneText("ad.notReal"));
+        onClick();
+      });
 }
 
 Playback AddControls(UiRect& page, const FullScreenAd& ad, const Action& close) {
@@ -68,7 +70,7 @@ Playback AddControls(UiRect& page, const FullScreenAd& ad, const Action& close) 
                            ad.kind, Font::BodyBold, 42);
 
   UiRect& skip = page.AddChild("AdSkip").Place(Align::TopRight, {-48, -105}, {480, 110});
-  AddPillButton(skip, "Skip, no reward", kShade, kWhite).onClick.Add(close);
+  AddPillButton(skip, PhoneText("ad.skip"), kShade, kWhite).onClick.Add(close);
   parts.skip = skip.Owner().SetActive(static_cast<bool>(ad.onReward));
 
   UiRect& cross = page.AddChild("AdClose").Place(Align::TopRight, {-48, -95}, {130, 130});

@@ -13,6 +13,17 @@ using namespace hx;
 /// The last copy that opened cleanly is kept beside the file under its name with this ending.
 constexpr const char* kGoodCopySuffix = ".good";
 
+/// A write that the disk refused, rather than a fault of the statement.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+bool IsRefusal(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+         primary == SQLITE_CANTOPEN;
+}
+
 void Bind(sqlite3_stmt* statement, int index, const Json& value) {
   if (value.IsInteger()) {
     sqlite3_bind_int64(statement, index, value.AsInteger());
@@ -30,6 +41,32 @@ Json Column(sqlite3_stmt* statement, int index) {
   }
 }
 
+[[noreturn]] void Fail(sqlite3* database, int code) {
+  const std::string message = sqlite3_errmsg(database);
+  if (IsRefusal(code)) throw Refused(message);
+  throw std::runtime_error(message);
+}
+
+std::vector<Database::Row> RunOn(sqlite3* database, const char* sql,
+                                 const std::vector<Json>& values) {
+  sqlite3_stmt* statement = nullptr;
+  if (const int code = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+      code != SQLITE_OK) {
+    Fail(database, code);
+  }
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  int index = 0;
+  for (const Json& value : values) Bind(statement, ++index, value);
+
+  std::vector<Database::Row> rows;
+  for (int result; (result = sqlite3_step(statement)) != SQLITE_DONE;) {
+    if (result != SQLITE_ROW) Fail(database, result);
+    Database::Row& row = rows.emplace_back();
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Column(statement, i));
+  }
+  return rows;
+}
+
 }  // namespace
 
 Database::Database(const std::string& path, const char* schema) : _path(path) {
@@ -39,71 +76,80 @@ Database::Database(const std::string& path, const char* schema) : _path(path) {
   // A table that a later build added is made in a file of an earlier one.
   const SqliteFile::Schema ours{schema, true};
   SqliteFile::Kept kept = SqliteFile::OpenKept(path, path + kGoodCopySuffix, kSubject, ours);
-  if (!kept.isWritable) {
-    _handle.reset(kept.database.release(), sqlite3_close);
-    return;
-  }
-  _file.reset(kept.database.release(), sqlite3_close);
-  _handle.reset(SqliteFile::OpenInMemory().release(), sqlite3_close);
-  SqliteFile::Copy(_file.get(), _handle.get());
-  _savedChanges = sqlite3_total_changes64(_handle.get());
+  (kept.isWritable ? _file : _memory).reset(kept.database.release(), sqlite3_close);
 }
 
 Database::~Database() {
   _lastTry = {};
-  Save();
-}
-
-bool Database::IsSaved() const {
-  return _file && !_isFailing && _savedChanges == sqlite3_total_changes64(_handle.get());
-}
-
-void Database::Save() {
-  const int64_t changes = sqlite3_total_changes64(_handle.get());
-  if (!_file || (changes == _savedChanges && !_isFailing)) return;
-  // As the stored settings do: a refused write is tried again, but not more than once a second.
-  const auto now = std::chrono::steady_clock::now();
-  if (_isFailing && now - _lastTry < std::chrono::seconds(1)) return;
-  _lastTry = now;
-  try {
-    SqliteFile::Copy(_handle.get(), _file.get());
-    _savedChanges = changes;
-    if (std::exchange(_isFailing, false)) Log::Info("{} is being written again", _path);
-  } catch (const SqliteFile::Error& error) {
-    if (std::exchange(_isFailing, true)) return;
-    Log::Error("{} could not be written ({}); the backend keeps its data and will keep trying",
-               _path, error.what());
-  }
+  TryToWriteBack();
 }
 
 std::vector<Database::Row> Database::Query(const char* sql, std::initializer_list<Json> values) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(_handle.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
-  int index = 0;
-  for (const Json& value : values) Bind(statement, ++index, value);
-
-  std::vector<Row> rows;
-  for (int result; (result = sqlite3_step(statement)) != SQLITE_DONE;) {
-    if (result != SQLITE_ROW) Fail();
-    Row& row = rows.emplace_back();
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Column(statement, i));
-  }
-  if (sqlite3_get_autocommit(_handle.get())) Save();
+  std::vector<Row> rows = Run({sql, values});
+  if (!_isInTransaction) TryToWriteBack();
   return rows;
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  Query("BEGIN");
+  Run({"BEGIN", {}});
+  _isInTransaction = true;
   try {
     work();
-    Query("COMMIT");
+    Run({"COMMIT", {}});
   } catch (...) {
-    sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(Serving(), "ROLLBACK", nullptr, nullptr, nullptr);
+    _isInTransaction = false;
+    _transaction.clear();
     throw;
   }
+  _isInTransaction = false;
+  _transaction.clear();
+  TryToWriteBack();
 }
 
-void Database::Fail() const { throw std::runtime_error(sqlite3_errmsg(_handle.get())); }
+std::vector<Database::Row> Database::Run(const Statement& statement) {
+  std::vector<Row> rows;
+  try {
+    rows = RunOn(Serving(), statement.sql, statement.values);
+  } catch (const Refused& refusal) {
+    if (_memory) throw;
+    MoveToMemory(refusal.what());
+    rows = RunOn(Serving(), statement.sql, statement.values);
+  }
+  if (_isInTransaction && !_memory) _transaction.push_back(statement);
+  return rows;
+}
+
+void Database::MoveToMemory(const std::string& reason) {
+  // What the refused transaction wrote is not in the file: it is run again in memory.
+  sqlite3_exec(_file.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  SqliteFile::Handle memory = SqliteFile::OpenInMemory();
+  SqliteFile::Copy(_file.get(), memory.get());
+  _memory.reset(memory.release(), sqlite3_close);
+  if (_isInTransaction) {
+    RunOn(_memory.get(), "BEGIN", {});
+    for (const Statement& statement : std::exchange(_transaction, {})) {
+      RunOn(_memory.get(), statement.sql, statement.values);
+    }
+  }
+  _lastTry = std::chrono::steady_clock::now();
+  Log::Error("{} could not be written ({}); the backend keeps its data and will keep trying", _path,
+             reason);
+}
+
+void Database::TryToWriteBack() {
+  if (!_file || !_memory) return;
+  // As the stored settings do: a refused write is tried again, but not more than once a second.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - _lastTry < std::chrono::seconds(1)) return;
+  _lastTry = now;
+  try {
+    SqliteFile::Copy(_memory.get(), _file.get());
+    _memory.reset();
+    Log::Info("{} is being written again", _path);
+  } catch (const SqliteFile::Error&) {
+    // Still refused: it was said when the writes began to fail.
+  }
+}
 
 }  // namespace standin

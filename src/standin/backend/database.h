@@ -16,9 +16,11 @@ namespace standin {
 
 /// An SQLite file whose values are integers, texts or null. Failures throw `std::runtime_error`.
 ///
-/// Requests are served from a copy in memory, which is written to the file after each change; a
-/// write that fails is logged once and tried again with the next request, so a full disk costs
-/// only what could not be written, and the data that the file holds is served all the same.
+/// Each change is written to the file as it is made, page by page. When the disk refuses a write,
+/// the file's content and the change are taken into a copy in memory, which then serves; it is
+/// written back whole once a second until the disk takes it, and the file serves again. So a full
+/// disk costs only what could not be written, and the data that the file holds is served all the
+/// same.
 class Database {
  public:
   using Row = std::vector<hx::Json>;
@@ -39,19 +41,31 @@ class Database {
   void Transaction(const std::function<void()>& work);
 
   /// Whether every change so far is in the file.
-  bool IsSaved() const;
+  bool IsSaved() const { return _file && !_memory; }
 
  private:
-  /// Writes the copy in memory to the file if anything changed or an earlier write failed.
-  void Save();
-  [[noreturn]] void Fail() const;
+  struct Statement {
+    const char* sql;
+    std::vector<hx::Json> values;
+  };
+
+  sqlite3* Serving() const { return _memory ? _memory.get() : _file.get(); }
+  /// Runs a statement where the data is served, moving it to memory if the disk refuses it.
+  std::vector<Row> Run(const Statement& statement);
+  /// Takes the file's content, and the statements of the open transaction, into memory.
+  void MoveToMemory(const std::string& reason);
+  /// Writes the copy in memory back to the file, at most once a second, and serves from the file
+  /// again when that worked.
+  void TryToWriteBack();
 
   std::string _path;
-  std::shared_ptr<sqlite3> _handle;
   /// Null when the file cannot be written.
   std::shared_ptr<sqlite3> _file;
-  int64_t _savedChanges = 0;
-  bool _isFailing = false;
+  /// Set while the disk refuses writes, and for a file that cannot be written.
+  std::shared_ptr<sqlite3> _memory;
+  bool _isInTransaction = false;
+  /// What the open transaction has run so far, to be run again in memory.
+  std::vector<Statement> _transaction;
   std::chrono::steady_clock::time_point _lastTry;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "base/clock.h"
 #include "base/crypto.h"
 #include "base/text.h"
@@ -40,6 +42,9 @@ std::string_view WithoutPlatform(std::string_view path) {
   }
   return path;
 }
+
+/// The platform's ids are GUIDs: an id of any length would let one request store all it sends.
+constexpr size_t kLongestId = 256;
 
 /// Refuses a method that `allowed`, as in "GET, HEAD", does not name.
 void Allow(const ServerRequest& request, std::string_view allowed) {
@@ -161,8 +166,15 @@ std::string GameApi::TimeText(int64_t unixSeconds) {
   return DateTime::FromUnixSeconds(unixSeconds).Format("yyyy-MM-ddTHH:mm:ssZ");
 }
 
+void GameApi::CheckId(std::string_view name, std::string_view id) {
+  if (id.size() > kLongestId) {
+    throw Refusal(400, fmt::format("The {} is longer than {} bytes", name, kLongestId));
+  }
+}
+
 GameApi::Account GameApi::AccountOf(const std::string& userId) {
   if (userId.empty()) throw Refusal(400, "The request names no user");
+  CheckId("user id", userId);
   _database.Query("INSERT OR IGNORE INTO accounts(user_id, created_at) VALUES(?, ?)",
                   {userId, Now()});
   const Database::Row row =

@@ -14,8 +14,10 @@ namespace standin {
 /// one SQLite file. It knows nothing of sockets or threads.
 class GameApi {
  public:
-  /// Sends a binary frame to a user's websockets; false when none is open.
-  using Pusher = std::function<bool(const std::string& userId, const std::string& frame)>;
+  /// Sends a binary frame to a user's websockets; false when none is open. `onLost` runs later if
+  /// none of them took the frame in.
+  using Pusher = std::function<bool(const std::string& userId, const std::string& frame,
+                                    std::function<void()> onLost)>;
 
   /// `settings` is read anew for every request.
   GameApi(const std::string& databasePath, const BackendSettings& settings, Pusher push);
@@ -28,6 +30,9 @@ class GameApi {
 
   /// Pushes an InGameMessage, given as JSON, or keeps it until the user fetches or connects.
   void Send(const std::string& userId, hx::Json message);
+
+  /// The host and port that "{loopback}" in a message's icon stands for as the message leaves.
+  void SetOwnAddress(std::string address) { _ownAddress = std::move(address); }
 
  private:
   struct Account {
@@ -47,9 +52,15 @@ class GameApi {
     int pendingPolls;
     int64_t balance;
   };
+  struct WaitingMessage {
+    int64_t position;
+    hx::Json message;
+  };
   struct Route;
 
   static const Route* FindRoute(std::string_view path);
+  /// Refuses an id that is longer than any the platform gives, before it is stored.
+  static void CheckId(std::string_view name, std::string_view id);
   static int64_t Now();
   static std::string TimeText(int64_t unixSeconds);
 
@@ -86,7 +97,11 @@ class GameApi {
   hx::Json FetchMessages(const ServerRequest& request);
   hx::Json FetchGameData(const ServerRequest& request);
   ServerReply OpenPushChannel(const ServerRequest& request);
-  hx::JsonArray TakeWaitingMessages(const std::string& userId);
+  std::vector<WaitingMessage> TakeWaitingMessages(const std::string& userId);
+  /// Pushes a message, or keeps it at `position` in the queue, or last when that is null.
+  void Deliver(const std::string& userId, hx::Json message, const hx::Json& position);
+  /// A kept message may have been made by an earlier launch, which listened on another port.
+  hx::Json Addressed(hx::Json message) const;
   hx::Json CashoutOf(const Account& account) const;
   hx::Json EarningsOf(const Account& account) const;
 
@@ -100,6 +115,7 @@ class GameApi {
   Database _database;
   const BackendSettings& _settings;
   Pusher _push;
+  std::string _ownAddress;
   // Neither outlives a launch: the game makes a new key each time and forgets its commands.
   std::map<std::string, std::string> _keysByDevice;
   std::map<std::string, Command> _commands;

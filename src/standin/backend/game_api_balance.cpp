@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "brisko/gameapi/game-data.pb.h"
 #include "brisko/gameapi/game-messaging.pb.h"
 #include "standin/backend/game_api.h"
@@ -35,8 +36,7 @@ std::string FaultOf(const std::optional<Json>& message) {
   }
 }
 
-// Whatever is answered 101 must be a handshake that the websocket layer accepts too: the waiting
-// messages are taken out for it at once, and would be lost with a handshake that failed.
+// Whatever is answered 101 must be a handshake that the websocket layer accepts too.
 void CheckHandshake(const ServerRequest& request) {
   if (!request.wantsWebSocket) {
     throw Refusal(426, "This path is a websocket", {{"Upgrade", "websocket"}});
@@ -67,43 +67,70 @@ int64_t GameApi::Credit(const std::string& userId, int64_t coins) {
 }
 
 void GameApi::Send(const std::string& userId, Json message) {
+  Deliver(userId, std::move(message), Json());
+}
+
+// A push that no socket took in goes back to the queue, where the next fetch or push channel
+// finds it; the game knows a message by its id, so one read after all comes only once.
+void GameApi::Deliver(const std::string& userId, Json message, const Json& position) {
   if (!message.Find("id")) message.Set("id", NewGuid());
   if (!message.Find("createdAt")) message.Set("createdAt", TimeText(Now()));
-  const auto parsed = ReadMessage<messaging::InGameMessage>(message.Dump());
-  if (_push(userId, parsed.SerializeAsString())) return;
-  _database.Query("INSERT INTO messages(user_id, json) VALUES(?, ?)", {userId, message.Dump()});
+  // The address is filled in as the message leaves: a kept one may come from an earlier launch,
+  // which listened on another port.
+  const auto parsed = ReadMessage<messaging::InGameMessage>(Addressed(message).Dump());
+  // A place that a newer message has taken since puts it last.
+  const auto queue = [this, userId, json = message.Dump(), position] {
+    _database.Query(
+        "INSERT INTO messages(position, user_id, json) VALUES(CASE WHEN EXISTS("
+        "SELECT 1 FROM messages WHERE position = ?1) THEN NULL ELSE ?1 END, ?2, ?3)",
+        {position, userId, json});
+  };
+  if (!_push(userId, parsed.SerializeAsString(), queue)) queue();
 }
 
 // One by one: the game reads a fetched batch as a whole, so a single entry that it cannot read
 // would cost it all the others, and such an entry can only come from a damaged or older file.
-JsonArray GameApi::TakeWaitingMessages(const std::string& userId) {
-  JsonArray messages;
-  for (const Database::Row& row :
-       _database.Query("SELECT json FROM messages WHERE user_id = ? ORDER BY position", {userId})) {
-    std::optional<Json> message = row[0].IsText() ? Json::TryParse(row[0].AsText()) : std::nullopt;
+std::vector<GameApi::WaitingMessage> GameApi::TakeWaitingMessages(const std::string& userId) {
+  std::vector<WaitingMessage> messages;
+  for (const Database::Row& row : _database.Query(
+           "SELECT position, json FROM messages WHERE user_id = ? ORDER BY position", {userId})) {
+    std::optional<Json> message = row[1].IsText() ? Json::TryParse(row[1].AsText()) : std::nullopt;
     if (const std::string fault = FaultOf(message); !fault.empty()) {
       Log::Warning("The backend drops a waiting message that it cannot send ({}): {}", fault,
-                   row[0].Dump());
+                   row[1].Dump());
       continue;
     }
-    messages.push_back(std::move(*message));
+    messages.push_back({row[0].AsInteger(), std::move(*message)});
   }
   _database.Query("DELETE FROM messages WHERE user_id = ?", {userId});
   return messages;
 }
 
+Json GameApi::Addressed(Json message) const {
+  if (const Json* icon = message.Find("iconImage"); icon && icon->IsText())
+    message.Set("iconImage", ReplaceAll(icon->AsText(), "{loopback}", _ownAddress));
+  return message;
+}
+
 Json GameApi::FetchMessages(const ServerRequest& request) {
   const auto asked = ReadMessage<messaging::FetchInGameMessagesRequest>(request.body);
-  return JsonObject{{"messages", TakeWaitingMessages(asked.user_id().user_id().value())}};
+  JsonArray messages;
+  for (WaitingMessage& waiting : TakeWaitingMessages(asked.user_id().user_id().value())) {
+    messages.push_back(Addressed(std::move(waiting.message)));
+  }
+  return JsonObject{{"messages", messages}};
 }
 
 ServerReply GameApi::OpenPushChannel(const ServerRequest& request) {
   const std::string userId = request.Parameter("userId");
   CheckHandshake(request);
   if (userId.empty()) throw Refusal(400, "The request names no user");
-  // Left waiting, they would arrive after newer ones and bring an old balance back.
+  // Once the socket is open, for a handshake can still fail. Left waiting, they would arrive
+  // after newer ones and bring an old balance back; one that is lost goes back to its place.
   const auto pushWaiting = [this, userId] {
-    for (const Json& message : TakeWaitingMessages(userId)) Send(userId, message);
+    for (WaitingMessage& waiting : TakeWaitingMessages(userId)) {
+      Deliver(userId, std::move(waiting.message), waiting.position);
+    }
   };
   return {.status = ServerReply::kSwitchProtocols, .onUpgraded = pushWaiting};
 }

@@ -31,11 +31,11 @@ Json GameApi::RegisterKey(const ServerRequest& request) {
   // The game escapes the key itself before its query builder does so again.
   const auto der = Crypto::FromBase64(UrlDecode(request.Parameter("publicKey")));
   if (!der || !Crypto::RsaKey::FromPublicDer(*der)) throw Refusal(400, "Not a public key");
-  // By device, because the handshake may come before the game knows its user. Nothing that the
-  // old key signed can be checked any more, so the record of what it was paid for goes with it.
+  // By device, because the handshake may come before the game knows its user. The record of
+  // paid scores stays: the same key may be registered again, and would then sign them anew.
   const std::string device = request.Parameter("idfv");
+  CheckId("device id", device);
   _keysByDevice[device] = *der;
-  _database.Query("DELETE FROM paid_scores WHERE device = ?", {device});
   return JsonObject{};
 }
 

@@ -20,6 +20,9 @@ using FrameKind = LoopbackServer::FrameKind;
 // headers and body, some kilobytes, and the game sends about seven a level, so a longer record
 // would be most of what a long session's memory grows by.
 constexpr size_t kRememberedRequests = 500;
+/// What the record keeps of each body: the game's bodies are far smaller, and a client that sends
+/// large ones, refused or not, must not make the record grow with them.
+constexpr size_t kRememberedBodyBytes = 16 * 1024;
 
 std::string DatabasePathIn(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
@@ -39,9 +42,13 @@ Json RecordOf(const ServerRequest& request, const ServerReply& reply) {
   for (const auto& [name, value] : request.headers) {
     headers.Set(name, name == "authorization" || name == "x-api-token" ? "***" : value);
   }
-  return JsonObject{{"method", request.method}, {"path", request.Path()},
-                    {"target", request.target}, {"headers", headers},
-                    {"body", request.body},     {"status", reply.drop ? 0 : reply.status}};
+  return JsonObject{{"method", request.method},
+                    {"path", request.Path()},
+                    {"target", request.target},
+                    {"headers", headers},
+                    {"body", request.body.substr(0, kRememberedBodyBytes)},
+                    {"bodyBytes", static_cast<int64_t>(request.body.size())},
+                    {"status", reply.drop ? 0 : reply.status}};
 }
 
 }  // namespace
@@ -50,15 +57,15 @@ Json RecordOf(const ServerRequest& request, const ServerReply& reply) {
 class LoopbackBackend::Service {
  public:
   explicit Service(const std::string& dataFolder)
-      : _api(DatabasePathIn(dataFolder), _settings, [this](const auto& userId, const auto& frame) {
-          return Push(userId, frame, FrameKind::Binary);
-        }) {}
+      : _api(DatabasePathIn(dataFolder), _settings,
+             [this](const auto& userId, const auto& frame, auto onLost) {
+               return Push(userId, frame, FrameKind::Binary, std::move(onLost));
+             }) {}
 
   // What the backend sends names its addresses from here, never from a request's Host header.
   void Configure(BackendSettings settings) {
     _settings = std::move(settings);
-    _settings.coins.iconImage = ReplaceAll(_settings.coins.iconImage, "{loopback}",
-                                           fmt::format("127.0.0.1:{}", server.Port()));
+    _api.SetOwnAddress(fmt::format("127.0.0.1:{}", server.Port()));
     _script.SetRules(_settings.script);
   }
 
@@ -101,11 +108,12 @@ class LoopbackBackend::Service {
     }
   }
 
-  bool Push(const std::string& userId, const std::string& frame, FrameKind kind) {
+  bool Push(const std::string& userId, const std::string& frame, FrameKind kind,
+            std::function<void()> onLost = {}) {
     const auto isTheirs = [&](const ServerRequest& opening) {
       return opening.Parameter("userId") == userId;
     };
-    return server.Push(isTheirs, frame, kind) > 0;
+    return server.Push(isTheirs, frame, kind, std::move(onLost)) > 0;
   }
 
   BackendSettings _settings;

@@ -36,8 +36,9 @@ class LoopbackBackend {
   int Port() const;
 
   /// The last 500 requests, oldest first, each as
-  /// {"method", "path", "target", "headers", "body", "status"}. Secret headers read "***", and a
-  /// dropped request has the status 0.
+  /// {"method", "path", "target", "headers", "body", "bodyBytes", "status"}. Secret headers read
+  /// "***", a body is kept up to its first 16 KB (`bodyBytes` is its whole length), and a dropped
+  /// request has the status 0.
   hx::Json Requests() const;
 
   /// How many clients a scripted delay or stall keeps waiting at the wall clock's present time.

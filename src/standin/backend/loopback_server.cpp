@@ -1,8 +1,10 @@
 #include "standin/backend/loopback_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <future>
+#include <list>
 #include <thread>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "base/guard.h"
 
@@ -31,8 +35,26 @@ using RawRequest = http::request<http::string_body>;
 
 constexpr size_t kMaxHeaderBytes = 16 * 1024;
 constexpr size_t kMaxBodyBytes = 1024 * 1024;
-/// How long a client may take over sending a request or reading its answer.
+/// How long a client may take over sending its request, or a websocket over its handshake.
+constexpr auto kRequestPatience = 5s;
+/// How long a client may take over reading an answer.
 constexpr auto kPatience = 10s;
+/// A websocket that answers nothing for this long is closed; halfway, it is pinged.
+constexpr auto kLongestSilence = 60s;
+/// What the pings that ask whether a frame has been read carry, to tell their pongs apart from
+/// those of the pings that keep a quiet socket alive.
+constexpr std::string_view kReceiptPing = "receipt";
+/// The most connections, websockets included, that are open at once. The game needs a few; past
+/// that, the oldest gives way to the newest.
+constexpr size_t kMostConnections = 256;
+/// The share of the descriptors that the process may open that the server may take, so that the
+/// game keeps what it needs for its own files.
+constexpr size_t kShareOfDescriptors = 4;
+/// Headers that are read as one value. Sent twice, one layer could read one copy and another
+/// layer the other.
+constexpr std::string_view kSingleHeaders[] = {
+    "Host",    "Content-Length",    "Authorization",        "X-Api-Token",
+    "Upgrade", "Sec-WebSocket-Key", "Sec-WebSocket-Version"};
 /// How often held replies are looked at, and the pause after a failed accept.
 constexpr auto kTick = 10ms;
 
@@ -51,6 +73,20 @@ ServerReply PlainReply(http::status status, std::string text) {
   return {.status = static_cast<int>(status), .body = std::move(text), .contentType = "text/plain"};
 }
 
+size_t MostConnections() {
+  rlimit descriptors{};
+  if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return kMostConnections;
+  return std::clamp<size_t>(descriptors.rlim_cur / kShareOfDescriptors, 8, kMostConnections);
+}
+
+/// The header that a request repeats of those read as one value; empty when there is none.
+std::string_view RepeatedHeader(const RawRequest& raw) {
+  for (const std::string_view name : kSingleHeaders) {
+    if (raw.count(name) > 1) return name;
+  }
+  return {};
+}
+
 http::status StatusOfUnreadable(error_code error) {
   if (error == http::error::body_limit) return http::status::payload_too_large;
   if (error == http::error::header_limit) return http::status::request_header_fields_too_large;
@@ -59,13 +95,52 @@ http::status StatusOfUnreadable(error_code error) {
 
 }  // namespace
 
+/// A place among the open connections, held for as long as its connection lives. The oldest is
+/// dropped to make room for a new connection once there are too many.
+class LoopbackServer::Slot {
+ public:
+  struct Place {
+    std::function<void()> drop;
+    bool isDropped = false;
+  };
+
+  Slot(State& server, std::function<void()> drop);
+  Slot(const Slot&) = delete;
+  ~Slot();
+
+ private:
+  State& _server;
+  std::list<Place>::iterator _place;
+};
+
+/// A frame on its way to the websockets that it was sent to, which tells when none took it in.
+struct LoopbackServer::Delivery {
+  explicit Delivery(std::function<void()> onLost) : onLost(std::move(onLost)) {}
+
+  void Settle(bool isTaken) {
+    wasTaken |= isTaken;
+    if (--pending == 0 && !wasTaken && onLost) hx::Guarded("the loopback server", onLost);
+  }
+
+  std::function<void()> onLost;
+  int pending = 0;
+  bool wasTaken = false;
+};
+
 struct LoopbackServer::State {
   void Accept();
+  /// Drops the oldest connections until one more fits.
+  void MakeRoom();
   void Hold(std::shared_ptr<Connection> connection);
   void ReleaseDue();
 
   Handler handler;
   std::atomic<int> pushesUnderWay = 0;
+  /// Every connection and websocket, oldest first; those dropped stay until they have ended.
+  /// Before the context, whose handlers own the connections.
+  std::list<Slot::Place> places;
+  size_t openCount = 0;
+  const size_t mostOpen = MostConnections();
   asio::io_context io{1};
   tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
   const int port = acceptor.local_endpoint().port();
@@ -77,29 +152,57 @@ struct LoopbackServer::State {
   std::thread thread;
 };
 
-/// A websocket that only sends. It lives as long as one of its operations is under way.
+LoopbackServer::Slot::Slot(State& server, std::function<void()> drop)
+    : _server(server), _place(server.places.insert(server.places.end(), {std::move(drop)})) {
+  ++server.openCount;
+}
+
+LoopbackServer::Slot::~Slot() {
+  if (!_place->isDropped) --_server.openCount;
+  _server.places.erase(_place);
+}
+
+/// A websocket that only sends. It lives as long as one of its operations is under way; a frame
+/// that it has not seen read by then counts as lost.
 class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocket> {
  public:
   PushSocket(State& server, tcp::socket socket, ServerRequest opening)
-      : opening(std::move(opening)), _server(server), _stream(std::move(socket)) {
+      : opening(std::move(opening)),
+        _server(server),
+        _stream(std::move(socket)),
+        _slot(server, [this] { Drop(); }) {
     _stream.read_message_max(kMaxHeaderBytes);
-    _stream.control_callback([this](beast::websocket::frame_type type, beast::string_view) {
-      if (type == beast::websocket::frame_type::pong) CountUnderWay(-1);
+    _stream.set_option(beast::websocket::stream_base::timeout{kRequestPatience, kLongestSilence,
+                                                              /*keep_alive_pings=*/true});
+    _stream.control_callback([this](beast::websocket::frame_type type, beast::string_view data) {
+      if (type != beast::websocket::frame_type::pong || data != kReceiptPing) return;
+      CountUnderWay(-1);
+      if (_unconfirmed.empty()) return;
+      _unconfirmed.front()->Settle(true);
+      _unconfirmed.pop_front();
     });
   }
-  ~PushSocket() { CountUnderWay(-_underWay); }
-
-  void Accept(const RawRequest& request) {
-    _stream.async_accept(request, [self = shared_from_this()](error_code error) {
-      if (error) return;
-      self->Read();
-      self->WriteNext();
-    });
+  ~PushSocket() {
+    CountUnderWay(-_underWay);
+    for (const Frame& frame : _frames) frame.delivery->Settle(false);
+    for (const auto& delivery : _unconfirmed) delivery->Settle(false);
   }
 
-  void Send(std::string bytes, FrameKind kind) {
+  /// Runs `onOpen` once the handshake has succeeded.
+  void Accept(const RawRequest& request, std::function<void()> onOpen) {
+    _stream.async_accept(request,
+                         [self = shared_from_this(), onOpen = std::move(onOpen)](error_code error) {
+                           if (error) return;
+                           self->Read();
+                           if (onOpen) hx::Guarded("the loopback server", onOpen);
+                           self->WriteNext();
+                         });
+  }
+
+  void Send(std::string bytes, FrameKind kind, std::shared_ptr<Delivery> delivery) {
     CountUnderWay(1);
-    _frames.push_back({std::move(bytes), kind});
+    ++delivery->pending;
+    _frames.push_back({std::move(bytes), kind, std::move(delivery)});
     if (!_isBusy) WriteNext();
   }
 
@@ -120,6 +223,7 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
   struct Frame {
     std::string bytes;
     FrameKind kind;
+    std::shared_ptr<Delivery> delivery;
   };
 
   // Nothing is expected, but only a pending read answers pings and closes.
@@ -136,8 +240,11 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
       _stream.binary(_frames.front().kind == FrameKind::Binary);
       _stream.async_write(asio::buffer(_frames.front().bytes),
                           [self = shared_from_this()](error_code error, size_t) {
+                            Frame frame = std::move(self->_frames.front());
                             self->_frames.pop_front();
-                            if (!error) self->AskForReceipt();
+                            if (error) return frame.delivery->Settle(false);
+                            self->_unconfirmed.push_back(std::move(frame.delivery));
+                            self->AskForReceipt();
                           });
     } else if (_isClosing) {
       _stream.async_close(beast::websocket::normal, [self = shared_from_this()](error_code) {});
@@ -146,9 +253,10 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
 
   // The pong tells that the client has read the frame before it.
   void AskForReceipt() {
-    _stream.async_ping({}, [self = shared_from_this()](error_code error) {
-      if (!error) self->WriteNext();
-    });
+    _stream.async_ping(beast::websocket::ping_data(kReceiptPing.data(), kReceiptPing.size()),
+                       [self = shared_from_this()](error_code error) {
+                         if (!error) self->WriteNext();
+                       });
   }
 
   void CountUnderWay(int change) {
@@ -157,13 +265,21 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
     _server.pushesUnderWay += change;
   }
 
+  void Drop() {
+    error_code ignored;
+    _stream.next_layer().close(ignored);
+  }
+
   State& _server;
   int _underWay = 0;
   beast::websocket::stream<tcp::socket, false> _stream;
   beast::flat_buffer _input;
   std::deque<Frame> _frames;
+  /// The frames written whose receipt has not come yet, in the order of their pings.
+  std::deque<std::shared_ptr<Delivery>> _unconfirmed;
   bool _isBusy = true;  // with the opening handshake, at first
   bool _isClosing = false;
+  Slot _slot;
 };
 
 /// One request and its reply. Connections are not reused, so that a client cannot mistake a
@@ -171,13 +287,16 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
 class LoopbackServer::Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(State& server, tcp::socket socket)
-      : _server(server), _socket(std::move(socket)), _deadline(server.io) {
+      : _server(server),
+        _socket(std::move(socket)),
+        _deadline(server.io),
+        _slot(server, [this] { Drop(); }) {
     _parser.header_limit(kMaxHeaderBytes);
     _parser.body_limit(kMaxBodyBytes);
   }
 
   void Read() {
-    LimitTime();
+    LimitTime(kRequestPatience);
     http::async_read(_socket, _input, _parser,
                      [self = shared_from_this()](error_code error, size_t) {
                        self->_deadline.cancel();
@@ -196,8 +315,14 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
  private:
   void OnRequest(error_code error) {
     try {
-      _reply = error ? PlainReply(StatusOfUnreadable(error), error.message())
-                     : _server.handler(Describe(_parser.get()));
+      const std::string_view repeated = error ? "" : RepeatedHeader(_parser.get());
+      if (error) {
+        _reply = PlainReply(StatusOfUnreadable(error), error.message());
+      } else if (!repeated.empty()) {
+        _reply = PlainReply(http::status::bad_request, fmt::format("{} is repeated", repeated));
+      } else {
+        _reply = _server.handler(Describe(_parser.get()));
+      }
     } catch (const std::exception& failure) {
       _reply = PlainReply(http::status::internal_server_error, failure.what());
     }
@@ -217,8 +342,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
         std::make_shared<PushSocket>(_server, std::move(_socket), Describe(_parser.get()));
     std::erase_if(_server.sockets, [](const auto& other) { return other.expired(); });
     _server.sockets.push_back(socket);
-    socket->Accept(_parser.get());
-    if (_reply.onUpgraded) hx::Guarded("the loopback server", _reply.onUpgraded);
+    socket->Accept(_parser.get(), std::move(_reply.onUpgraded));
   }
 
   void Write() {
@@ -230,7 +354,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
       _response.content_length(_reply.body.size());
       if (_parser.get().method() != http::verb::head) _response.body() = std::move(_reply.body);
     }
-    LimitTime();
+    LimitTime(kPatience);
     http::async_write(_socket, _response, [self = shared_from_this()](error_code error, size_t) {
       self->_socket.shutdown(tcp::socket::shutdown_send, error);
       self->Drain();
@@ -245,11 +369,17 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
                             });
   }
 
-  void LimitTime() {
-    _deadline.expires_after(kPatience);
+  void LimitTime(std::chrono::seconds patience) {
+    _deadline.expires_after(patience);
     _deadline.async_wait([weak = weak_from_this()](error_code error) {
       if (const auto self = weak.lock(); self && !error) self->_socket.close(error);
     });
+  }
+
+  void Drop() {
+    error_code ignored;
+    _deadline.cancel();
+    _socket.close(ignored);
   }
 
   State& _server;
@@ -259,6 +389,7 @@ class LoopbackServer::Connection : public std::enable_shared_from_this<Connectio
   http::request_parser<http::string_body> _parser;
   ServerReply _reply;
   http::response<http::string_body> _response;
+  Slot _slot;
 };
 
 void LoopbackServer::State::Accept() {
@@ -268,9 +399,18 @@ void LoopbackServer::State::Accept() {
       return acceptTimer.async_wait([this](error_code) { Accept(); });
     }
     socket.set_option(tcp::no_delay(true), error);
+    MakeRoom();
     std::make_shared<Connection>(*this, std::move(socket))->Read();
     Accept();
   });
+}
+
+void LoopbackServer::State::MakeRoom() {
+  for (auto place = places.begin(); openCount >= mostOpen && place != places.end(); ++place) {
+    if (std::exchange(place->isDropped, true)) continue;
+    --openCount;
+    place->drop();
+  }
 }
 
 void LoopbackServer::State::Hold(std::shared_ptr<Connection> connection) {
@@ -315,12 +455,14 @@ int LoopbackServer::HeldRequests() {
 
 int LoopbackServer::PushesUnderWay() const { return _state->pushesUnderWay; }
 
-int LoopbackServer::Push(const SocketFilter& filter, const std::string& frame, FrameKind kind) {
+int LoopbackServer::Push(const SocketFilter& filter, const std::string& frame, FrameKind kind,
+                         std::function<void()> onLost) {
+  const auto delivery = std::make_shared<Delivery>(std::move(onLost));
   int count = 0;
   for (const auto& weak : _state->sockets) {
     const auto socket = weak.lock();
     if (!socket || !filter(socket->opening)) continue;
-    socket->Send(frame, kind);
+    socket->Send(frame, kind, delivery);
     ++count;
   }
   return count;

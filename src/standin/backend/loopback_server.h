@@ -10,6 +10,11 @@ namespace standin {
 
 /// An HTTP and websocket server on a free port of 127.0.0.1, with a thread of its own.
 /// The handler, and whatever is passed to `Run`, run on that thread, one at a time.
+///
+/// It holds up to a quarter of the descriptors that the process may open, and at most 256
+/// connections: past that, the oldest connection or websocket gives way to the newest. A client
+/// has a few seconds to send its request, and a websocket that answers no ping for a minute is
+/// closed. Requests that repeat a header read as one value, such as Host, are refused.
 class LoopbackServer {
  public:
   using Handler = std::function<ServerReply(const ServerRequest&)>;
@@ -32,13 +37,17 @@ class LoopbackServer {
   int PushesUnderWay() const;
 
   /// Sends a frame on the chosen websockets, and counts them. Only on the server's thread.
-  int Push(const SocketFilter& filter, const std::string& frame, FrameKind kind);
+  /// `onLost` runs there if every one of them ends before its client has read the frame.
+  int Push(const SocketFilter& filter, const std::string& frame, FrameKind kind,
+           std::function<void()> onLost = {});
 
   /// Ends every websocket, with or without a closing handshake. Only on the server's thread.
   void CloseSockets(bool clean);
 
  private:
   struct State;
+  class Slot;
+  struct Delivery;
   class Connection;
   class PushSocket;
 

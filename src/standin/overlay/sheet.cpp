@@ -61,7 +61,7 @@ void Draw(const Sheet& sheet) {
     card.AddChild("Gap").Add<LayoutElement>().SetFixed({0, 0});
     for (const Sheet::Choice& choice : sheet.choices) {
       const bool isFirst = &choice == &sheet.choices.front();
-      UiRect& row = card.AddChild(choice.label);
+      UiRect& row = card.AddChild(choice.name.empty() ? choice.label : choice.name);
       row.Add<LayoutElement>().SetPreferred({0, kButtonHeight});
       AddPillButton(row, choice.label, isFirst ? kAccent : kPale, isFirst ? kWhite : kInk)
           .onClick.Add(closeThen(choice.onChosen));

@@ -12,6 +12,8 @@ struct Sheet {
   struct Choice {
     std::string label;
     hx::Action onChosen;
+    /// Of its button's object, the same in every language; the label when empty.
+    std::string name;
   };
 
   /// Of its scene object.

@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keep_clear.h"
 #include "standin/overlay/overlay.h"
 
 namespace standin {
@@ -32,6 +33,7 @@ void ShowToast(std::string_view text, std::string_view icon) {
   group.blocksRaycasts = false;
 
   UiRect& pill = overlay.AddChild("Pill").Place(Align::Bottom, {0, 260}, {920, 150});
+  pill.Add<KeepClear>();
   AddRoundedBox(pill, kInk.WithAlpha(0.92f), 56);
   const TextStyle style{.font = Font::Body, .size = 36, .minSize = 20, .richText = false};
   Padding margin = Padding::Sides(48, 14);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/settings.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/sheet.h"
 
 namespace standin {
@@ -40,10 +42,10 @@ void InAppReview::LaunchReviewFlow(OnStep onDone) {
     };
   };
   ShowSheet({.name = "ReviewPrompt",
-             .title = "Enjoying Helix Tower?",
-             .message = "Test store: tap the stars to rate the app. Nothing is sent.",
-             .choices = {{"\u2605\u2605\u2605\u2605\u2605", answered("rated")},
-                         {"Not now", answered("later")}},
+             .title = PhoneText("review.title", {{"app", platform::App().productName}}),
+             .message = PhoneText("review.message"),
+             .choices = {{"\u2605\u2605\u2605\u2605\u2605", answered("rated"), "Rate"},
+                         {PhoneText("review.notNow"), answered("later"), "NotNow"}},
              .onDismiss = answered("dismissed")});
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/toast.h"
 
 namespace standin {
@@ -44,7 +45,7 @@ void Links::StartActivity(const platform::Intent& intent) {
 
 void Links::Follow(const std::string& address) {
   if (MayGoToDesktop(address)) return Around().desktop.openAddress(address);
-  ShowToast("A phone would now open " + address.substr(0, address.find('?')));
+  ShowToast(PhoneText("links.wouldOpen", {{"address", address.substr(0, address.find('?'))}}));
 }
 
 }  // namespace standin

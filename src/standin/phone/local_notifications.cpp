@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "platform/settings.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/sheet.h"
 #include "standin/overlay/toast.h"
 
@@ -121,9 +122,10 @@ void LocalNotifications::AskPermission(Callback<void(PermissionAnswer)> onDone) 
   };
   Engine::Current().LoseFocus();
   ShowSheet({.name = "NotificationPermission",
-             .title = "Notifications",
-             .message = "Let " + platform::App().productName + " send you notifications?",
-             .choices = {{"Allow", decide(true)}, {"Don't allow", decide(false)}}});
+             .title = PhoneText("notifications.title"),
+             .message = PhoneText("notifications.ask", {{"app", platform::App().productName}}),
+             .choices = {{PhoneText("notifications.allow"), decide(true), "Allow"},
+                         {PhoneText("notifications.deny"), decide(false), "DontAllow"}}});
 }
 
 }  // namespace standin

@@ -1,6 +1,9 @@
 #include "standin/services/consent_platform.h"
 
 #include "base/text.h"
+#include "platform/device.h"
+#include "platform/services.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/sheet.h"
 
 namespace standin {
@@ -36,10 +39,17 @@ void ConsentPlatform::OnStart() {
   if (const Json choice = LoadState(); choice.IsBool()) _choice = choice.AsBool();
 }
 
+std::string ConsentPlatform::Country() const {
+  if (options.country) return *options.country;
+  const platform::Device* device = platform::Find<platform::Device>();
+  return device ? device->Facts().region : "";
+}
+
 std::string ConsentPlatform::Framework() const {
   if (options.framework) return *options.framework;
-  if (options.country.size() == 2 && Contains(kGdprCountries, options.country)) return "gdpr";
-  return options.country == "US" && options.region == "CA" ? "ccpa" : "none";
+  const std::string country = Country();
+  if (country.size() == 2 && Contains(kGdprCountries, country)) return "gdpr";
+  return country == "US" && options.region == "CA" ? "ccpa" : "none";
 }
 
 platform::ServiceConsents ConsentPlatform::Consents() const {
@@ -59,7 +69,8 @@ void ConsentPlatform::Initialize(const Options& start,
     if (!outcome.Ok()) return onError(*outcome.error);
     _isReady = true;
     platform::ConsentReadyStatus status{Framework() == "gdpr" && !_choice, Consents()};
-    if (!options.country.empty()) status.location = {options.country, options.region};
+    if (const std::string country = Country(); !country.empty())
+      status.location = {country, options.region};
     onReady(status);
   });
 }
@@ -86,14 +97,12 @@ void ConsentPlatform::ShowFirstLayer(Callback<void(const platform::ServiceConsen
       onDismiss(Consents());
     });
   };
-  const char* refusal = Framework() == "ccpa" ? "Do not sell my data" : "Deny";
+  const char* refusal = Framework() == "ccpa" ? "consent.doNotSell" : "consent.deny";
   ShowSheet({.name = "ConsentSheet",
-             .title = "Your privacy",
-             .message =
-                 "We and our partners would like to use your device's identifiers to show ads, to "
-                 "measure how the game is played and to credit your rewards. You can change "
-                 "your choice at any time in the settings.",
-             .choices = {{"Accept all", choose(true)}, {refusal, choose(false)}},
+             .title = PhoneText("consent.title"),
+             .message = PhoneText("consent.message"),
+             .choices = {{PhoneText("consent.accept"), choose(true), "Accept"},
+                         {PhoneText(refusal), choose(false), "Refuse"}},
              .atBottom = true});
 }
 

@@ -6,9 +6,11 @@
 namespace standin {
 
 struct ConsentOptions {
-  /// Where the user is; an empty country gives no location.
-  std::string country = "US";
-  std::string region = "NY";
+  /// Where the user is, as a phone's consent platform finds it; the device's own region when
+  /// absent. An empty country gives no location.
+  std::optional<std::string> country;
+  /// A part of the country, as "CA" in the US; none when absent.
+  std::string region;
   /// "gdpr" asks for consent until it has an answer and has TCF data, "ccpa" has opt-out data, and
   /// "none" neither. When absent it follows from the location.
   std::optional<std::string> framework;
@@ -44,6 +46,8 @@ class ConsentPlatform final : public StandInWith<ConsentOptions>, public platfor
 
  private:
   void OnStart() override;
+  /// The country that the location names: the device's unless a setting forces one.
+  std::string Country() const;
   std::string Framework() const;
   /// Until the user has chosen, Europe counts as refusing and the rest as agreeing.
   bool Agrees() const { return _choice.value_or(Framework() != "gdpr"); }

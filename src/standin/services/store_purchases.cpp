@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/scene/routine.h"
+#include "standin/overlay/phone_text.h"
 #include "standin/overlay/sheet.h"
 
 namespace standin {
@@ -106,13 +107,13 @@ void StorePurchases::Buy(const std::string& productId, const std::string& price,
   const auto choose = [=, this](const char* outcome) {
     return Action(this, [=, this] { Settle(productId, outcome, onDone); });
   };
-  ShowSheet(
-      {.name = "StoreSheet",
-       .title = "Confirm your purchase",
-       .message = fmt::format("{}\n{}\nPaid with the card on this account.", productId, price),
-       .choices = {{"Buy", choose("success")}, {"Cancel", choose("cancel")}},
-       .onDismiss = choose("cancel"),
-       .atBottom = true});
+  ShowSheet({.name = "StoreSheet",
+             .title = PhoneText("store.title"),
+             .message = fmt::format("{}\n{}\n{}", productId, price, PhoneText("store.paidWith")),
+             .choices = {{PhoneText("store.buy"), choose("success"), "Buy"},
+                         {PhoneText("store.cancel"), choose("cancel"), "Cancel"}},
+             .onDismiss = choose("cancel"),
+             .atBottom = true});
 }
 
 void StorePurchases::Settle(const std::string& productId, const std::string& outcome,

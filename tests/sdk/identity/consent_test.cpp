@@ -87,6 +87,27 @@ TEST_F(Consent, TheSocialKitHearsOfConsentEvenWhenAResumeStartedItEarly) {
   EXPECT_EQ(kit.Calls("social.SetAutomaticLogging").back()["enabled"], true);
 }
 
+// As a phone's consent platform finds the user where the device says, in its language.
+TEST_F(Consent, TheDevicesRegionDecidesUnlessASettingForcesACountry) {
+  kit.Set("/standins/device/locale", "de-DE");
+  kit.Launch();
+  kit.engine.Wait(1);
+  EXPECT_FALSE(user.IsConsentSet());
+  kit.Click("Alle akzeptieren");
+  kit.Start();
+  EXPECT_TRUE(Controller().IsGdprRegion() && user.HasUserConsent());
+  EXPECT_EQ(Controller().CountryCode(), "DE");
+}
+
+TEST_F(Consent, ACountryInTheSettingsOutweighsTheDevicesRegion) {
+  kit.Set("/standins/device/locale", "de-DE");
+  kit.Set("/standins/consent/country", "US");
+  kit.Start();
+  EXPECT_TRUE(Controller().IsAcceptAll());
+  EXPECT_FALSE(Controller().IsGdprRegion());
+  EXPECT_THAT(kit.Calls("consent.ShowFirstLayer"), IsEmpty());
+}
+
 TEST_F(Consent, AEuropeanRefusalStandsWhenThePlatformIsReadyButNotInitialised) {
   kit.Set("/standins/consent", JsonObject{{"country", "FR"}, {"reportsInitialized", false}});
   kit.Perform("consent", {{"consent", false}});

@@ -10,6 +10,7 @@
 #include "sdk/purchases/brisko_iap_button_handler.h"
 #include "sdk/purchases/iap_editor_provider.h"
 #include "sdk/purchases/purchases_fixture.h"
+#include "sdk/purchases/tarsen_iap_handlers.h"
 #include "studio/channels/variable.h"
 
 using namespace hx;
@@ -22,6 +23,19 @@ class TestStore : public PurchasesFixture {
   void SetUp() override { Random::Seed(7); }
   void Sell(const std::string& id, const std::string& price) {
     dynamic_cast<IAPEditorProvider&>(*Manager().Provider()).AddMockProduct(id, price);
+  }
+  /// Taps a fresh buy button of the product; the reason why it bought nothing, if any.
+  std::string Tap(Ref<BriskoIAPProduct> product) {
+    Ref<BriskoIAPButtonHandler> buy;
+    Build([&] {
+      Object& object = Object::Create("Buy");
+      object.Add<Button>();
+      buy = object.Add<BriskoIAPButtonHandler>();
+      buy->_product = product;
+    });
+    kit.engine.Frames(1);
+    buy->OnPurchaseButtonClicked();
+    return buy->LastFailureReason();
   }
 };
 
@@ -113,6 +127,7 @@ TEST_F(TestStore, SwitchedOffItRefusesAndShowsNoPrice) {
   kit.Start();
   EXPECT_TRUE(service.IsInitialized());
   EXPECT_EQ(Buy()->reason, "IAP system is disabled");
+  EXPECT_EQ(Tap(pack), "IAP system is disabled");
   EXPECT_EQ(service.GetLocalizedPrice("pack_life_small"), "N/A");
   EXPECT_EQ(service.GetActiveManagerType(), "None");
 }
@@ -151,6 +166,55 @@ TEST_F(TestStore, AButtonFoundOnItsOwnObjectIsBoundAtItsFirstFrame) {
   EXPECT_EQ(started, 1);
   kit.engine.Wait(1.1);
   EXPECT_EQ(handler.grants, 1);
+}
+
+// A tap before the store has its products asks nothing of it, so no purchase is recorded and
+// nothing is logged; the service's own refusals keep their reasons, and once the store is ready
+// the same button sells.
+TEST_F(TestStore, ATapBeforeTheStoreIsReadyAsksNothingButTheServiceStillRefusesByItsReasons) {
+  kit.Start();
+  RegisterHandlers();
+  ASSERT_FALSE(Manager().Provider()->IsInitialized());
+  EXPECT_EQ(Tap(pack), BriskoIAPButtonHandler::kStoreNotReady);
+  EXPECT_EQ(Tap(MakeProduct("NoId", "package", "", false)), "No valid product ID");
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+  EXPECT_EQ(kit.engine.log.Count("Manager not initialized"), 0);
+
+  kit.engine.Wait(0.8);
+  EXPECT_EQ(Tap(pack), "");
+  kit.engine.Wait(1.1);
+  EXPECT_EQ(handler.grants, 1);
+}
+
+// Scene data finds a product's events by package id; a product is matched by its Google id when
+// it has one, else by its package id, and each check says so in the log.
+TEST_F(TestStore, TheStudiosHandlersAreFoundByPackageAndCheckedByProduct) {
+  kit.Start();
+  TarsenIAPHandlers& studio = *TarsenIAPHandlers::Instance();
+  studio.handlers.resize(3);
+  studio.handlers[0]._product = MakeProduct("ByProduct", "pack_life_large", "helix.life.large");
+  studio.handlers[1]._product = pack;
+  studio.handlers[2]._product = MakeProduct("ByPackage", "pack_life_small");
+  int successes = 0;
+  studio.handlers[1]._onPurchaseSuccess.AddListener([&successes] { ++successes; });
+
+  EXPECT_EQ(studio.Gethandler("pack_life_small"), &studio.handlers[1]);
+  EXPECT_EQ(studio.Gethandler("helix.life.small"), nullptr);
+  studio.Gethandler("pack_life_small")->InvokeSuccess();
+  EXPECT_EQ(successes, 1);
+
+  const TarsenIapHandler& byId = studio.handlers[0];
+  const TarsenIapHandler& byPackage = studio.handlers[2];
+  EXPECT_TRUE(byId.CheckProduct("helix.life.large"));
+  EXPECT_FALSE(byId.CheckProduct("pack_life_large"));
+  EXPECT_TRUE(byPackage.CheckProduct("pack_life_small"));
+  EXPECT_FALSE(byPackage.CheckPackage("pack_life_large"));
+  EXPECT_EQ(kit.engine.log.Count("[TarsenIAPRevenueCatManager] Handler: Check Product: "
+                                 "this=helix.life.large, check=helix.life.large"),
+            1);
+  EXPECT_EQ(kit.engine.log.Count("[TarsenIAPRevenueCatManager] Handler: Check Package: "
+                                 "this=pack_life_small, check=pack_life_small"),
+            1);
 }
 
 TEST_F(TestStore, CountLabelsFollowTheirFormatAndSurviveABadOne) {
@@ -261,6 +325,36 @@ TEST_F(Store, AMatchWithinASecondOfTheLastGrantStaysOwedUntilItIsGranted) {
   kit.engine.Wait(15);
   EXPECT_EQ(second->bought, "pack_life_small");
   EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
+TEST_F(Store, AGrantThatThrowsKeepsNoOtherGrantOfTheSameListFromTheGame) {
+  // Two packs whose answers failed are paid and listed together: one match grants both, and the
+  // first pack's grant throws.
+  class ThrowingHandler final : public IIAPHandler {
+   public:
+    Ref<BriskoIAPProduct> product;
+    Ref<BriskoIAPProduct> Product() const override { return product; }
+    void OnPurchaseSuccess() override { throw std::runtime_error("the game could not take it"); }
+  };
+  ThrowingHandler throwing;
+  throwing.product = &pack;
+  CountingHandler second;
+  second.product = MakeProduct("Other", "pack_life_large", "helix.life.large");
+  StartSelling(false);
+  IIAPHandler* handlers[] = {&throwing, &second};
+  service.RegisterProductHandlers(handlers);
+  Answer("error");
+  Buy();
+  kit.engine.Wait(0.5);
+  Buy(second.product);
+  kit.engine.Wait(0.5);
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.large"}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(second.grants, 1);
+  EXPECT_EQ(kit.engine.log.Count("The grant of pack_life_small failed"), 1);
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
@@ -407,6 +501,27 @@ TEST_F(Store, AtStartUpOldPurchasesAreMatchedOnceTheGameHasItsData) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
   kit.engine.Wait(10);
   EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, AtStartUpTwoOldPaidPurchasesOfOnePackAreBothGrantedBeforeTheCleanUp) {
+  // Both paid a day ago, in a launch that died before it heard: the start-up check grants one,
+  // holds the other back for the duplicate window, and must not drop it as old meanwhile.
+  PendingItem first{"pack_life_small"};
+  first.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 2));
+  PendingItem second{"pack_life_small"};
+  second.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(24 * 60 + 1));
+  for (const int minutesAgo : {24 * 60 + 2, 24 * 60 + 1}) {
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+  }
+  IAPPendingData stored;
+  stored.list = {first, second};
+  stored.Save();
+
+  StartSelling();
+  kit.engine.Wait(8);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
 TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {

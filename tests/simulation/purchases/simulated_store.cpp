@@ -22,11 +22,22 @@ platform::Result<T> Answer(T value) {
 
 }  // namespace
 
-size_t StoreServer::RecordPaid(const std::string& productId, DateTime purchaseStart) {
+size_t StoreServer::RecordPaid(const std::string& productId, DateTime purchaseStart,
+                               bool isForeign) {
   const DateTime storeNow = WallClock::UtcNow() + TimeSpan::FromSeconds(skewSeconds);
   transactions.push_back({fmt::format("T{}", nextTransaction++), productId, storeNow});
-  payments.push_back({purchaseStart});
+  payments.push_back({.purchaseStart = purchaseStart, .isForeign = isForeign});
   return transactions.size() - 1;
+}
+
+void StoreServer::NoteListed(const CustomerInfo& info) {
+  for (const platform::StoreTransaction& listed : info.nonSubscriptionTransactions) {
+    const auto found = std::ranges::find(transactions, listed.transactionId,
+                                         &platform::StoreTransaction::transactionId);
+    if (found == transactions.end()) continue;
+    Payment& payment = payments[static_cast<size_t>(found - transactions.begin())];
+    if (!payment.firstListed) payment.firstListed = WallClock::UtcNow();
+  }
 }
 
 int StoreServer::PaidOf(const std::string& productId) const {
@@ -71,30 +82,66 @@ void SimulatedStore::PurchasePackage(const platform::StorePackage& package, OnPu
 void SimulatedStore::PurchaseProduct(const std::string& productId, const std::string&,
                                      OnPurchase onDone) {
   ++purchaseCalls;
-  sheets.push_back({_nextSheet++, productId, std::move(onDone), WallClock::UtcNow()});
+  if (onAsked) onAsked(productId);
+  _server.asks.push_back({productId, WallClock::UtcNow()});
+  sheets.push_back(
+      {_nextSheet++, _server.asks.size() - 1, productId, std::move(onDone), WallClock::UtcNow()});
 }
 
 void SimulatedStore::RestorePurchases(platform::OnResult<CustomerInfo> onDone) {
   const CustomerInfo info{_server.transactions};
-  Send(now, 0.1, [onDone, info] { onDone(Answer(info)); });
+  // The store tells its listener of the restored payments too.
+  Send(now, 0.1, [this, onDone, info] {
+    _server.NoteListed(info);
+    onDone(Answer(info));
+    Push();
+  });
+}
+
+CustomerInfo SimulatedStore::Listed() {
+  CustomerInfo info{_server.transactions};
+  std::vector<platform::StoreTransaction>& listed = info.nonSubscriptionTransactions;
+  if (listMode == ListMode::Doubled && !listed.empty()) {
+    listed.insert(listed.begin() + static_cast<std::ptrdiff_t>(listed.size() / 2),
+                  listed[listed.size() / 2]);
+  }
+  // A store that forgets consumed payments: only the newest are named.
+  constexpr size_t kRecentKept = 12;
+  if (listMode == ListMode::Recent && listed.size() > kRecentKept) {
+    listed.erase(listed.begin(), listed.end() - static_cast<std::ptrdiff_t>(kRecentKept));
+  }
+  return info;
 }
 
 void SimulatedStore::GetCustomerInfo(platform::OnResult<CustomerInfo> onDone) {
-  const CustomerInfo current{_server.transactions};
+  const CustomerInfo current = Listed();
   switch (listMode) {
     case ListMode::Fast:
+    case ListMode::Doubled:
+    case ListMode::Recent:
       // Read when it leaves the store, as the real one would.
-      Send(now, 0.02, [this, onDone] { onDone(Answer(CustomerInfo{_server.transactions})); });
+      Send(now, 0.02, [this, onDone] {
+        const CustomerInfo info = Listed();
+        _server.NoteListed(info);
+        onDone(Answer(info));
+      });
       break;
     case ListMode::Slow:
       // Read now, and on the way for a while: newer payments are missing from it.
-      Send(now, 8, [onDone, current] { onDone(Answer(current)); });
+      Send(now, 8, [this, onDone, current] {
+        _server.NoteListed(current);
+        onDone(Answer(current));
+      });
       break;
     case ListMode::Stale: {
       const CustomerInfo old = _stale.value_or(current);
-      Send(now, 0.5, [onDone, old] { onDone(Answer(old)); });
+      Send(now, 0.5, [this, onDone, old] {
+        _server.NoteListed(old);
+        onDone(Answer(old));
+      });
       break;
     }
+    case ListMode::Silent: break;
     case ListMode::Failing:
       Send(now, 0.3, [onDone] {
         platform::Result<CustomerInfo> failed;
@@ -106,6 +153,10 @@ void SimulatedStore::GetCustomerInfo(platform::OnResult<CustomerInfo> onDone) {
   _stale = current;
 }
 
-void SimulatedStore::Push() { onCustomerInfoUpdated.Raise(CustomerInfo{_server.transactions}); }
+void SimulatedStore::Push() {
+  const CustomerInfo info = Listed();
+  _server.NoteListed(info);
+  onCustomerInfoUpdated.Raise(info);
+}
 
 }  // namespace purchases_sim

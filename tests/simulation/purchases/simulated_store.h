@@ -19,8 +19,17 @@ struct StoreServer {
   struct Payment {
     /// When the purchase that made it was asked of the store, by the phone's clock.
     hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
-    /// The app heard the store's answer that it was paid.
+    /// The app heard the store's answer that it was paid, and could save what it heard.
     bool isAnswered = false;
+    /// The app heard that answer, whether or not it could save it.
+    bool isAnswerHeard = false;
+    /// No purchase of this install made it: another phone on the same account did, or this one
+    /// before the game was installed again.
+    bool isForeign = false;
+    /// An earlier build saw it and granted it, before the ledger was kept.
+    bool isFromEarlierBuild = false;
+    /// When a list that named it first reached the app, by the phone's clock.
+    std::optional<hx::DateTime> firstListed;
   };
   /// A deferred purchase not yet approved or declined.
   struct Deferred {
@@ -28,7 +37,19 @@ struct StoreServer {
     hx::DateTime purchaseStart{0, hx::DateTime::Zone::Utc};
   };
 
+  /// A purchase the store was asked for, by the phone's clock.
+  struct Ask {
+    std::string productId;
+    hx::DateTime asked{0, hx::DateTime::Zone::Utc};
+    /// When the app heard an answer that settles it (paid, cancelled or declined), by the phone's
+    /// clock.
+    std::optional<hx::DateTime> closedAt;
+    /// That answer's outcome reached the disk: a later launch knows it too.
+    bool isCloseSaved = false;
+  };
+
   std::vector<platform::StoreTransaction> transactions;
+  std::vector<Ask> asks;
   /// One for each transaction, in the same order.
   std::vector<Payment> payments;
   std::vector<Deferred> awaitingApproval;
@@ -38,12 +59,17 @@ struct StoreServer {
 
   /// Records a payment made now, by the store's clock, for a purchase begun at `purchaseStart`;
   /// answers its index.
-  size_t RecordPaid(const std::string& productId, hx::DateTime purchaseStart);
+  size_t RecordPaid(const std::string& productId, hx::DateTime purchaseStart,
+                    bool isForeign = false);
   int PaidOf(const std::string& productId) const;
+  /// Notes the payments that `info`, on its way to the app now, names for the first time.
+  void NoteListed(const platform::CustomerInfo& info);
 };
 
 /// How the store answers a request for the customer's transactions.
-enum class ListMode { Fast, Slow, Stale, Failing };
+/// How the store answers a request for the customer's transactions: at once, late, from its cache,
+/// with an error, never (a store that cannot list), naming one payment twice, or only its newest.
+enum class ListMode { Fast, Slow, Stale, Failing, Silent, Doubled, Recent };
 
 /// The store as the app sees it within one launch: sheets it shows, answers on their way, and
 /// requests for the transaction list. Every answer comes when the world says, never inside the
@@ -53,6 +79,8 @@ class SimulatedStore final : public platform::StorePurchases {
   /// A store sheet shown for one purchase, until the player or the store settles it.
   struct Sheet {
     int number = 0;
+    /// Its place in the server's asks.
+    size_t ask = 0;
     std::string productId;
     OnPurchase onDone;
     /// When the store was asked, by the phone's clock.
@@ -87,6 +115,8 @@ class SimulatedStore final : public platform::StorePurchases {
   /// The world's time as of the last delivery, for requests made since.
   double now = 0;
   int purchaseCalls = 0;
+  /// Told of every purchase the store is asked for, as it is asked.
+  std::function<void(const std::string& productId)> onAsked;
 
  private:
   struct Due {
@@ -100,6 +130,9 @@ class SimulatedStore final : public platform::StorePurchases {
   std::deque<Due> _queue;
   int64_t _order = 0;
   int _nextSheet = 1;
+  /// The list as `listMode` has the store hand it out now.
+  platform::CustomerInfo Listed();
+
   /// A snapshot of the list taken earlier, handed out for stale answers.
   std::optional<platform::CustomerInfo> _stale;
 };

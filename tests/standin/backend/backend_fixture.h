@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "base/clock.h"
@@ -30,6 +31,14 @@ class RawClient {
   ~RawClient() { close(_socket); }
 
   void StopSending() { shutdown(_socket, SHUT_WR); }
+  void Send(const std::string& bytes) { send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  /// Whether the server has closed the connection, after waiting up to `milliseconds` for it.
+  bool WasClosed(int milliseconds) {
+    pollfd event{.fd = _socket, .events = POLLIN};
+    char byte = 0;
+    return poll(&event, 1, milliseconds) == 1 && recv(_socket, &byte, 1, MSG_PEEK) <= 0;
+  }
 
   /// Reads up to and including `end`, or until the server closes.
   std::string ReadThrough(const std::string& end = "") {

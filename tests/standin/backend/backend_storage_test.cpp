@@ -6,6 +6,7 @@
 
 #include "backend_fixture.h"
 #include "base/guard.h"
+#include "standin/backend/database.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/unprivileged.h"
@@ -113,6 +114,38 @@ TEST_F(BackendStorageTest, AFullDiskCostsOnlyWhatCouldNotBeWrittenAndTheWriteIsR
   Credit(5);
   backend.emplace(folder, settings);
   EXPECT_EQ(Balance(), "555");
+}
+
+/// The bytes that this process has handed to the kernel to write so far.
+int64_t BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  for (std::string name; io >> name;) {
+    int64_t bytes = 0;
+    io >> bytes;
+    if (name == "wchar:") return bytes;
+  }
+  return -1;
+}
+
+TEST_F(BackendStorageTest, AChangeWritesWhatItChangesRatherThanTheWholeFile) {
+  backend.reset();
+  {
+    Database file(File(), "");
+    const std::string message = Json(JsonObject{{"bodyText", std::string(4000, 'm')}}).Dump();
+    file.Transaction([&] {
+      for (int count = 0; count < 1000; ++count) {
+        file.Query("INSERT INTO messages(user_id, json) VALUES('someone', ?)", {message});
+      }
+    });
+  }
+  backend.emplace(folder, settings);
+  ASSERT_GT(fs::file_size(File()), 4'000'000u);
+
+  const int64_t before = BytesWritten();
+  Credit(30);
+  EXPECT_LT(BytesWritten() - before, 200'000);
+  backend.emplace(folder, settings);
+  EXPECT_EQ(Balance(), "530");
 }
 
 TEST_F(BackendStorageTest, AFolderThatCannotBeWrittenIsReadAndChangesStayInMemory) {

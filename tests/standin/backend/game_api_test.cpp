@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <functional>
 
 #include "backend_fixture.h"
 #include "base/text.h"
+#include "standin/backend/database.h"
 
 namespace standin {
 namespace {
@@ -34,9 +36,12 @@ class GameApiTest : public BackendTest {
   /// Registers a new key for the device "phone", as each launch of the game does.
   Crypto::RsaKey RegisterKey() {
     Crypto::RsaKey key = Crypto::RsaKey::Generate();
+    Register(key);
+    return key;
+  }
+  void Register(const Crypto::RsaKey& key) {
     const std::string encoded = UrlEncode(UrlEncode(Crypto::ToBase64(key.PublicDer())));
     EXPECT_EQ(Ask("/post/game-key?idfv=phone&publicKey=" + encoded).status, 200);
-    return key;
   }
   /// Ada's score from "phone", timed `late` seconds before the backend's clock.
   static std::string ScoreQuery(int64_t late = 0) {
@@ -110,6 +115,42 @@ TEST_F(GameApiTest, PaysASignedScoreOnceAndOnlyNearItsOwnClock) {
   EXPECT_EQ(Balance(), "200");
 }
 
+// Anyone with the game's credentials can register a public key, the one that signed a paid score
+// included.
+TEST_F(GameApiTest, RefusesAPaidScoreWhateverHappensToTheKey) {
+  const Crypto::RsaKey key = RegisterKey();
+  const std::string paid = Signed(key, ScoreQuery());
+  ASSERT_EQ(Ask("/webhooks/game-score?" + paid).status, 200);
+  const std::pair<const char*, std::function<void()>> kChanges[] = {
+      {"the same key again", [&] { Register(key); }},
+      {"another key, then the same", [&] { RegisterKey(), Register(key); }},
+      {"a restart", [&] { backend.emplace(folder, settings), Register(key); }},
+  };
+  for (const auto& [change, apply] : kChanges) {
+    apply();
+    EXPECT_EQ(Ask("/webhooks/game-score?" + paid).status, 409) << change;
+    EXPECT_EQ(Ask("/webhooks/game-score/async?" + paid).status, 409) << change;
+  }
+  EXPECT_EQ(Balance(), "100");
+}
+
+TEST_F(GameApiTest, RefusesIdsLongerThanAnyThePlatformGives) {
+  const std::string huge(200'000, 'u');
+  EXPECT_EQ(
+      Ask("/android/data/v2/fetch-game-data?",
+          R"({"user":{"userId":")" + huge + R"("},"desiredDataInResponse":["ACCOUNT_BALANCE"]})")
+          .status,
+      400);
+  const std::string key =
+      UrlEncode(UrlEncode(Crypto::ToBase64(Crypto::RsaKey::Generate().PublicDer())));
+  EXPECT_EQ(Ask("/post/game-key?idfv=" + std::string(1000, 'd') + "&publicKey=" + key).status, 400);
+  EXPECT_EQ(Ask("/post/game-key?idfv=" + std::string(256, 'd') + "&publicKey=" + key).status, 200);
+
+  backend.reset();
+  Database file(folder + "/backend.sqlite", "");
+  EXPECT_EQ(file.Query("SELECT max(length(user_id)) FROM accounts").at(0).at(0), Json());
+}
+
 // What the backend sends must not name an address that a request made up.
 TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
   host = "evil.example";
@@ -125,6 +166,21 @@ TEST_F(GameApiTest, NamesItsOwnAddressInWhatItSends) {
   backend->Perform(JsonObject{{"credit", 5}});
   EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["iconImage"],
             "https://cdn.example/coin.png");
+}
+
+// A relaunch listens on another port, and the game fetches the icon of a kept message from there.
+TEST_F(GameApiTest, AKeptMessageNamesTheAddressOfTheLaunchThatSendsIt) {
+  backend->Perform(JsonObject{{"credit", 5}});
+  const int firstPort = backend->Port();
+  backend.reset();
+  // Held, so that the relaunch cannot come back to it.
+  const int holder = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in first{AF_INET, htons(firstPort), {htonl(INADDR_LOOPBACK)}};
+  ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&first), sizeof first), 0);
+  backend.emplace(folder, settings);
+  EXPECT_EQ(AskAsAda(fetch).body["messages"].AsArray().at(0)["iconImage"],
+            fmt::format("http://127.0.0.1:{}/icons/coin.svg", backend->Port()));
+  close(holder);
 }
 
 TEST_F(GameApiTest, MultipliesScoresWhileABoosterRuns) {

@@ -1,8 +1,10 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "backend_fixture.h"
+#include "base/guard.h"
 #include "standin/backend/database.h"
 
 namespace standin {
@@ -33,6 +35,20 @@ class LoopbackServerTest : public BackendTest {
     return client;
   }
 
+  /// The ids of the messages that wait for Ada, taken out of the queue.
+  std::vector<std::string> Fetched() {
+    const Json fetched =
+        Ask("/android/messaging/v2/fetch-in-game-messages?", R"({"userId":{"userId":"ada"}})")
+            .body["messages"];
+    std::vector<std::string> ids;
+    for (const Json& message : fetched.AsArray()) ids.push_back(message["id"].AsText());
+    return ids;
+  }
+
+  void AwaitNoPushes() {
+    while (backend->PushesUnderWay() != 0) std::this_thread::yield();
+  }
+
   /// Queues a message named `before`, three that cannot be sent, as a damaged file could hold
   /// them, and one named `after`.
   void QueueAroundBadMessages(const std::string& before, const std::string& after) {
@@ -50,6 +66,7 @@ class LoopbackServerTest : public BackendTest {
 };
 
 TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
+  backend->Perform(JsonObject{{"message", JsonObject{{"id", "waited"}}}});
   const RawClient silent(backend->Port(), "GET / HT");
   const std::pair<std::string, int> cases[] = {
       {"\x01\x02 rubbish\r\n\r\n", 400},
@@ -67,6 +84,20 @@ TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
       {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: !!!!"), 400},
       {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAA"), 400},
       {Handshake("Sec-WebSocket-Version: 8\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA=="), 426},
+      // One layer would read the first copy and another the last.
+      {Handshake("Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: !!!!\r\n"
+                 "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA=="),
+       400},
+      {Handshake("Sec-WebSocket-Version: 8\r\nSec-WebSocket-Version: 13\r\n"
+                 "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA=="),
+       400},
+      {Handshake(std::string(kSoundHandshake) + "\r\nUpgrade: h2c"), 400},
+      {Handshake(std::string(kSoundHandshake) + "\r\nHost: evil.example"), 400},
+      {"POST /events HTTP/1.1\r\nHost: test\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\n{}",
+       400},
+      {"GET /get/sanityCheck HTTP/1.1\r\nHost: test\r\nAuthorization: Basic Z2FtZTpzZWNyZXQ=\r\n"
+       "Authorization: Basic eDp5\r\n\r\n",
+       400},
   };
   for (const auto& [bytes, status] : cases) {
     RawClient client(backend->Port(), bytes);
@@ -74,6 +105,7 @@ TEST_F(LoopbackServerTest, RefusesBrokenRequestsAndServesOn) {
     EXPECT_EQ(AnswerOf(client).status, status) << bytes.substr(0, 60);
   }
   EXPECT_EQ(Ask("/generate_204").status, 204);
+  EXPECT_EQ(Fetched(), std::vector<std::string>{"waited"}) << "no refused handshake took it";
 }
 
 TEST_F(LoopbackServerTest, ScriptsStatusBodyAndDropPerPath) {
@@ -118,7 +150,7 @@ TEST_F(LoopbackServerTest, PushesToTheUsersSocketsWhatWaitedAndWhatFollows) {
   EXPECT_EQ(ada->ReadThrough("waited")[0], '\x82');
 
   backend->Perform(Json::Parse(R"({"textFrame": "hi", "binaryFrame": "QUI="})"));
-  const std::string ping("\x89\0", 2);
+  const std::string ping = "\x89\x07receipt";
   EXPECT_TRUE(ada->ReadThrough("AB").find("\x81\x02hi" + ping + "\x82\x02" + "AB") !=
               std::string::npos);
   EXPECT_EQ(backend->PushesUnderWay(), 3);  // this client answers no ping
@@ -134,16 +166,59 @@ TEST_F(LoopbackServerTest, PushesToTheUsersSocketsWhatWaitedAndWhatFollows) {
 // The game reads a fetched batch as a whole, so one bad entry in it would cost all the others.
 TEST_F(LoopbackServerTest, SendsTheGoodWaitingMessagesPastBadOnes) {
   QueueAroundBadMessages("first", "second");
-  const Json fetched =
-      Ask("/android/messaging/v2/fetch-in-game-messages?", R"({"userId":{"userId":"ada"}})")
-          .body["messages"];
-  ASSERT_TRUE(fetched.IsArray()) << fetched.Dump();
-  std::vector<std::string> ids;
-  for (const Json& message : fetched.AsArray()) ids.push_back(message["id"].AsText());
-  EXPECT_THAT(ids, testing::ElementsAre("first", "second"));
+  EXPECT_THAT(Fetched(), testing::ElementsAre("first", "second"));
 
   QueueAroundBadMessages("third", "fourth");
   EXPECT_THAT(OpenSocket("ada")->ReadThrough("fourth"), HasSubstr("third"));
+}
+
+// The server pings after each frame: a client that hangs up before its pong may not have read it.
+TEST_F(LoopbackServerTest, AMessageThatNoSocketTookInGoesBackToItsPlace) {
+  for (const std::string id : {"first", "second"}) {
+    backend->Perform(JsonObject{{"message", JsonObject{{"id", id}}}});
+  }
+  {
+    const auto gone = OpenSocket("ada");
+    gone->ReadThrough("second");
+  }
+  AwaitNoPushes();
+  backend->Perform(JsonObject{{"message", JsonObject{{"id", "third"}}}});
+  EXPECT_THAT(Fetched(), testing::ElementsAre("first", "second", "third"));
+
+  backend->Perform(JsonObject{{"message", JsonObject{{"id", "read"}}}});
+  {
+    const auto reader = OpenSocket("ada");
+    reader->ReadThrough("receipt");
+    reader->Send(std::string("\x8a\x87\0\0\0\0receipt", 13));  // a masked pong
+    AwaitNoPushes();
+  }
+  EXPECT_THAT(Fetched(), testing::IsEmpty());
+}
+
+// Websockets that nobody needs to authenticate must not take the descriptors that the game needs
+// for its own files, nor keep the backend from answering.
+TEST_F(LoopbackServerTest, TheOldestConnectionsGiveWayOnceAQuarterOfTheDescriptorsIsTaken) {
+  rlimit roomy{};
+  getrlimit(RLIMIT_NOFILE, &roomy);
+  const rlimit tight{400, roomy.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  const ScopeExit restore([&] { setrlimit(RLIMIT_NOFILE, &roomy); });
+  backend.emplace(folder, settings);  // room for 100 connections
+
+  std::vector<std::unique_ptr<RawClient>> sockets;
+  for (int opened = 0; opened < 120; ++opened) sockets.push_back(OpenSocket("mallory"));
+  EXPECT_EQ(Ask("/generate_204").status, 204);
+  for (size_t index = 0; index < sockets.size(); ++index) {
+    EXPECT_EQ(sockets[index]->WasClosed(index <= 20 ? 2000 : 0), index <= 20) << index;
+  }
+}
+
+TEST_F(LoopbackServerTest, KeepsABoundedPrefixOfEachBodyInItsRecord) {
+  const std::string body(1'000'000, 'x');
+  EXPECT_EQ(Ask("/events", body).status, 401);
+  const Json record = backend->Requests().AsArray().back();
+  EXPECT_EQ(record["body"].AsText(), body.substr(0, 16 * 1024));
+  EXPECT_EQ(record["bodyBytes"], 1'000'000);
 }
 
 TEST_F(LoopbackServerTest, NamesTheMemberOfBadSettings) {

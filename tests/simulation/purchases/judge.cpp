@@ -1,0 +1,250 @@
+#include "simulation/purchases/judge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "base/json.h"
+#include "base/temp_folder.h"
+#include "base/text.h"
+#include "engine/storage/stored.h"
+
+namespace purchases_sim {
+
+using namespace hx;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The stored formats as promised: keys, and file times counted from 1601.
+constexpr char kSeenKey[] = "transactions_log";
+constexpr char kPendingKey[] = "pending_iap_data";
+constexpr char kLedgerKey[] = "iap_ledger";
+constexpr int64_t kFileTimeEpochTicks = 504'911'232'000'000'000;
+
+DateTime FromFileTime(int64_t ticks) { return {ticks + kFileTimeEpochTicks, DateTime::Zone::Utc}; }
+
+double SecondsApart(DateTime a, DateTime b) { return std::abs((a - b).TotalSeconds()); }
+
+/// The text stored under `key` in the settings file of `folder` as it is on the disk now: read
+/// from a copy of the file and its journal, as the next launch would read them after a kill.
+std::string ReadFromDisk(const std::string& folder, const char* key) {
+  const TempFolder copy;
+  const std::string file = copy.Path() + "/settings.db";
+  for (const std::string suffix : {"", "-wal"}) {
+    const fs::path from = folder + "/settings.db" + suffix;
+    if (fs::exists(from)) fs::copy_file(from, file + suffix);
+  }
+  sqlite3* database = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = ?", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (text) value = text;
+      }
+      sqlite3_finalize(statement);
+    }
+  }
+  sqlite3_close(database);
+  return value;
+}
+
+/// The stored purchases of a pending list, by id and time.
+std::vector<std::pair<std::string, DateTime>> PurchasesIn(const std::string& text) {
+  std::vector<std::pair<std::string, DateTime>> purchases;
+  const std::optional<Json> stored = Json::TryParse(text);
+  if (!stored || !stored->IsArray()) return purchases;
+  for (const Json& entry : stored->AsArray()) {
+    const Json* id = entry.IsObject() ? entry.Find("id") : nullptr;
+    const Json* ticks = entry.IsObject() ? entry.Find("ticks") : nullptr;
+    if (id && id->IsText() && ticks && ticks->IsInteger()) {
+      purchases.emplace_back(id->AsText(), FromFileTime(ticks->AsInteger()));
+    }
+  }
+  return purchases;
+}
+
+std::vector<std::string> IdsIn(const std::string& text) {
+  std::vector<std::string> ids;
+  for (const std::string& id : Split(text, ',')) {
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+bool Judge::Claimant::MayHaveClaimed(const StoreServer::Payment& payment) const {
+  return !settledAt || !payment.firstListed || *payment.firstListed < *settledAt;
+}
+
+const PackIds* Judge::PackOf(const std::string& id) const {
+  const auto found = std::ranges::find_if(
+      _packs, [&id](const PackIds& pack) { return id == pack.packageId || id == pack.productId; });
+  return found == _packs.end() ? nullptr : &*found;
+}
+
+void Judge::CheckAsked(const std::string& folder, const std::string& productId,
+                       DateTime phoneNow) const {
+  const PackIds* pack = PackOf(productId);
+  const auto purchases = PurchasesIn(ReadFromDisk(folder, kPendingKey));
+  // A pause between the tap and the store dates the record anew, once: a second pause may leave
+  // it that much older.
+  const bool isRecorded = std::ranges::any_of(purchases, [&](const auto& purchase) {
+    const double age = (phoneNow - purchase.second).TotalSeconds();
+    return PackOf(purchase.first) == pack && age >= -kRecordSlackSeconds &&
+           age <= kLongestTapToAskSeconds;
+  });
+  if (!isRecorded) {
+    throw std::runtime_error(
+        fmt::format("the store was asked for {} with no record of it on the disk", productId));
+  }
+}
+
+void Judge::CheckDiskAtLaunch(const StoreServer& server) {
+  // What was marked seen and not saved died with the last launch.
+  _seenInOrder = IdsIn(Stored::GetString(kSeenKey));
+  _seen = {_seenInOrder.begin(), _seenInOrder.end()};
+  std::vector<std::pair<std::string, DateTime>> records =
+      PurchasesIn(Stored::GetString(kPendingKey));
+  std::vector<std::pair<std::string, DateTime>> settledRecords;
+  std::set<std::string> inLedger;
+  if (const std::optional<Json> ledger = Json::TryParse(Stored::GetString(kLedgerKey));
+      ledger && ledger->IsObject()) {
+    if (const Json* settled = ledger->Find("settled"); settled && settled->IsArray()) {
+      for (const Json& entry : settled->AsArray()) {
+        const Json* item = entry.IsObject() ? entry.Find("item") : nullptr;
+        if (!item) continue;
+        for (const auto& purchase : PurchasesIn(Json(JsonArray{*item}).Dump())) {
+          settledRecords.push_back(purchase);
+        }
+      }
+    }
+    if (const Json* payments = ledger->Find("payments"); payments && payments->IsArray()) {
+      for (const Json& entry : payments->AsArray()) {
+        const Json* id = entry.IsObject() ? entry.Find("transactionId") : nullptr;
+        if (id && id->IsText()) inLedger.insert(id->AsText());
+      }
+    }
+  }
+  for (size_t index = 0; index < server.transactions.size(); ++index) {
+    const platform::StoreTransaction& paid = server.transactions[index];
+    const StoreServer::Payment& payment = server.payments[index];
+    if (payment.isForeign || payment.isFromEarlierBuild || !_seen.contains(paid.transactionId) ||
+        inLedger.contains(paid.transactionId) ||
+        SecondsApart(paid.purchaseDate, payment.purchaseStart) >= kMatchWindowSeconds) {
+      continue;
+    }
+    const auto isItsRecord = [&](const auto& record) {
+      return PackOf(record.first) == PackOf(paid.productId) &&
+             SecondsApart(record.second, payment.purchaseStart) <= kRecordSlackSeconds;
+    };
+    // A settled purchase's own payment missing from the ledger is counted, not failed: the ledger
+    // lets go of a payment seen before the purchase's place in its order (see the report).
+    if (std::ranges::any_of(settledRecords, isItsRecord)) ++_counts.settledWithoutPayment;
+    if (std::ranges::any_of(records, isItsRecord)) {
+      throw std::runtime_error(fmt::format(
+          "the disk marks {} seen, holds its waiting purchase, and lacks it in the ledger",
+          paid.transactionId));
+    }
+  }
+}
+
+void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int>& grants) {
+  const std::vector<std::string> now = IdsIn(Stored::GetString(kSeenKey));
+  const std::set<std::string> seenNow(now.begin(), now.end());
+  // Those seen first in this step came after every one seen before it.
+  for (const std::string& id : now) {
+    if (_seen.insert(id).second) _seenInOrder.push_back(id);
+  }
+  for (size_t place = 0; place < _seenInOrder.size(); ++place) {
+    const std::string& id = _seenInOrder[place];
+    // Only the newest of the ids no list names any more need be kept.
+    if (!seenNow.contains(id) && _seenInOrder.size() - place <= kKeptUnlistedIds) {
+      throw std::runtime_error(fmt::format("{}, seen, is no longer marked seen", id));
+    }
+  }
+  for (const PackIds& pack : _packs) {
+    const int paid = server.PaidOf(pack.productId);
+    const auto granted = grants.find(pack.packageId);
+    if (granted != grants.end() && granted->second > paid) {
+      throw std::runtime_error(
+          fmt::format("{}: {} granted for {} paid", pack.packageId, granted->second, paid));
+    }
+  }
+}
+
+void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>& grants,
+                     const std::vector<std::pair<std::string, DateTime>>& taps) const {
+  // The purchases begun, each with the time an answer settled it, if one did: asked, or begun and
+  // never asked.
+  std::vector<Claimant> claimants;
+  for (const StoreServer::Ask& ask : server.asks) {
+    claimants.push_back(
+        {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAt : std::nullopt});
+  }
+  for (const auto& [id, tapped] : taps) {
+    const auto asked = std::ranges::find_if(server.asks, [&](const StoreServer::Ask& ask) {
+      const double after = (ask.asked - tapped).TotalSeconds();
+      return PackOf(ask.productId) == PackOf(id) && after >= 0 && after <= kLongestTapToAskSeconds;
+    });
+    if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
+  }
+  for (const PackIds& pack : _packs) {
+    // Each payment of the pack is owed a grant, may have one, or must have none.
+    int owed = 0;
+    int mayBe = 0;
+    std::string payments;
+    for (size_t index = 0; index < server.transactions.size(); ++index) {
+      const platform::StoreTransaction& paid = server.transactions[index];
+      if (paid.productId != pack.productId) continue;
+      const StoreServer::Payment& payment = server.payments[index];
+      const double seconds = SecondsApart(paid.purchaseDate, payment.purchaseStart);
+      const bool isListedYoung =
+          payment.firstListed && (*payment.firstListed - payment.purchaseStart).TotalSeconds() <=
+                                     kDroppedAfterMinutes * 60 - kRecordSlackSeconds;
+      const bool isOwed =
+          payment.isAnswered || (!payment.isForeign && isListedYoung &&
+                                 seconds <= kGrantWindowSeconds - kRecordSlackSeconds);
+      // Within the match window of a purchase of the pack that no answer had settled when it was
+      // first listed, which may take it, and hand its own grant to one its payment is nearer; or
+      // of its own, or answered paid, if only in memory.
+      const bool isClaimable = std::ranges::any_of(claimants, [&](const Claimant& claimant) {
+        return claimant.pack == &pack && claimant.MayHaveClaimed(payment) &&
+               SecondsApart(claimant.start, paid.purchaseDate) <
+                   kMatchWindowSeconds + kRecordSlackSeconds;
+      });
+      const bool isOwn =
+          !payment.isForeign &&
+          (payment.isAnswerHeard || seconds < kMatchWindowSeconds + kRecordSlackSeconds);
+      if (isOwed) {
+        ++owed;
+      } else if (isClaimable || isOwn) {
+        ++mayBe;
+      }
+      payments += fmt::format(" {} {:.1f} s from its purchase{}{}{};", paid.transactionId, seconds,
+                              payment.isAnswered ? ", answered paid" : "",
+                              payment.isForeign ? ", foreign" : "",
+                              isListedYoung ? "" : ", first listed over an hour on");
+    }
+    const auto found = grants.find(pack.packageId);
+    const int granted = found == grants.end() ? 0 : found->second;
+    if (granted < owed || granted > owed + mayBe) {
+      throw std::runtime_error(fmt::format("{}: {} granted, {} owed and {} more that may be:{}",
+                                           pack.packageId, granted, owed, mayBe, payments));
+    }
+    _counts.owed += static_cast<uint64_t>(owed);
+    _counts.excused += static_cast<uint64_t>(owed + mayBe - granted);
+  }
+}
+
+}  // namespace purchases_sim

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "simulation/purchases/simulated_store.h"
+
+namespace purchases_sim {
+
+/// One pack on sale, by the package id the game sells it under and the store's product id.
+struct PackIds {
+  const char* packageId;
+  const char* productId;
+};
+
+/// What the player was promised, judged from the world's own records alone: the store's payments,
+/// the purchases the player began, the grants the game kept and what the disk holds. Nothing the
+/// reconciler reports and none of its constants are read; the rules are written here as promised.
+class Judge {
+ public:
+  /// A payment within this many seconds of its purchase is granted when it is listed.
+  static constexpr double kGrantWindowSeconds = 300;
+  /// Farther than this from every purchase of its pack, a payment is nobody's.
+  static constexpr double kMatchWindowSeconds = 900;
+  /// A purchase older than this when its payment is first listed may have been dropped.
+  static constexpr double kDroppedAfterMinutes = 60;
+  /// Seen ids that lists leave out are kept up to this many, the newest.
+  static constexpr size_t kKeptUnlistedIds = 100;
+  /// A purchase is recorded, and dated, a moment before the store is asked for it.
+  static constexpr double kRecordSlackSeconds = 2;
+  /// The longest a tap waits for the store to be asked: the record's save, and a pause.
+  static constexpr double kLongestTapToAskSeconds = 40;
+
+  explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
+
+  /// The store is asked for a purchase of `productId`: the disk of `folder` must hold its record,
+  /// dated no earlier than the longest a tap waits for the store before `phoneNow`.
+  void CheckAsked(const std::string& folder, const std::string& productId,
+                  hx::DateTime phoneNow) const;
+  /// A launch begins on what the last one left on the disk, which the stored settings hold now:
+  /// every payment marked seen there whose purchase still waits there is in the ledger.
+  void CheckDiskAtLaunch(const StoreServer& server);
+  /// After every step: a payment once marked seen stays seen, and no pack is granted more often
+  /// than the store was paid for it.
+  void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
+  /// At the end, everything listed: per pack, each payment owed is granted once, and nothing
+  /// beyond the payments that some purchase of this install may have made.
+  /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
+  /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
+  void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,
+                const std::vector<std::pair<std::string, hx::DateTime>>& taps) const;
+
+  /// Payments owed and granted, and those that the rules let go, over the seeds judged.
+  struct Counts {
+    uint64_t owed = 0;
+    uint64_t excused = 0;
+    /// Launches that found a settled purchase's own payment seen and missing from the ledger.
+    uint64_t settledWithoutPayment = 0;
+  };
+  const Counts& Totals() const { return _counts; }
+
+ private:
+  /// A purchase begun, which may have taken a payment listed before an answer settled it.
+  struct Claimant {
+    const PackIds* pack;
+    hx::DateTime start;
+    std::optional<hx::DateTime> settledAt;
+    bool MayHaveClaimed(const StoreServer::Payment& payment) const;
+  };
+
+  const PackIds* PackOf(const std::string& id) const;
+
+  std::vector<PackIds> _packs;
+  /// The ids marked seen, in the order first seen, and as a set.
+  std::vector<std::string> _seenInOrder;
+  std::set<std::string> _seen;
+  mutable Counts _counts;
+};
+
+}  // namespace purchases_sim
