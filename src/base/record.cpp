@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "base/numbers.h"
 
 namespace hx {
 namespace {
-
-/// An error that already names the member at fault.
-class MemberError : public JsonError {
- public:
-  using JsonError::JsonError;
-};
 
 bool IsLenient(Strictness strictness) { return strictness == Strictness::Lenient; }
 bool KeepsValue(const Json& json, Strictness strictness) {
@@ -40,6 +36,16 @@ std::optional<bool> LenientBool(const Json& json) {
 
 }  // namespace
 
+void RethrowInMember(std::string_view member) {
+  try {
+    throw;
+  } catch (const MemberError& error) {
+    throw MemberError(fmt::format("{}/{}", member, error.what()));
+  } catch (const JsonError& error) {
+    throw MemberError(fmt::format("{}: {}", member, error.what()));
+  }
+}
+
 // Where no conversion applies, the `As` call throws the error.
 
 void ReadJson(const Json& json, bool& value, Strictness strictness) {
@@ -62,7 +68,10 @@ void ReadJson(const Json& json, int64_t& value, Strictness strictness) {
 void ReadJson(const Json& json, double& value, Strictness strictness) {
   if (KeepsValue(json, strictness)) return;
   const auto converted = IsLenient(strictness) ? LenientReal(json) : std::nullopt;
-  value = converted ? *converted : json.AsDouble();
+  const double read = converted ? *converted : json.AsDouble();
+  // No text parses as one, but a value made in the program can be.
+  if (!IsLenient(strictness) && !std::isfinite(read)) throw JsonError("must be a finite number");
+  value = read;
 }
 
 void ReadJson(const Json& json, int32_t& value, Strictness strictness) {
@@ -116,10 +125,8 @@ void FieldList::ReadFields(const Json& json, Strictness strictness, bool trial) 
     }
     try {
       field->read(value, field->member, strictness, trial);
-    } catch (const MemberError& error) {
-      throw MemberError(name + "/" + error.what());
-    } catch (const JsonError& error) {
-      throw MemberError(name + ": " + error.what());
+    } catch (const JsonError&) {
+      RethrowInMember(name);
     }
   }
 }

@@ -19,6 +19,10 @@
 // `Fields` may be virtual; a derived record then calls its base's. A field may be a bool, number,
 // enum (as its number), text, Json, optional, vector, OrderedMap or another record. For any other
 // type, overload `ToJson` and `ReadJson` in that type's namespace.
+//
+// A record may also have `void Check() const`, which a strict `ReadJson` or `FromJson` calls once
+// the record is read, for nested records too (`Populate` calls only the nested ones): it throws
+// `MemberError` for values of the right kind that make no sense, such as a negative delay.
 
 namespace hx {
 
@@ -26,6 +30,15 @@ class FieldList;
 
 template <class T>
 concept Record = requires(T& record, FieldList& fields) { record.Fields(fields); };
+
+/// A `JsonError` whose message starts with the path of the member at fault, as in "ads/delay: ...".
+class MemberError : public JsonError {
+ public:
+  using JsonError::JsonError;
+};
+
+/// Call from a `catch (const JsonError&)`: throws it again with `member` in front of its path.
+[[noreturn]] void RethrowInMember(std::string_view member);
 
 /// How reading treats what does not fit the record exactly.
 enum class Strictness {
@@ -179,7 +192,13 @@ template <class T>
 void ReadJson(const Json& json, std::vector<T>& items, Strictness strictness) {
   std::vector<T> read;
   if (!json.IsNull() || strictness == Strictness::Strict) {
-    for (const Json& item : json.AsArray()) read.push_back(FromJson<T>(item, strictness));
+    for (const Json& item : json.AsArray()) {
+      try {
+        read.push_back(FromJson<T>(item, strictness));
+      } catch (const JsonError&) {
+        RethrowInMember(std::to_string(read.size()));
+      }
+    }
   }
   items = std::move(read);
 }
@@ -188,7 +207,13 @@ template <class T>
 void ReadJson(const Json& json, OrderedMap<T>& members, Strictness strictness) {
   OrderedMap<T> read;
   if (!json.IsNull() || strictness == Strictness::Strict) {
-    for (const auto& [key, value] : json.AsObject()) read.Set(key, FromJson<T>(value, strictness));
+    for (const auto& [key, value] : json.AsObject()) {
+      try {
+        read.Set(key, FromJson<T>(value, strictness));
+      } catch (const JsonError&) {
+        RethrowInMember(key);
+      }
+    }
   }
   members = std::move(read);
 }
@@ -196,6 +221,9 @@ void ReadJson(const Json& json, OrderedMap<T>& members, Strictness strictness) {
 template <Record T>
 void ReadJson(const Json& json, T& record, Strictness strictness) {
   FieldsOf(record).Read(json, strictness);
+  if constexpr (requires(const T& read) { read.Check(); }) {
+    if (strictness == Strictness::Strict) record.Check();
+  }
 }
 
 }  // namespace hx

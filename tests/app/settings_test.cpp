@@ -64,6 +64,10 @@ TEST(Settings, FaultsAreOneLineThatNamesTheFileAndTheMember) {
       {R"({"backend": {"script": {"status": {"delaySeconds": -1}}}})",
        "/backend/script/status/delaySeconds: must be at least 0"},
       {R"({"backend": {"commandPendingPolls": -1}})", "/backend/commandPendingPolls"},
+      {R"({"standins": {"installation": {"id": {"delaySeconds": -1}}}})",
+       "/standins/installation/id/delaySeconds: must be at least 0"},
+      {R"({"standins": {"mediation": {"units": {"b": {"failTimes": 1}}}}})",
+       "/standins/mediation/units/b/failTimes: unknown name"},
   };
   for (const auto& [config, member] : cases) {
     const std::string file = folder.Write("config.json", config);
@@ -95,6 +99,7 @@ TEST(Settings, ARefusedChangeLeavesEverythingAsItWas) {
   EXPECT_THROW(app.Run(R"(set /standins {"device": {"model": "X"}, "motion": {"state": 1}})"),
                drive::Failure);
   EXPECT_THROW(app.Run("set /backend/isValidUser 3"), drive::Failure);
+  EXPECT_THROW(app.Run("set /standins/installation/id/failTimes -1"), drive::Failure);
   EXPECT_EQ(app->App().Settings().values, before);
 }
 

@@ -13,6 +13,7 @@ const std::vector<Harness>& Harnesses() {
       {"remote-json", &FeedRemoteJson},
       {"stored-values", &FeedStoredValue},
       {"clock-moves", &FeedClockMoves},
+      {"stored-files", &FeedStoredFiles},
       {"backend-requests", &FeedBackendRequests},
   };
   return kHarnesses;

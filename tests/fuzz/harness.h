@@ -24,6 +24,7 @@ void FeedPushFrame(std::string_view bytes);
 void FeedRemoteJson(std::string_view bytes);
 void FeedStoredValue(std::string_view bytes);
 void FeedClockMoves(std::string_view bytes);
+void FeedStoredFiles(std::string_view bytes);
 void FeedBackendRequests(std::string_view bytes);
 
 }  // namespace fuzz

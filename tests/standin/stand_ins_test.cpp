@@ -1,6 +1,8 @@
 #include "standin/stand_ins.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <regex>
 #include <set>
 #include <thread>
@@ -70,6 +72,53 @@ TEST_F(StandInTest, AnswersComeLaterAndCanBeDelayedStalledFailedOrSentFromAWorke
   standIns.Configure(Json::Parse(R"({"installation": {"id": {"onWorker": true}}})"));
   engine->Frames();
   EXPECT_THAT(answers, ElementsAre("worker"));
+}
+
+/// The settings that set only the member at `path`, as in "device/safeArea/top".
+Json SettingAt(std::string_view path, const Json& value) {
+  const size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return JsonObject{{std::string(path), value}};
+  return JsonObject{{std::string(path.substr(0, slash)), SettingAt(path.substr(slash + 1), value)}};
+}
+
+TEST_F(StandInTest, CountsAndDelaysThatMakeNoSenseAreRefusedByNameAndTheLastGoodOptionsStay) {
+  StandIns& standIns = Launch(R"({"installation": {"id": {"fail": "down", "failTimes": 2}}})");
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, Json> cases[] = {
+      {"installation/id/delaySeconds", -1},
+      {"installation/id/delaySeconds", infinity},
+      {"installation/id/delaySeconds", std::nan("")},
+      {"installation/id/failTimes", -1},
+      {"mediation/initialize/delaySeconds", -0.5},
+      {"mediation/units/banner-1/delaySeconds", -1},
+      {"mediation/otherUnits/revenue", -0.004},
+      {"mediation/rewardedSeconds", -3},
+      {"mediation/interstitialSeconds", infinity},
+      {"mediation/bannerRefreshSeconds", 0},
+      {"audioAds/payableAmount", -1},
+      {"appOpen/micros", -12000},
+      {"store/answerDelaySeconds", -1},
+      {"store/restore/failTimes", -1},
+      {"device/apiLevel", 0},
+      {"device/safeArea/top", std::nan("")},
+  };
+  for (const auto& [member, value] : cases) {
+    try {
+      standIns.Configure(SettingAt(member, value));
+      ADD_FAILURE() << member << " = " << value.Dump() << " was taken";
+    } catch (const JsonError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(std::string(member) + ": ")) << value.Dump();
+    }
+  }
+
+  // Neither the options nor their running failure count changed.
+  std::vector<std::string> answers;
+  for (int i = 0; i < 3; ++i) {
+    platform::Get<platform::InstallationIdentity>().GetId(
+        [&answers](const auto& result) { answers.push_back(result.error.value_or("ok")); });
+  }
+  engine->Frames(2);
+  EXPECT_THAT(answers, ElementsAre("down", "down", "ok"));
 }
 
 TEST_F(StandInTest, ANullSectionMeansTheDefaults) {

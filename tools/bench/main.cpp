@@ -19,8 +19,8 @@ using Measurement = void (*)(const bench::Plan&, bench::Figures&);
 
 /// In the order in which they run: the long play first, before anything has been drawn.
 constexpr Measurement kMeasurements[] = {bench::MeasureLongPlay, bench::MeasureLevelLoad,
-                                         bench::MeasureDrawing, bench::MeasureJson,
-                                         bench::MeasureStart};
+                                         bench::MeasureDrawing,  bench::MeasureJson,
+                                         bench::MeasureStart,    bench::MeasureWindow};
 
 struct Goal {
   const char* figure;
@@ -41,8 +41,14 @@ constexpr Goal kGoals[] = {
      bench::MeasureLongPlay},
     {"frame_p95_ms", "a round's frame drawn at 540x960, 95th percentile", 16.7,
      bench::MeasureDrawing},
+    {"tall_frame_p95_ms", "the same at 1080x2400", 16.7, bench::MeasureDrawing},
+    {"tall_frame_ratio", "the one over the other", 1.3, bench::MeasureDrawing},
     {"json_million_keys_ms", "reading a JSON object of a million keys", 500, bench::MeasureJson},
+    {"first_frame_ms", "process start to its first finished frame", 300, bench::MeasureStart},
     {"start_ms", "process start to a start screen that takes a tap", 1000, bench::MeasureStart},
+    {"window_cpu_cores", "a real 540x960 window at the start screen, processor cores", 0.5,
+     bench::MeasureWindow},
+    {"window_rss_mb", "its resident memory after that", 120, bench::MeasureWindow},
     {"rss_mb", "resident memory after the last level, not drawn", 100, bench::MeasureLongPlay},
     {"rss_growth_percent", "its growth from level 20 to level 200", 5, bench::MeasureLongPlay},
 };
@@ -88,6 +94,7 @@ int main(int argc, char** argv) {
   bool asJson = false;
   bool isQuick = false;
   bool onlyStartUp = false;
+  bool onlyWindow = false;
   std::vector<std::string> only;
   CLI::App parser("Measures Helix Tower's speed and memory. Run it on an otherwise idle machine.",
                   "helix-bench");
@@ -98,13 +105,20 @@ int main(int argc, char** argv) {
   parser.add_option("--only", only, "Measure these figures alone, and what runs with them")
       ->check(CLI::IsMember(figures));
   parser.add_flag(bench::kStartUpFlag, onlyStartUp)->group("");
+  parser.add_flag(bench::kWindowFlag, onlyWindow)->group("");
 
   return app::RunProgram(parser, argc, argv, [&] {
     hx::Log::SetPrintedLevel(hx::Log::Level::Warning);
-    const bench::Plan quick{
-        .warmLevel = 1, .lastLevel = 3, .levelLoads = 1, .drawnLevels = {1}, .starts = 1};
+    const bench::Plan quick{.warmLevel = 1,
+                            .lastLevel = 3,
+                            .levelLoads = 1,
+                            .drawnLevels = {1},
+                            .starts = 1,
+                            .windowSeconds = 1};
     if (onlyStartUp) {
       bench::StartUp();
+    } else if (onlyWindow) {
+      bench::PlayInWindow();
     } else {
       (asJson ? PrintJson : PrintTable)(Measure(isQuick ? quick : bench::Plan{}, only));
     }

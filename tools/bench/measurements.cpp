@@ -1,15 +1,15 @@
 #include "bench/measurements.h"
 
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "app/windowed_game.h"
 #include "base/json.h"
 #include "base/temp_folder.h"
+#include "bench/child.h"
 #include "bench/meters.h"
 #include "drive/driver.h"
 #include "drive/play.h"
@@ -25,7 +25,8 @@ namespace {
 
 /// A fresh installation that has reached `level`.
 struct Game {
-  explicit Game(int level = 1) : driver({.dataFolder = folder.Path()}, /*seed=*/1) {
+  explicit Game(int level = 1, std::optional<app::ScreenSize> size = std::nullopt)
+      : driver({.dataFolder = folder.Path(), .size = size}, /*seed=*/1) {
     if (level > 1) driver.Run(fmt::format("store currentLevel {}", level - 1));
   }
 
@@ -33,32 +34,51 @@ struct Game {
   drive::Driver driver;
 };
 
+void PrintLine(const char* line) {
+  std::puts(line);
+  std::fflush(stdout);
+}
+
+bool TakesTap() { return drive::FindExactPressPoint("mainstart").has_value(); }
+
 bool IsInRound() {
   return mc::State == UserState::PLAYING && !mc::IsPaused() && !Engine::Current().IsPaused();
 }
 
-double TimeOneStart() {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  const char* arguments[] = {"helix-bench", kStartUpFlag, nullptr};
+/// Process start to its first finished frame, and to a start screen that takes a tap.
+struct StartTimes {
+  double firstFrame = 0;
+  double takesTap = 0;
+};
 
+StartTimes TimeOneStart() {
   const Stopwatch watch;
-  pid_t child = 0;
-  const int error = posix_spawn(&child, "/proc/self/exe", &actions, nullptr,
-                                const_cast<char**>(arguments), environ);
-  close(pipeEnds[1]);
-  char line[16];
-  const bool isReady = error == 0 && read(pipeEnds[0], line, sizeof line) > 0;
-  const double milliseconds = watch.Milliseconds();
+  Child child({kStartUpFlag});
+  StartTimes times;
+  for (std::optional<std::string> line; (line = child.ReadLine());) {
+    if (*line == kDrawnLine) times.firstFrame = watch.Milliseconds();
+    if (*line == kReadyLine) {
+      times.takesTap = watch.Milliseconds();
+      return times;
+    }
+  }
+  throw std::runtime_error("the game did not reach its start screen");
+}
 
-  if (error == 0) waitpid(child, nullptr, 0);
-  close(pipeEnds[0]);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!isReady) throw std::runtime_error("the game did not reach its start screen");
-  return milliseconds;
+/// Plays a round of `level` at each size in turn, and gives the frame times of each.
+void DrawRounds(int level, const std::vector<app::ScreenSize>& sizes,
+                std::vector<std::vector<float>>& frameTimes, int& mostDrawCalls) {
+  Offscreen screen(Offscreen::Quality::AsInWindow);
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    Game game(level, sizes[i]);
+    const FrameMeter meter(game.driver.Host(), [&](const FrameCost& cost) {
+      if (!IsInRound()) return;
+      const Stopwatch drawing;
+      mostDrawCalls = std::max(mostDrawCalls, screen.Draw().drawCalls);
+      frameTimes[i].push_back(static_cast<float>(cost.milliseconds + drawing.Milliseconds()));
+    });
+    game.driver.Run("play win");
+  }
 }
 
 }  // namespace
@@ -107,21 +127,15 @@ void MeasureLevelLoad(const Plan& plan, Figures& figures) {
 }
 
 void MeasureDrawing(const Plan& plan, Figures& figures) {
-  Offscreen screen(Offscreen::Quality::AsInWindow);
-  std::vector<float> frameTimes;
+  // Both sizes in turn, level by level, so that what else the machine does weighs on both alike.
+  const std::vector<app::ScreenSize> sizes{{540, 960}, {1080, 2400}};
+  std::vector<std::vector<float>> frameTimes(sizes.size());
   int mostDrawCalls = 0;
-  for (const int level : plan.drawnLevels) {
-    Game game(level);
-    const FrameMeter meter(game.driver.Host(), [&](const FrameCost& cost) {
-      if (!IsInRound()) return;
-      const Stopwatch drawing;
-      mostDrawCalls = std::max(mostDrawCalls, screen.Draw().drawCalls);
-      frameTimes.push_back(static_cast<float>(cost.milliseconds + drawing.Milliseconds()));
-    });
-    game.driver.Run("play win");
-  }
+  for (const int level : plan.drawnLevels) DrawRounds(level, sizes, frameTimes, mostDrawCalls);
   figures["draw_calls_max"] = mostDrawCalls;
-  figures["frame_p95_ms"] = Percentile(std::move(frameTimes), 0.95);
+  figures["frame_p95_ms"] = Percentile(std::move(frameTimes[0]), 0.95);
+  figures["tall_frame_p95_ms"] = Percentile(std::move(frameTimes[1]), 0.95);
+  figures["tall_frame_ratio"] = figures["tall_frame_p95_ms"] / figures["frame_p95_ms"];
 }
 
 void MeasureJson(const Plan&, Figures& figures) {
@@ -136,25 +150,57 @@ void MeasureJson(const Plan&, Figures& figures) {
 }
 
 void MeasureStart(const Plan& plan, Figures& figures) {
-  std::vector<float> times;
-  for (int start = 0; start < plan.starts; ++start)
-    times.push_back(static_cast<float>(TimeOneStart()));
-  figures["start_ms"] = Percentile(std::move(times), 0.5);
+  std::vector<float> firstFrames;
+  std::vector<float> tapTakers;
+  for (int start = 0; start < plan.starts; ++start) {
+    const StartTimes times = TimeOneStart();
+    firstFrames.push_back(static_cast<float>(times.firstFrame));
+    tapTakers.push_back(static_cast<float>(times.takesTap));
+  }
+  figures["first_frame_ms"] = Percentile(std::move(firstFrames), 0.5);
+  figures["start_ms"] = Percentile(std::move(tapTakers), 0.5);
+}
+
+void MeasureWindow(const Plan& plan, Figures& figures) {
+  const Display display;
+  Child child({kWindowFlag}, {display.Setting()});
+  if (child.ReadLine() != kReadyLine)
+    throw std::runtime_error("the game in a window did not reach its start screen");
+  const Usage before = UsageOf(child.Id());
+  const Stopwatch watch;
+  std::this_thread::sleep_for(std::chrono::duration<double>(plan.windowSeconds));
+  const Usage after = UsageOf(child.Id());
+  figures["window_cpu_cores"] =
+      (after.cpuSeconds - before.cpuSeconds) / (watch.Milliseconds() / 1000);
+  figures["window_rss_mb"] = after.residentMegabytes;
 }
 
 void StartUp() {
   constexpr double kPatienceSeconds = 30;
   Offscreen screen(Offscreen::Quality::AsInWindow);
   Game game;
+  game.driver.Host().settles = false;
+  bool hasDrawn = false;
   const FrameMeter pace(game.driver.Host(), [&, watch = Stopwatch()](const FrameCost&) {
-    screen.Draw();
+    if (screen.Draw().isDrawn && !std::exchange(hasDrawn, true)) PrintLine(kDrawnLine);
     std::this_thread::sleep_for(
         std::chrono::duration<double>(Time::Real() - watch.Milliseconds() / 1000));
   });
-  const auto takesTap = [] { return drive::FindExactPressPoint("mainstart").has_value(); };
-  if (!game.driver.WaitUntil(takesTap, kPatienceSeconds)) return;
-  std::puts("ready");
-  std::fflush(stdout);
+  if (!game.driver.WaitUntil(&TakesTap, kPatienceSeconds)) return;
+  PrintLine(kReadyLine);
+}
+
+void PlayInWindow() {
+  const TempFolder folder;
+  app::WindowedGame game({.dataFolder = folder.Path(), .size = app::ScreenSize{540, 960}});
+  bool isReady = false;
+  while (!Engine::Current().IsQuitRequested()) {
+    game.Step();
+    if (!isReady && TakesTap()) {
+      isReady = true;
+      PrintLine(kReadyLine);
+    }
+  }
 }
 
 }  // namespace bench

@@ -13,6 +13,8 @@ class GraphicsError : public std::runtime_error {
 
 /// What drawing one frame took.
 struct FrameStats {
+  /// False when the picture of the frame before still stood, and nothing was drawn.
+  bool isDrawn = true;
   int drawCalls = 0;
   int triangles = 0;
 };

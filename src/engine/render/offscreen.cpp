@@ -9,9 +9,13 @@ namespace hx {
 
 struct Offscreen::Parts {
   explicit Parts(Quality quality)
-      : target(quality == Quality::Screenshot || !GlContext::IsSoftware()) {}
+      : isAsInWindow(quality == Quality::AsInWindow && GlContext::IsSoftware()),
+        target(!isAsInWindow),
+        renderer(isAsInWindow ? Renderer::kSoftwareScenePixels : 0) {}
 
-  GlContext context{{.isOffscreen = true}};
+  GlContext context{{.isOffscreen = true}};  // first, since the others need it
+  /// On a software renderer, which a window would not multisample.
+  bool isAsInWindow;
   RenderTarget target;
   Renderer renderer;
 };

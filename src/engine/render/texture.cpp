@@ -1,12 +1,19 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 namespace hx {
 
 Texture::Texture(int width, int height, Use use)
-    : _width(width), _height(height), _use(use), _pixels(size_t{4} * width * height) {}
+    : _width(width),
+      _height(height),
+      _use(use),
+      _pixels(static_cast<uint8_t*>(std::calloc(size_t{4} * width * height, 1)), &std::free) {
+  if (!_pixels && width > 0 && height > 0) throw std::bad_alloc();
+}
 
 void Texture::Write(int x, int y, int width, int height, PixelFormat format,
                     std::span<const uint8_t> pixels) {
@@ -19,7 +26,7 @@ void Texture::Write(int x, int y, int width, int height, PixelFormat format,
 
   const uint8_t* from = pixels.data();
   for (int row = y; row < y + height; ++row) {
-    uint8_t* to = _pixels.data() + size_t{4} * (row * _width + x);
+    uint8_t* to = _pixels.get() + size_t{4} * (row * _width + x);
     for (int column = 0; column < width; ++column, from += step, to += 4) {
       const uint8_t alpha = from[step - 1];
       for (int channel = 0; channel < 3; ++channel) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "base/math.h"
 #include "engine/render/gpu_ticket.h"
@@ -36,7 +36,7 @@ class Texture final {
   void Write(int x, int y, int width, int height, PixelFormat format,
              std::span<const uint8_t> pixels);
   /// Premultiplied RGBA, so that filtering leaves no dark fringes.
-  std::span<const uint8_t> Pixels() const { return _pixels; }
+  std::span<const uint8_t> Pixels() const { return {_pixels.get(), size_t{4} * _width * _height}; }
 
  private:
   friend class GpuCache;
@@ -44,7 +44,9 @@ class Texture final {
   int _width;
   int _height;
   Use _use;
-  std::vector<uint8_t> _pixels;
+  /// From the system's zeroed pages, so that the parts not yet written, such as most of a fresh
+  /// atlas page, take no memory.
+  std::unique_ptr<uint8_t[], void (*)(void*)> _pixels;
   mutable int _firstStaleRow = 0;
   mutable int _endStaleRow = 0;
   mutable GpuTicket _ticket;

@@ -41,7 +41,8 @@ void SetIcon(SDL_Window* window, const std::string& name) {
 class Window::Host {
  public:
   explicit Host(const WindowOptions& options)
-      : _context({.title = options.title, .width = options.width, .height = options.height}) {
+      : _context({.title = options.title, .width = options.width, .height = options.height}),
+        _renderer(GlContext::IsSoftware() ? Renderer::kSoftwareScenePixels : 0) {
     // Multisampling would cost a software renderer its frame rate.
     if (!GlContext::IsSoftware()) _smoothTarget.emplace(/*isMultisampled=*/true);
     if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
@@ -75,6 +76,9 @@ class Window::Host {
       case SDL_WINDOWEVENT_RESIZED: return KeepSmallestSize();
       // At once, so that the pointer events after it in this frame are read at the new size.
       case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
+      // The desktop may have dropped what the window showed, which a frame that is not drawn anew
+      // would leave blank.
+      case SDL_WINDOWEVENT_EXPOSED: return _renderer.ForgetPicture();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return SetFocused(true);
       case SDL_WINDOWEVENT_FOCUS_LOST: return SetFocused(false);
       case SDL_WINDOWEVENT_MINIMIZED:
@@ -106,9 +110,10 @@ class Window::Host {
     minimised ? Engine::Current().Pause() : Engine::Current().Resume();
   }
 
+  // A frame that looks as the last one did is neither drawn nor shown.
   void Show() {
     if (_smoothTarget) _smoothTarget->Bind(Screen::Current().width, Screen::Current().height);
-    _renderer.DrawFrame();
+    if (!_renderer.DrawFrame(Renderer::Redraw::IfChanged).isDrawn) return;
     if (_smoothTarget) _smoothTarget->CopyToWindow();
     SDL_GL_SwapWindow(_context.Handle());
   }

@@ -16,7 +16,7 @@ HeadlessHost::~HeadlessHost() { WallClock::Reset(); }
 
 void HeadlessHost::Step() {
   Engine& engine = Engine::Current();
-  engine.Settle();
+  if (settles) engine.Settle();
   WallClock::Advance(TimeSpan::FromSeconds(kFrameSeconds));
   beforeFrame.Raise();
   engine.Step(kFrameSeconds);

@@ -23,6 +23,10 @@ class HeadlessHost {
   /// Runs frames until `condition` holds; false when it does not within `seconds`.
   bool WaitUntil(const Predicate& condition, double seconds);
 
+  /// Whether each frame first lets work on other threads finish (`Engine::Settle`), which makes a
+  /// run repeatable. A host that stands in for a window in real time leaves it off, as windows do.
+  bool settles = true;
+
   /// Raised right around each frame, without the wait for loopback requests: for measuring.
   Event<> beforeFrame;
   Event<> afterFrame;

@@ -25,6 +25,15 @@ bool HasContent(const std::string& path) {
   return !error && size > 0;
 }
 
+/// Shorter than SQLite's smallest page: no database, yet SQLite takes a file of one byte for a new
+/// one and writes over it.
+bool IsCutShort(const std::string& path) {
+  constexpr uintmax_t kSmallestPage = 512;
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0 && size < kSmallestPage;
+}
+
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(path, error);
@@ -66,6 +75,7 @@ Handle Open(const std::string& path, const Schema& schema) {
   const bool isNew = IsUnmade(path);
   std::error_code error;
   if (fs::is_regular_file(path, error) && isNew) throw Error("the file is empty", true);
+  if (IsCutShort(path)) throw Error("the file is cut short", true);
   if (fs::is_symlink(fs::symlink_status(path, error)) && !Exists(path)) {
     throw Error("it is a link to nothing", true);
   }

@@ -24,7 +24,6 @@ using namespace hx;
 
 namespace {
 
-constexpr int kFrameRate = 60;
 constexpr char kGiftScreenShownKey[] = "2018.11.8GiftUIHasShow";
 
 const StaticReset kReset{

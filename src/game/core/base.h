@@ -87,6 +87,10 @@ class Base final : public SingletonManager<Base>, public PlayerData {
   void OnStart() override;
   void OnFrame() override;
 
+  /// Frames per second in a round, and between rounds.
+  static constexpr int kFrameRate = 60;
+  static constexpr int kRestingFrameRate = 30;
+
  private:
   // base.cpp
   void deletePlatforms();

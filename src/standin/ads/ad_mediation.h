@@ -28,6 +28,8 @@ struct AdUnitBehaviour {
   void Check() const {
     RequireOneOf("load", load, {"fill", "fail", "silent"});
     RequireOneOf("show", show, {"display", "fail", "failThenHidden", "silent", "neverHidden"});
+    RequireAtLeast("delaySeconds", delaySeconds, 0);
+    RequireAtLeast("revenue", revenue, 0);
   }
 };
 
@@ -47,8 +49,10 @@ struct MediationOptions {
     field("bannerRefreshSeconds", bannerRefreshSeconds);
   }
   void Check() const {
-    otherUnits.Check();
-    for (const auto& [id, unit] : units) unit.Check();
+    RequireAtLeast("interstitialSeconds", interstitialSeconds, 0);
+    RequireAtLeast("rewardedSeconds", rewardedSeconds, 0);
+    // Else a banner is loaded again on every frame.
+    RequireAbove("bannerRefreshSeconds", bannerRefreshSeconds, 0);
   }
 };
 

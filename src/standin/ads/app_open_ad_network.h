@@ -15,6 +15,7 @@ struct AppOpenOptions {
   void Fields(hx::FieldList& field) {
     field("initialize", initialize)("load", load)("show", show)("micros", micros);
   }
+  void Check() const { RequireAtLeast("micros", static_cast<double>(micros), 0); }
 };
 
 /// Serves drawn app-open test ads.

@@ -20,6 +20,7 @@ struct AudioAdOptions {
   void Fields(hx::FieldList& field) {
     field("initialize", initialize)("load", load)("show", show)("payableAmount", payableAmount);
   }
+  void Check() const { RequireAtLeast("payableAmount", payableAmount, 0); }
 };
 
 /// Plays a jingle as its ad, under a marked icon or strip ("AudioAd") that takes no input.

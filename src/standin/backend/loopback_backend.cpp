@@ -135,7 +135,6 @@ LoopbackBackend::~LoopbackBackend() = default;
 
 void LoopbackBackend::Configure(const Json& settings) {
   auto read = FromJson<BackendSettings>(settings, Strictness::Strict);
-  read.Check();
   CheckScript(read.script);
   _service->server.Run([&] { _service->Configure(std::move(read)); });
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/record.h"
+#include "standin/common/option_checks.h"
 
 namespace standin {
 
@@ -23,6 +23,10 @@ struct Answering {
   void Fields(hx::FieldList& field) {
     field("delaySeconds", delaySeconds)("stall", stall)("fail", fail)("failTimes", failTimes);
     field("onWorker", onWorker);
+  }
+  void Check() const {
+    RequireAtLeast("delaySeconds", delaySeconds, 0);
+    RequireAtLeast("failTimes", failTimes, 0);
   }
 };
 

@@ -1,11 +1,11 @@
 #include "standin/common/stand_in.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -108,12 +108,6 @@ Routine StandIn::RetrySavingState() const {
     co_await RealSeconds{1};
   } while (_unsavedState && !TrySavingState());
   _isRetryingSave = false;
-}
-
-void RequireOneOf(std::string_view member, const std::string& value,
-                  std::initializer_list<std::string_view> choices) {
-  if (std::ranges::find(choices, value) != choices.end()) return;
-  throw JsonError(fmt::format("{}: must be one of {}", member, fmt::join(choices, ", ")));
 }
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include "platform/outcome.h"
 #include "standin/common/answering.h"
 #include "standin/common/call_log.h"
+#include "standin/common/option_checks.h"
 
 namespace standin {
 
@@ -84,8 +85,8 @@ struct NoOptions {
   void Fields(hx::FieldList&) {}
 };
 
-/// A stand-in whose behaviour is the record `Options`. The record may have a `Check` method, which
-/// throws `hx::JsonError` for values that are of the right kind but make no sense.
+/// A stand-in whose behaviour is the record `Options`. Its records' `Check` methods (see
+/// base/record.h and option_checks.h) refuse values of the right kind that make no sense.
 template <hx::Record Options = NoOptions>
 class StandInWith : public StandIn {
  protected:
@@ -94,13 +95,8 @@ class StandInWith : public StandIn {
  private:
   hx::Action Prepare(const hx::Json& settings) override {
     const auto read = hx::FromJson<Options>(settings, hx::Strictness::Strict);
-    if constexpr (requires { read.Check(); }) read.Check();
     return [this, read] { options = read; };
   }
 };
-
-/// Throws the `hx::JsonError` for a text member whose value is none of `choices`. For `Check`.
-void RequireOneOf(std::string_view member, const std::string& value,
-                  std::initializer_list<std::string_view> choices);
 
 }  // namespace standin

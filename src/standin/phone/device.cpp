@@ -54,12 +54,13 @@ std::string ProcessorName() {
 void DeviceOptions::Check() const {
   constexpr int kWidestOffset = 14 * 60;
   RequireOneOf("system", system, {"android", "ios"});
+  RequireAtLeast("apiLevel", apiLevel, 1);
   if (const int offset = utcOffsetMinutes.value_or(0);
       offset < -kWidestOffset || offset > kWidestOffset) {
     throw JsonError(fmt::format("utcOffsetMinutes: must lie between -{0} and {0}", kWidestOffset));
   }
   for (const float inset : {safeArea.left, safeArea.right, safeArea.top, safeArea.bottom}) {
-    if (inset < 0 || inset >= 0.5f) {
+    if (!(inset >= 0 && inset < 0.5f)) {
       throw JsonError("safeArea: each side is a share of the screen, from 0 to below 0.5");
     }
   }

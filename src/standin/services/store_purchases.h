@@ -41,6 +41,7 @@ struct StorePurchasesOptions {
   }
   void Check() const {
     RequireOneOf("purchase", purchase, {"ask", "success", "cancel", "error", "pending", "silence"});
+    RequireAtLeast("answerDelaySeconds", answerDelaySeconds, 0);
   }
 };
 

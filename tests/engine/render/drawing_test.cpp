@@ -179,5 +179,38 @@ TEST_F(Drawing, ATrailFollowsAMoveButNotAJump) {
   EXPECT_THAT(Pixel(55, 50), Looks(kBlue));
 }
 
+// A software renderer fills fewer pixels for the scene of a large screen than the screen has.
+TEST(LargeScreen, HasItsSceneStretchedToFitAndItsScreenBatchDrawnAtFullSize) {
+  test::TestEngine engine;
+  Offscreen offscreen(Offscreen::Quality::AsInWindow);
+  Screen::Current().width = Screen::Current().height = 1500;
+  Lighting::Current() = {.ambient = kBlack, .sun = kWhite, .towardsSun = -kForward};
+  Camera& camera = Object::Create("camera").SetPosition({0, 0, -10}).Add<Camera>();
+  camera.fieldOfView = 90;
+  camera.background = kBlue;
+  Mesh mesh;
+  mesh.vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+  mesh.normals.assign(4, -kForward);
+  mesh.triangles = {0, 1, 2, 0, 2, 3};
+  Object::Create("square").Add<MeshRenderer>(
+      std::make_shared<Mesh>(mesh), Assets::Shared<Material>("red", [](Material& material) {
+        material.color = kRed;
+        material.gloss = 0;
+      }));
+  ScreenBatch::Painting().Add([](ScreenBatch& batch) {
+    batch.AddRect({1000, 0, 1, 1500}, {}, kWhite);
+  });
+
+  const Picture picture = offscreen.Capture();
+  const auto at = [&](int x, int y) { return picture.At(x, 1499 - y); };
+  // The square covers a tenth of the width about the middle: 675 to 825.
+  EXPECT_THAT(at(750, 750), Looks(kRed));
+  EXPECT_THAT(at(670, 750), Looks(kBlue));
+  EXPECT_THAT(at(680, 750), Looks(kRed));
+  EXPECT_THAT(at(1000, 300), Looks(kWhite)) << "a line one pixel wide stays whole";
+  EXPECT_THAT(at(1001, 300), Looks(kBlue));
+  EXPECT_THAT(at(999, 300), Looks(kBlue));
+}
+
 }  // namespace
 }  // namespace hx

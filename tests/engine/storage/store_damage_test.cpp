@@ -68,6 +68,7 @@ TEST_F(StoreDamageTest, ADamagedFileGivesWayToTheLastGoodCopy) {
   const std::pair<const char*, std::function<void(const std::string&)>> kDamages[] = {
       {"truncated", [](const std::string& file) { fs::resize_file(file, 3000); }},
       {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"cut to one byte", [](const std::string& file) { fs::resize_file(file, 1); }},
       {"zeroed",
        [](const std::string& file) { WriteBytes(file, std::string(fs::file_size(file), '\0')); }},
       {"random bytes",

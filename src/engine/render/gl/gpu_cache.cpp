@@ -40,6 +40,12 @@ GpuCache::~GpuCache() {
   for (const auto& entry : _entries) entry->isValid = false;
 }
 
+bool GpuCache::IsCurrent(const Texture& texture) {
+  return IsUploaded(texture._ticket) && texture._firstStaleRow == texture._endStaleRow;
+}
+
+bool GpuCache::IsCurrent(const Mesh& mesh) { return IsUploaded(mesh._ticket); }
+
 GpuTicket::Entry& GpuCache::Issue(GpuTicket& ticket) {
   ticket.entry = _entries.emplace_back(std::make_shared<GpuTicket::Entry>());
   return *ticket.entry;

@@ -32,6 +32,10 @@ class GpuCache {
   GpuCache& operator=(const GpuCache&) = delete;
   ~GpuCache();
 
+  /// Whether the graphics card holds the texture or mesh as it stands.
+  static bool IsCurrent(const Texture& texture);
+  static bool IsCurrent(const Mesh& mesh);
+
   void Bind(const Texture& texture, int unit);
   /// Binds its vertex array, with attributes 0 to 3 set.
   void Bind(const Mesh& mesh);

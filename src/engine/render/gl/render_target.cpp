@@ -54,6 +54,13 @@ void RenderTarget::CopyToWindow() {
   Copy(_resolved, 0);
 }
 
+void RenderTarget::StretchOnto(GLuint framebuffer, int width, int height) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 Picture RenderTarget::Read() const {
   const size_t rowBytes = size_t{4} * _width;
   std::vector<uint8_t> upsideDown(rowBytes * _height);

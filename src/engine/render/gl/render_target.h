@@ -16,6 +16,8 @@ class RenderTarget {
   /// Blends the samples into pixels.
   void Resolve();
   void CopyToWindow();
+  /// Stretches what was last resolved over the whole of `framebuffer`, smoothly.
+  void StretchOnto(GLuint framebuffer, int width, int height) const;
   /// What was last resolved.
   Picture Read() const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -42,7 +43,7 @@ void PointAtInstances(size_t firstItem) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(int maxScenePixels) : _maxScenePixels(maxScenePixels) {
   using Vertex = TriangleBatch::Vertex;
   glGenBuffers(1, &_instances);
   glGenBuffers(1, &_batchVertices);
@@ -61,16 +62,27 @@ Renderer::Renderer() {
   glFrontFace(GL_CW);
 }
 
-FrameStats Renderer::DrawFrame() {
-  _stats = {};
+FrameStats Renderer::DrawFrame(Redraw redraw) {
+  const Ref<Camera> camera = Camera::Main();
+  _hasScene = static_cast<bool>(camera);
+  if (_hasScene) _queue.Collect(camera->GetView(), camera->background);
+  _screen.Clear();
+  ScreenBatch::Painting().Raise(_screen);
   _cache.Sweep();
+  const bool isChanged = _record.Update(Screen::Current().Size(), _hasScene ? &_queue : nullptr,
+                                        _screen, IsEverythingUploaded());
+  if (!isChanged && redraw == Redraw::IfChanged) {
+    return {.isDrawn = false};
+  }
+
+  _stats = {};
+  GLint screenBuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenBuffer);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (const Ref<Camera> camera = Camera::Main()) DrawScene(camera->GetView(), camera->background);
+  if (_hasScene) DrawScene(static_cast<GLuint>(screenBuffer));
 
-  _screen.Clear();
-  ScreenBatch::Painting().Raise(_screen);
   const Rect screen = WholeScreen();
   SetViewport(screen);
   glDisable(GL_DEPTH_TEST);
@@ -79,27 +91,60 @@ FrameStats Renderer::DrawFrame() {
   return _stats;
 }
 
-void Renderer::DrawScene(const View& view, Color background) {
-  _queue.Collect(view, background);
+bool Renderer::IsEverythingUploaded() const {
+  const auto isCurrent = [](const TriangleBatch& batch) {
+    return std::ranges::all_of(batch.Calls(), [](const TriangleBatch::Call& call) {
+      return std::all_of(call.textures.begin(), call.textures.begin() + call.textureCount,
+                         [](const Texture* texture) { return GpuCache::IsCurrent(*texture); });
+    });
+  };
+  if (!isCurrent(_screen.Triangles())) return false;
+  if (!_hasScene) return true;
+  return isCurrent(_queue.BackQuads()) && isCurrent(_queue.FrontQuads()) &&
+         std::ranges::all_of(_queue.Meshes(), [](const MeshItem& item) {
+           return GpuCache::IsCurrent(*item.mesh) &&
+                  (!item.texture || GpuCache::IsCurrent(*item.texture));
+         });
+}
+
+void Renderer::DrawScene(GLuint screenBuffer) {
+  const View& view = _queue.GetView();
   const std::span<const MeshItem> meshes = _queue.Meshes();
   const size_t solids = std::ranges::find_if(meshes, &MeshItem::IsSeeThrough) - meshes.begin();
   Stream(_instances, meshes);
 
-  SetViewport(view.viewport);
+  const Vec2 size = Screen::Current().Size();
+  const float pixels = size.x * size.y;
+  const bool isStretched = _maxScenePixels > 0 && pixels > static_cast<float>(_maxScenePixels);
+  const Vec2 drawn =
+      isStretched ? glm::round(size * std::sqrt(static_cast<float>(_maxScenePixels) / pixels))
+                  : size;
+  if (isStretched) {
+    if (!_sceneTarget) _sceneTarget.emplace(/*isMultisampled=*/false);
+    _sceneTarget->Bind(static_cast<int>(drawn.x), static_cast<int>(drawn.y));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const Vec2 scale = drawn / size;
+  const Rect viewport = Rect::FromCorners(view.viewport.Min() * scale, view.viewport.Max() * scale);
+
+  SetViewport(viewport);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   DrawMeshes(0, solids);
 
   // The sky comes after the solids, so that only the pixels left over are filled.
   glDepthMask(GL_FALSE);
-  SetViewport(WholeScreen());
+  SetViewport(Rect::FromCorners({0, 0}, drawn));
   DrawSky();
 
-  SetViewport(view.viewport);
+  SetViewport(viewport);
   glEnable(GL_BLEND);
   DrawTriangles(_queue.BackQuads(), view.worldToClip);
   DrawMeshes(solids, meshes.size());
   DrawTriangles(_queue.FrontQuads(), view.worldToClip);
+  if (isStretched) {
+    _sceneTarget->StretchOnto(screenBuffer, static_cast<int>(size.x), static_cast<int>(size.y));
+  }
 }
 
 void Renderer::DrawSky() {

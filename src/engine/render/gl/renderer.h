@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/render/draw_queue.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/gl/gpu_cache.h"
+#include "engine/render/gl/render_target.h"
 #include "engine/render/gl/shader.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen_batch.h"
@@ -13,13 +16,27 @@ namespace hx {
 /// Draws the main camera's view and then the screen batch into the bound frame buffer.
 class Renderer {
  public:
-  /// Needs a current `GlContext`.
-  Renderer();
+  /// Needs a current `GlContext`. With a `maxScenePixels` above 0, a larger screen has its 3D scene
+  /// drawn at that many pixels and stretched to fit, and only the UI drawn at the screen's own.
+  explicit Renderer(int maxScenePixels = 0);
 
-  FrameStats DrawFrame();
+  /// Pixels that a software renderer fills for the scene, as many as at 720x1280: a tall phone's
+  /// frame then costs little more than a small one's.
+  static constexpr int kSoftwareScenePixels = 720 * 1280;
+
+  enum class Redraw {
+    Always,
+    /// Leaves the frame buffer as it is when the picture would be the one drawn last, which is
+    /// where a screen that rests costs nothing.
+    IfChanged,
+  };
+  FrameStats DrawFrame(Redraw redraw = Redraw::Always);
+  /// Makes the next frame count as changed, as when the picture in the frame buffer was lost.
+  void ForgetPicture() { _record.Forget(); }
 
  private:
-  void DrawScene(const View& view, Color background);
+  bool IsEverythingUploaded() const;
+  void DrawScene(GLuint screenBuffer);
   void DrawSky();
   void UseMeshShader(bool isTextured);
   /// Draws the items from `first` up to `end`, one call for each run with one mesh and texture.
@@ -31,6 +48,10 @@ class Renderer {
   DrawQueue _queue;
   ScreenBatch _screen;
   FrameStats _stats;
+  FrameRecord _record;
+  bool _hasScene = false;
+  int _maxScenePixels;
+  std::optional<RenderTarget> _sceneTarget;
 
   Shader _skyShader{"sky", 0};
   /// By the number of textures.
