@@ -70,7 +70,8 @@ void CheckContent(sqlite3* database, const Schema& schema, bool isWritable) {
 }
 
 /// Opens the file for reading and writing, and makes it when there is none. A file that is there
-/// but empty counts as damaged: we never leave one like that, nor a link to nothing.
+/// but empty counts as damaged, as does a link to nothing: the caller has already removed an empty
+/// one that a kill left before any good copy was made.
 Handle Open(const std::string& path, const Schema& schema) {
   const bool isNew = IsUnmade(path);
   std::error_code error;
@@ -174,6 +175,12 @@ class Opening {
     // A kill between setting a damaged file aside and restoring its copy leaves none.
     if (!isThere && IsUnmade(_path) && Exists(_goodCopy)) {
       return Restore(fmt::format("was missing from {}", _path));
+    }
+    // A kill between making a new file and its first write leaves it empty: with no good copy,
+    // nothing was ever saved, so it is made anew rather than taken for damage.
+    if (fs::is_regular_file(_path, error) && IsUnmade(_path) && !Exists(_goodCopy)) {
+      fs::remove(_path, error);
+      fs::remove(_path + "-wal", error);
     }
     try {
       const bool wasMade = !IsUnmade(_path);

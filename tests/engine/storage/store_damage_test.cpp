@@ -228,6 +228,21 @@ TEST_F(StoreDamageTest, WithNoGoodCopyTheGameStartsAfresh) {
   EXPECT_EQ(fs::file_size(File() + ".damaged-2"), 6000u);
 }
 
+TEST_F(StoreDamageTest, AnEmptyFileWithNoGoodCopyIsWhatAKillBeforeTheFirstWriteLeaves) {
+  folder.Write("settings.db", "");
+  folder.Write("settings.db-wal", "");
+  {
+    TestEngine engine;
+    Stored::Open(folder.Path());
+    EXPECT_TRUE(engine.log.Errors().empty());
+    Stored::SetInt("level", 2);
+  }
+  const TestEngine engine;
+  Stored::Open(folder.Path());
+  EXPECT_EQ(Json(Stored::All()).Dump(), R"({"level":2})");
+  EXPECT_FALSE(fs::exists(File() + ".damaged-1"));
+}
+
 TEST_F(StoreDamageTest, AValueOfNoKindThatWeWriteIsNamedAndReadAsMissing) {
   SaveProgress();
   Execute(File(),
