@@ -17,7 +17,8 @@ constexpr float kGapShare = 0.01f;
 constexpr float kStepShare = 0.25f;
 
 std::vector<KeepClear*>& EnabledList() {
-  static std::vector<KeepClear*> enabled;
+  // Never destroyed: an engine held by a static may disable its notices after this would be.
+  static auto& enabled = *new std::vector<KeepClear*>;
   return enabled;
 }
 
