@@ -3,9 +3,12 @@
 # machine runs the suite as this one does. Temporary folders stay in the system's, where a test
 # that drops its privileges can still reach them; each test makes and removes its own there.
 set(HELIX_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
-file(MAKE_DIRECTORY ${HELIX_TEST_SCRATCH}/home)
+file(MAKE_DIRECTORY ${HELIX_TEST_SCRATCH}/home ${HELIX_TEST_SCRATCH}/runtime)
+# The sound server's client keeps its sockets in the runtime folder, else in a folder in /tmp.
+file(CHMOD ${HELIX_TEST_SCRATCH}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(HELIX_TEST_ENVIRONMENT
     HOME=set:${HELIX_TEST_SCRATCH}/home
+    XDG_RUNTIME_DIR=set:${HELIX_TEST_SCRATCH}/runtime
     XDG_DATA_HOME=set:${HELIX_TEST_SCRATCH}/home/.local/share
     XDG_CONFIG_HOME=set:${HELIX_TEST_SCRATCH}/home/.config
     XDG_CACHE_HOME=set:${HELIX_TEST_SCRATCH}/home/.cache)

@@ -59,6 +59,9 @@ StartTimes TimeOneStart() {
     if (*line == kDrawnLine) times.firstFrame = watch.Milliseconds();
     if (*line == kReadyLine) {
       times.takesTap = watch.Milliseconds();
+      // It ends by itself, and removes its data folder as it does: a signal then would leave it.
+      while (child.ReadLine()) {
+      }
       return times;
     }
   }

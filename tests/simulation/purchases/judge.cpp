@@ -112,8 +112,8 @@ void Judge::CheckAsked(const std::string& folder, const std::string& productId,
 
 void Judge::CheckDiskAtLaunch(const StoreServer& server) {
   // What was marked seen and not saved died with the last launch.
-  _seenInOrder = IdsIn(Stored::GetString(kSeenKey));
-  _seen = {_seenInOrder.begin(), _seenInOrder.end()};
+  _seen.clear();
+  for (const std::string& id : IdsIn(Stored::GetString(kSeenKey))) _seen[id] = server.listsSent;
   std::vector<std::pair<std::string, DateTime>> records =
       PurchasesIn(Stored::GetString(kPendingKey));
   std::vector<std::pair<std::string, DateTime>> settledRecords;
@@ -162,17 +162,25 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
 void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int>& grants) {
   const std::vector<std::string> now = IdsIn(Stored::GetString(kSeenKey));
   const std::set<std::string> seenNow(now.begin(), now.end());
-  // Those seen first in this step came after every one seen before it.
-  for (const std::string& id : now) {
-    if (_seen.insert(id).second) _seenInOrder.push_back(id);
-  }
-  for (size_t place = 0; place < _seenInOrder.size(); ++place) {
-    const std::string& id = _seenInOrder[place];
-    // Only the newest of the ids no list names any more need be kept.
-    if (!seenNow.contains(id) && _seenInOrder.size() - place <= kKeptUnlistedIds) {
+  // A seen id is let go only by a list that no longer names it, once that list has come.
+  for (auto entry = _seen.begin(); entry != _seen.end();) {
+    const auto& [id, listsWhenMarked] = *entry;
+    if (seenNow.contains(id)) {
+      ++entry;
+      continue;
+    }
+    const auto paid =
+        std::ranges::find(server.transactions, id, &platform::StoreTransaction::transactionId);
+    const bool isLeftOutSince =
+        paid == server.transactions.end() ||
+        server.payments[static_cast<size_t>(paid - server.transactions.begin())].lastLeftOutBy >
+            listsWhenMarked;
+    if (!isLeftOutSince) {
       throw std::runtime_error(fmt::format("{}, seen, is no longer marked seen", id));
     }
+    entry = _seen.erase(entry);
   }
+  for (const std::string& id : now) _seen[id] = server.listsSent;
   for (const PackIds& pack : _packs) {
     const int paid = server.PaidOf(pack.productId);
     const auto granted = grants.find(pack.packageId);
@@ -193,9 +201,16 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
         {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAt : std::nullopt});
   }
   for (const auto& [id, tapped] : taps) {
+    // An ask is the latest earlier tap's of its pack: a tap never asked keeps its claim though a
+    // later tap of the pack asked soon after it.
     const auto asked = std::ranges::find_if(server.asks, [&](const StoreServer::Ask& ask) {
       const double after = (ask.asked - tapped).TotalSeconds();
-      return PackOf(ask.productId) == PackOf(id) && after >= 0 && after <= kLongestTapToAskSeconds;
+      const bool isTappedLater = std::ranges::any_of(taps, [&](const auto& other) {
+        return PackOf(other.first) == PackOf(id) && other.second > tapped &&
+               other.second <= ask.asked;
+      });
+      return PackOf(ask.productId) == PackOf(id) && after >= 0 &&
+             after <= kLongestTapToAskSeconds && !isTappedLater;
     });
     if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
   }

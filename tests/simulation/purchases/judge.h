@@ -29,8 +29,6 @@ class Judge {
   static constexpr double kMatchWindowSeconds = 900;
   /// A purchase older than this when its payment is first listed may have been dropped.
   static constexpr double kDroppedAfterMinutes = 60;
-  /// Seen ids that lists leave out are kept up to this many, the newest.
-  static constexpr size_t kKeptUnlistedIds = 100;
   /// A purchase is recorded, and dated, a moment before the store is asked for it.
   static constexpr double kRecordSlackSeconds = 2;
   /// The longest a tap waits for the store to be asked: the record's save, and a pause.
@@ -45,8 +43,8 @@ class Judge {
   /// A launch begins on what the last one left on the disk, which the stored settings hold now:
   /// every payment marked seen there whose purchase still waits there is in the ledger.
   void CheckDiskAtLaunch(const StoreServer& server);
-  /// After every step: a payment once marked seen stays seen, and no pack is granted more often
-  /// than the store was paid for it.
+  /// After every step: a payment marked seen stays seen until a list that leaves it out reaches
+  /// the app, and no pack is granted more often than the store was paid for it.
   void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
   /// At the end, everything listed: per pack, each payment owed is granted once, and nothing
   /// beyond the payments that some purchase of this install may have made.
@@ -76,9 +74,9 @@ class Judge {
   const PackIds* PackOf(const std::string& id) const;
 
   std::vector<PackIds> _packs;
-  /// The ids marked seen, in the order first seen, and as a set.
-  std::vector<std::string> _seenInOrder;
-  std::set<std::string> _seen;
+  /// The ids marked seen, each with the number of lists that had reached the app when it was
+  /// last found marked.
+  std::map<std::string, int> _seen;
   mutable Counts _counts;
 };
 

@@ -101,6 +101,17 @@ constexpr KeptSeed kKeptSeeds[] = {
      "after a jump of the phone's clock a purchase granted on its answer left the ledger before an "
      "older unpaid one left the pending list, and its payment, listed only then, was granted "
      "again to that one"},
+    {6699, 120, 240,
+     "lists naming only the newest payments, after a reinstall's burst of old ones, let go of ids "
+     "marked seen long before; only a list that leaves an id out may let it go"},
+    {17465, 120, 240,
+     "a tap left unasked by a quit was taken as asked by the next tap's sheet, seconds later, so "
+     "its waiting record's claim on another phone's payment of the pack was not seen"},
+    {27376, 120, 240, "the same, with payments from another phone and one listed over an hour on"},
+    {27580, 120, 240, "the same, with a payment half an hour from its purchase"},
+    {11107, 120, 240,
+     "a paid answer heard just before the disk filled was taken as saved, though the app commits "
+     "what it heard at the end of the next frame, and a kill took it"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

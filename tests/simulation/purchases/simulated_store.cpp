@@ -31,12 +31,18 @@ size_t StoreServer::RecordPaid(const std::string& productId, DateTime purchaseSt
 }
 
 void StoreServer::NoteListed(const CustomerInfo& info) {
-  for (const platform::StoreTransaction& listed : info.nonSubscriptionTransactions) {
-    const auto found = std::ranges::find(transactions, listed.transactionId,
-                                         &platform::StoreTransaction::transactionId);
-    if (found == transactions.end()) continue;
-    Payment& payment = payments[static_cast<size_t>(found - transactions.begin())];
-    if (!payment.firstListed) payment.firstListed = WallClock::UtcNow();
+  ++listsSent;
+  for (size_t index = 0; index < transactions.size(); ++index) {
+    const bool isNamed =
+        std::ranges::any_of(info.nonSubscriptionTransactions, [&](const auto& listed) {
+          return listed.transactionId == transactions[index].transactionId;
+        });
+    Payment& payment = payments[index];
+    if (!isNamed) {
+      payment.lastLeftOutBy = listsSent;
+    } else if (!payment.firstListed) {
+      payment.firstListed = WallClock::UtcNow();
+    }
   }
 }
 

@@ -30,6 +30,8 @@ struct StoreServer {
     bool isFromEarlierBuild = false;
     /// When a list that named it first reached the app, by the phone's clock.
     std::optional<hx::DateTime> firstListed;
+    /// The number, in `listsSent`, of the last list that reached the app without naming it.
+    int lastLeftOutBy = 0;
   };
   /// A deferred purchase not yet approved or declined.
   struct Deferred {
@@ -56,13 +58,16 @@ struct StoreServer {
   /// How far the store's clock runs ahead of the phone's, in seconds (negative: behind).
   double skewSeconds = 0;
   int nextTransaction = 1;
+  /// The lists that have reached the app, counted.
+  int listsSent = 0;
 
   /// Records a payment made now, by the store's clock, for a purchase begun at `purchaseStart`;
   /// answers its index.
   size_t RecordPaid(const std::string& productId, hx::DateTime purchaseStart,
                     bool isForeign = false);
   int PaidOf(const std::string& productId) const;
-  /// Notes the payments that `info`, on its way to the app now, names for the first time.
+  /// Notes the payments that `info`, on its way to the app now, names for the first time, and
+  /// those it leaves out.
   void NoteListed(const platform::CustomerInfo& info);
 };
 

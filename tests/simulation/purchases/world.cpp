@@ -218,6 +218,9 @@ class World {
   bool _isFromEarlierBuild = false;
   /// The asks closed since the last frame that could save.
   std::vector<size_t> _closesUnsaved;
+  /// The payments answered paid since the last frame that could save: the app commits what it
+  /// heard at the end of the next frame.
+  std::vector<size_t> _answersUnsaved;
   /// How far the phone's clock has jumped ahead in all, and the farthest it was ever ahead.
   double _aheadSeconds = 0;
   double _mostAheadSeconds = 0;
@@ -264,6 +267,10 @@ void World::EndLaunch(bool killed) {
   StoreFile::SimulateFullDisk(_isDiskFull);
   // Unsaved, what the app heard of them dies with it.
   for (const size_t ask : std::exchange(_closesUnsaved, {})) _server.asks[ask].closedAt.reset();
+  // A quit saves what the app heard, when the disk lets it.
+  for (const size_t payment : std::exchange(_answersUnsaved, {})) {
+    if (!killed && !_isDiskFull) _server.payments[payment].isAnswered = true;
+  }
   for (Begun& begun : _begun) begun.isCurrent = false;
 }
 
@@ -278,6 +285,9 @@ void World::Advance(double seconds) {
     if (!_isDiskFull) {
       for (const size_t ask : std::exchange(_closesUnsaved, {})) {
         _server.asks[ask].isCloseSaved = true;
+      }
+      for (const size_t payment : std::exchange(_answersUnsaved, {})) {
+        _server.payments[payment].isAnswered = true;
       }
     }
     _now += kFrame;
@@ -326,12 +336,13 @@ void World::SettleSheet() {
   };
   platform::StorePurchaseResult failed{sheet.productId, "The store could not be reached"};
   const auto pay = [this, &sheet] { return Pay(sheet.productId, sheet.asked); };
-  // The world remembers which answers said paid and reached the app while it could save what it
-  // heard: on a full disk, a kill takes the grant with it, and only the rules' windows are left.
+  // The world remembers which answers said paid and reached the app, and which of them the app's
+  // next save put on the disk: on a full disk, a kill takes the grant with it, and only the rules'
+  // windows are left.
   const auto answerPaid = [&store, this, sheet](double after, size_t payment) {
     if (after < 0) return;
     store.Send(_now, after, [this, sheet, payment] {
-      if (!_isDiskFull) _server.payments[payment].isAnswered = true;
+      _answersUnsaved.push_back(payment);
       _server.payments[payment].isAnswerHeard = true;
       Closed(sheet.ask);
       sheet.onDone(platform::StorePurchaseResult{sheet.productId});
