@@ -1,6 +1,7 @@
 #include "content/screens/game_screens.h"
 
 #include "base/ordered_map.h"
+#include "content/screens/first_picture.h"
 #include "content/screens/pieces.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/engine.h"
@@ -67,6 +68,7 @@ UI& AddController(Object& canvas, const GameWorld& world) {
 
 GameScreens BuildGameScreens(const GameWorld& world) {
   Object& canvas = Object::Create("Canvas");
+  canvas.Add<FirstPicture>();
   UI& ui = AddController(canvas, world);
   canvas.Add<M_7dayShowCheck>().SetOrder(kDailyCheckOrder);
   AddTables(canvas);

@@ -2,6 +2,7 @@
 
 #include "content/studio/language_button.h"
 #include "content/style/style.h"
+#include "engine/scene/find.h"
 #include "engine/ui/backdrop.h"
 #include "shared/screen/safe_zone_mover.h"
 #include "studio/app/fake_loading_bar.h"
@@ -13,6 +14,8 @@ using TarsenSDK::Localization::TextUILocalizator;
 
 namespace content {
 namespace {
+
+constexpr const char* kName = "LoadingScreen";
 
 void AddBackdrop(UiRect& canvas) {
   // A screen of its own: the sheets that the phone puts over it cover it as a popup would.
@@ -51,12 +54,15 @@ void AddLanguageCorner(UiRect& canvas) {
 }  // namespace
 
 void BuildLoadingScreen() {
-  UiRect& canvas = UiRect::Of(Object::Create("LoadingScreen"));
+  UiRect& canvas = UiRect::Of(Object::Create(kName).KeepAcrossScenes());
   canvas.Add<Canvas>().SetReferenceSizeToFit(kCanvasSize);
   AddBackdrop(canvas);
   AddLogo(canvas);
   AddProgress(canvas);
   AddLanguageCorner(canvas);
 }
+
+// At once, so that the frame that shows the start screen draws nothing of this.
+void DismissLoadingScreen() { DestroyNow(FindByName(kName)); }
 
 }  // namespace content

@@ -30,6 +30,8 @@ Routine Preloader::Load() {
   if (!Scenes::IsLoading()) Scenes::Load(kGameScene);
 }
 
+bool Preloader::HasWhatItWaitsFor() { return IsConsentSet() && HasFetchEnded(); }
+
 bool Preloader::IsOutOfTime() {
   delta += Time::Delta();
   return delta >= MAX_LOAD_WAIT;

@@ -11,6 +11,9 @@ class Preloader final : public hx::Component {
 
   void OnStart() override { StartRoutine(Load()); }
 
+  /// Consent is set and the remote values are in: the kit, when there is one, is about to be up.
+  static bool HasWhatItWaitsFor();
+
  private:
   hx::Routine Load();
   bool IsOutOfTime();
