@@ -1,6 +1,6 @@
 // Writes a sound of assets/sounds as a WAV file, to listen to or measure while editing its recipe:
 //
-//     helix-sounds splash /tmp/splash.wav
+//     helix-sounds splash splash.wav
 
 #include <cmath>
 #include <fstream>
