@@ -507,9 +507,11 @@ void World::Step() {
     Relaunch(Chance(0.5), PickOf(kHours));
   } else if (name == "drift") {
     constexpr double kSkews[] = {0, 0, 2, -2, 15, -15, 70, -70, 240, -240};
-    const double skew = PickOf(kSkews) + Uniform(-1, 1);
-    _server.skewSeconds = std::clamp(skew, -_plan.maxDriftSeconds, _plan.maxDriftSeconds);
-    Note(fmt::format("the store's clock runs {:+.1f} s from the phone's", _server.skewSeconds));
+    const double skew =
+        std::clamp(PickOf(kSkews) + Uniform(-1, 1), -_plan.maxDriftSeconds, _plan.maxDriftSeconds);
+    // A store's clock drifts; it does not take on the jumps of the phone's.
+    _server.skewSeconds = skew - _aheadSeconds;
+    Note(fmt::format("the store's clock runs {:+.1f} s from the phone's before its jumps", skew));
   } else if (name == "elsewhere") {
     PayElsewhere(1);
   } else if (name == "before reinstall") {
