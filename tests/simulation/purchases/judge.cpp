@@ -84,7 +84,8 @@ std::vector<std::string> IdsIn(const std::string& text) {
 }  // namespace
 
 bool Judge::Claimant::MayHaveClaimed(const StoreServer::Payment& payment) const {
-  return !settledAt || !payment.firstListed || *payment.firstListed < *settledAt;
+  return !settledAfterLists || payment.firstListedBy == 0 ||
+         payment.firstListedBy <= *settledAfterLists;
 }
 
 const PackIds* Judge::PackOf(const std::string& id) const {
@@ -198,7 +199,7 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
   std::vector<Claimant> claimants;
   for (const StoreServer::Ask& ask : server.asks) {
     claimants.push_back(
-        {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAt : std::nullopt});
+        {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAfterLists : std::nullopt});
   }
   for (const auto& [id, tapped] : taps) {
     // An ask is the latest earlier tap's of its pack: a tap never asked keeps its claim though a

@@ -67,7 +67,8 @@ class Judge {
   struct Claimant {
     const PackIds* pack;
     hx::DateTime start;
-    std::optional<hx::DateTime> settledAt;
+    /// The lists that had reached the app when an answer settled it.
+    std::optional<int> settledAfterLists;
     bool MayHaveClaimed(const StoreServer::Payment& payment) const;
   };
 

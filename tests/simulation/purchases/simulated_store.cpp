@@ -42,6 +42,7 @@ void StoreServer::NoteListed(const CustomerInfo& info) {
       payment.lastLeftOutBy = listsSent;
     } else if (!payment.firstListed) {
       payment.firstListed = WallClock::UtcNow();
+      payment.firstListedBy = listsSent;
     }
   }
 }

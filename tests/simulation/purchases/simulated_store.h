@@ -30,6 +30,9 @@ struct StoreServer {
     bool isFromEarlierBuild = false;
     /// When a list that named it first reached the app, by the phone's clock.
     std::optional<hx::DateTime> firstListed;
+    /// The number, in `listsSent`, of that list; 0 while none has named it. Unlike the phone's
+    /// clock, which may jump, it orders the list against the app's other news.
+    int firstListedBy = 0;
     /// The number, in `listsSent`, of the last list that reached the app without naming it.
     int lastLeftOutBy = 0;
   };
@@ -43,9 +46,9 @@ struct StoreServer {
   struct Ask {
     std::string productId;
     hx::DateTime asked{0, hx::DateTime::Zone::Utc};
-    /// When the app heard an answer that settles it (paid, cancelled or declined), by the phone's
-    /// clock.
-    std::optional<hx::DateTime> closedAt;
+    /// The number of lists that had reached the app when it heard an answer that settles it (paid,
+    /// cancelled or declined); none before that.
+    std::optional<int> closedAfterLists;
     /// That answer's outcome reached the disk: a later launch knows it too.
     bool isCloseSaved = false;
   };

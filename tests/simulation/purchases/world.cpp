@@ -266,7 +266,8 @@ void World::EndLaunch(bool killed) {
   _launch.reset();
   StoreFile::SimulateFullDisk(_isDiskFull);
   // Unsaved, what the app heard of them dies with it.
-  for (const size_t ask : std::exchange(_closesUnsaved, {})) _server.asks[ask].closedAt.reset();
+  for (const size_t ask : std::exchange(_closesUnsaved, {}))
+    _server.asks[ask].closedAfterLists.reset();
   // A quit saves what the app heard, when the disk lets it.
   for (const size_t payment : std::exchange(_answersUnsaved, {})) {
     if (!killed && !_isDiskFull) _server.payments[payment].isAnswered = true;
@@ -275,7 +276,7 @@ void World::EndLaunch(bool killed) {
 }
 
 void World::Closed(size_t ask) {
-  _server.asks[ask].closedAt = WallClock::UtcNow();
+  _server.asks[ask].closedAfterLists = _server.listsSent;
   _closesUnsaved.push_back(ask);
 }
 
