@@ -35,6 +35,11 @@ constexpr std::string_view kDefinitiveWords[] = {"cancel",
 /// How old a purchase's record may be when the store is asked for it: the two frames of its save.
 constexpr double kRecordSlackSeconds = 1;
 
+/// The place in the order of a payment seen before the ledger kept payments: after the records of
+/// an earlier build, which have none, and not after any purchase recorded since, which only a
+/// payment seen later can pay for.
+constexpr int64_t kSeenBeforeTheLedger = 1;
+
 }  // namespace
 
 void IAPTransactionHandler::LogError(const std::string& message) const {
@@ -413,19 +418,46 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
            (paid.purchaseDate - item.Time()).TotalSeconds() > -MAX_TRANSACTION_MATCH_WINDOW;
   };
   for (const StoreTransaction& paid : found) {
-    const bool isKnown = std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& entry) {
-      return entry.paid.transactionId == paid.transactionId;
-    });
     const bool isClaimable =
         std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); });
-    if (!isKnown && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
+    if (!IsInLedger(paid) && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
-  if (!found.empty()) {
+  const bool isEnteredLate = EnterPaymentsOfEarlierAnswers(info);
+  if (!found.empty() || isEnteredLate) {
     // Marked seen in the commit that enters them into the ledger.
     Save();
     _transactionList.SaveTransactions(info);
   }
   Settle();
+}
+
+bool IAPTransactionHandler::IsInLedger(const StoreTransaction& paid) const {
+  return std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& entry) {
+    return entry.paid.transactionId == paid.transactionId;
+  });
+}
+
+bool IAPTransactionHandler::EnterPaymentsOfEarlierAnswers(const CustomerInfo& info) {
+  // A purchase answered paid before its place in the order was kept (order 0: read from an
+  // earlier build's records) may have had its payment seen when no ledger kept payments. Left
+  // out, it would claim a newer payment within its window, which another purchase is owed.
+  const auto isEarlierAnswer = [](const SettledPurchase& purchase) {
+    return purchase.standing == Standing::Answered && purchase.item.order == 0;
+  };
+  if (std::ranges::none_of(_ledger.settled, isEarlierAnswer)) return false;
+  bool isEntered = false;
+  for (const StoreTransaction& paid : info.nonSubscriptionTransactions) {
+    if (!_transactionList.Contains(paid.transactionId) || IsInLedger(paid)) continue;
+    const bool mayBeItsOwn = std::ranges::any_of(_ledger.settled, [&](const SettledPurchase& p) {
+      return isEarlierAnswer(p) && PaysFor(p.item, paid) &&
+             p.item.SecondsFrom(paid.purchaseDate) < MAX_TRANSACTION_MATCH_WINDOW;
+    });
+    if (!mayBeItsOwn) continue;
+    // Seen before every purchase of this build: only those read from the earlier one may take it.
+    _ledger.payments.push_back({paid, kSeenBeforeTheLedger});
+    isEntered = true;
+  }
+  return isEntered;
 }
 
 void IAPTransactionHandler::Settle(const PendingItem* answered) {

@@ -28,7 +28,9 @@ namespace BriskoSDK {
 /// taken back, and a grant the pairing no longer owes one purchase goes to the next purchase it
 /// owes, in place of a new one. With clocks that drift, no list or answer taken alone tells whose
 /// payment is whose; the pairing of everything known does, and comes out right once the store has
-/// said everything. "transactions_log" holds the ids of every transaction seen, as before.
+/// said everything. "transactions_log" holds the ids of every transaction seen, as before; one
+/// that an earlier build marked seen, when no ledger kept payments, enters the ledger once listed
+/// when a purchase which that build granted on its answer may have made it.
 ///
 /// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
 /// it, with one state; the stored records say what a later launch must still know:
@@ -196,6 +198,10 @@ class IAPTransactionHandler final : public hx::Component {
   /// Enters the store's new transactions into the ledger, and settles it.
   void Match(const platform::CustomerInfo& info);
   void Succeeded(const std::string& id, int attempt);
+  bool IsInLedger(const platform::StoreTransaction& paid) const;
+  /// Enters the listed payments, seen already, that a purchase answered paid in an earlier build
+  /// may have made; true when any was entered.
+  bool EnterPaymentsOfEarlierAnswers(const platform::CustomerInfo& info);
   /// Pairs the ledger's purchases with its payments again and grants what the pairing owes. The
   /// purchase `answered`, when given, was just answered paid and is granted, or given a grant the
   /// pairing no longer owes another.

@@ -560,6 +560,36 @@ TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, APaymentTheLastBuildSawStaysItsAnsweredPurchasesAndTheWaitingOneIsGranted) {
+  // The last build granted a pack on the store's answer and saw its payment; a second purchase
+  // of the pack was paid five minutes later, and the app died before it heard. The second
+  // payment lies within the first purchase's window, but is the second one's.
+  const DateTime now = WallClock::UtcNow();
+  const auto ticksAgo = [&now](double seconds) {
+    PendingItem item;
+    item.SetTime(now - TimeSpan::FromSeconds(seconds));
+    return item.ticks;
+  };
+  Stored::SetString("granted_iap_data",
+                    fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":false,)"
+                                R"("answeredTicks":{}}}])",
+                                ticksAgo(600), ticksAgo(580)));
+  Stored::SetString("pending_iap_data",
+                    fmt::format(R"([{{"id":"pack_life_small","ticks":{},"isFromPending":false}}])",
+                                ticksAgo(300)));
+  Stored::SetString("transactions_log", "GPA.answered");
+  StartSelling();
+  kit.engine.Wait(4);
+  const auto paidAgo = [&now](const char* id, double seconds) {
+    return platform::StoreTransaction{id, "helix.life.small", now - TimeSpan::FromSeconds(seconds)};
+  };
+  Reconciler().CheckCustomerInfoTransactions(
+      platform::CustomerInfo{{paidAgo("GPA.answered", 590), paidAgo("GPA.waiting", 270)}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
   StartSelling();
   kit.Set("/standins/store/restore/fail", "the store is down");
