@@ -408,8 +408,14 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   // A payment dated more than the match window before every purchase of its pack known now is
   // only marked seen: none of them, and no purchase recorded later, can have made it. A purchase
   // still on the store's sheet, or refused and perhaps paid after all, may take it once answered.
+  // A purchase answered paid may take any payment seen after it was asked, as its own may be dated
+  // far from it by a phone's clock that jumped.
   std::vector<PendingItem> known = _pendingData.list;
-  for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
+  std::vector<PendingItem> answered;
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    const bool isAnswered = purchase.standing == Standing::Answered && purchase.item.order != 0;
+    (isAnswered ? answered : known).push_back(purchase.item);
+  }
   for (const auto& [number, attempt] : _attempts) {
     if (attempt.state == State::Refused) known.push_back({attempt.id, attempt.startTicks});
   }
@@ -419,7 +425,8 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   };
   for (const StoreTransaction& paid : found) {
     const bool isClaimable =
-        std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); });
+        std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); }) ||
+        std::ranges::any_of(answered, [&](const PendingItem& item) { return PaysFor(item, paid); });
     if (!IsInLedger(paid) && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
   const bool isEnteredLate = EnterPaymentsOfEarlierAnswers(info);

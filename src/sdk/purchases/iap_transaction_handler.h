@@ -76,16 +76,20 @@ namespace BriskoSDK {
 ///                 marked refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
-/// between its start and its answer; then as many waiting, matched and used-up purchases as can
-/// be with payments within 300 s, the oldest picking first, none taking a payment from one before
-/// it; then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
-/// use them up. A settled purchase leaves the ledger 90 minutes after its start or answer, with
-/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up.
+/// between its start and its answer, or, with none there (the phone's clock jumped), with the
+/// payment seen first after it was asked that the others can do without; then as many waiting,
+/// matched and used-up purchases as can be with payments within 300 s, the oldest picking first,
+/// none taking a payment from one before it; then the waiting and used-up ones left, the oldest
+/// first, with payments within 900 s, which use them up. A settled purchase leaves the ledger 90
+/// minutes after its start or answer, with the payment it took, once no pending purchase is older
+/// than the 60 minutes of the clean-up.
 ///
 /// What holds after every step, across kills and however the answers interleave:
-///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
-///     900 s from its own purchase, which may be consumed without a grant, and one whose purchase
-///     was dropped after 60 minutes before the store listed it;
+///   - every transaction the store holds as paid is granted exactly once, except one whose store
+///     answer was lost and which is dated more than 300 s from its own purchase by the phone's
+///     clock (one under 900 s may be consumed without a grant; a jump of that clock can put one
+///     an hour away), and one whose purchase was dropped after 60 minutes before the store listed
+///     it;
 ///   - nothing is granted without a payment: grants never outnumber the store's paid transactions
 ///     of a pack;
 ///   - a transaction once seen stays seen, even when a list from the store's cache leaves it out,

@@ -139,6 +139,60 @@ bool LedgerPairing::IsOwed(const PurchaseKey& key) const {
   return std::ranges::any_of(owed, [&key](const PendingItem& item) { return KeyOf(item) == key; });
 }
 
+namespace {
+
+/// An answered purchase was paid, whatever the clocks say. One with no payment within
+/// `matchWindow`, as when the phone's clock jumped between its start and the store's date, takes
+/// the payment seen first after it was asked that the answered purchases with payments in their
+/// windows can do without: its own, unless another's was listed in between. Left out, its payment
+/// would pay for another purchase as well. One read from an earlier build's records has no place
+/// in the order to tell which payments came after it, and keeps its window. Those paired leave
+/// `answered`, and their payments leave `payments`.
+std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
+                                      std::vector<platform::StoreTransaction>& payments,
+                                      double matchWindow,
+                                      const std::map<std::string, int64_t>& seenAt,
+                                      const PaysFor& isSeenAfter) {
+  std::vector<PendingItem> far;
+  std::erase_if(answered, [&](const PendingItem& item) {
+    const bool hasNear = std::ranges::any_of(payments, [&](const auto& paid) {
+      return item.SecondsFrom(paid.purchaseDate) < matchWindow && isSeenAfter(item, paid);
+    });
+    if (hasNear || item.order == 0) return false;
+    far.push_back(item);
+    return true;
+  });
+  if (far.empty()) return {};
+  // What the others take among themselves.
+  std::vector<PendingItem> near = answered;
+  std::vector<platform::StoreTransaction> left = payments;
+  const PaymentClaim nearClaim[] = {{&near, matchWindow, false}};
+  std::set<std::string> takenNear;
+  const std::vector<std::vector<PaidItem>> nearPairs = PairMost(nearClaim, left, isSeenAfter);
+  for (const PaidItem& pair : nearPairs[0]) takenNear.insert(pair.paid.transactionId);
+  std::ranges::sort(far, {}, &PendingItem::order);
+  std::vector<PaidItem> paired;
+  for (const PendingItem& item : far) {
+    auto first = payments.end();
+    for (auto paid = payments.begin(); paid != payments.end(); ++paid) {
+      if (!isSeenAfter(item, *paid) || takenNear.contains(paid->transactionId)) continue;
+      if (first == payments.end() ||
+          seenAt.at(paid->transactionId) < seenAt.at(first->transactionId)) {
+        first = paid;
+      }
+    }
+    if (first == payments.end()) {
+      answered.push_back(item);
+      continue;
+    }
+    paired.push_back({item, *first});
+    payments.erase(first);
+  }
+  return paired;
+}
+
+}  // namespace
+
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
                          std::vector<PendingItem> ungrantable, double grantWindow,
                          double matchWindow, const PaysFor& paysFor) {
@@ -157,6 +211,8 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
     return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
   };
+  const std::vector<PaidItem> takenFar =
+      PairFarAnswered(answered, payments, matchWindow, seenAt, isSeenAfter);
   const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
   // A purchase granted already uses nothing up.
@@ -167,6 +223,8 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
       PairOldestFirst(waiting, payments, matchWindow, isSeenAfter);
 
   LedgerPairing pairing;
+  for (const PaidItem& pair : takenFar)
+    pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
   for (const std::vector<PaidItem>& claim : paired) {
     for (const PaidItem& pair : claim)
       pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;

@@ -642,6 +642,44 @@ INSTANTIATE_TEST_SUITE_P(
                     IdCase{"the default user when the ids stall past the wait", "player-7", true,
                            true, "default_user"}));
 
+struct JumpCase {
+  double hours;
+  bool isListedFirst;
+};
+
+class JumpedClock : public Store, public testing::WithParamInterface<JumpCase> {};
+
+TEST_P(JumpedClock, AnAnsweredPurchasesPaymentDatedAnHourAwayPaysForNoOtherPurchase) {
+  // A purchase whose sheet never answers, unpaid, until its time-out; then the phone's clock
+  // jumps an hour while the store's runs on, and the next purchase of the pack is paid. Its
+  // payment, dated by the store, lies an hour from it by the phone's clock, and a minute from the
+  // unpaid one.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(GetParam().hours));
+  Buy();
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                   {"minutesAgo", GetParam().hours * 60}}}});
+  if (GetParam().isListedFirst) {
+    kit.Perform("store", {{"push", true}});
+    kit.engine.Wait(1);
+  }
+  Reconciler().HandlePurchaseSuccess("pack_life_small");
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  // The unpaid one still waits for a payment of its own.
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AheadOrBackListedBeforeOrAfterTheAnswer, JumpedClock,
+                         testing::Values(JumpCase{1, false}, JumpCase{1, true}, JumpCase{-1, false},
+                                         JumpCase{-1, true}));
+
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");
   StartSelling();
