@@ -26,7 +26,12 @@ struct KeptSeed {
   int steps;
   double maxDriftSeconds;
   const char* found;
+  /// Seeds kept before the phone's clock jumped and earlier builds left records replay the world
+  /// they were found in.
+  bool withJumpsAndEarlierBuild = false;
 };
+
+constexpr bool kWithJumps = true;
 
 constexpr KeptSeed kKeptSeeds[] = {
     {80, 120, 240,
@@ -112,13 +117,38 @@ constexpr KeptSeed kKeptSeeds[] = {
     {11107, 120, 240,
      "a paid answer heard just before the disk filled was taken as saved, though the app commits "
      "what it heard at the end of the next frame, and a kill took it"},
+    {777, 120, 240,
+     "an earlier build's purchase granted on its answer, its payment seen then, claimed the "
+     "payment of the purchase that build left waiting, which was never granted",
+     kWithJumps},
+    {1772, 120, 240,
+     "the phone's clock an hour ahead put a paid answer's own payment an hour from it, and an "
+     "unpaid purchase from before the jump was granted for that payment too",
+     kWithJumps},
+    {1683, 120, 240,
+     "the same, with three answers an hour from their payments: moved on from payment to payment "
+     "to make room, the last took a payment whose answer was still on its way",
+     kWithJumps},
+    {16, 120, 240,
+     "the same, where the payment the answer needed lay within the window of another answer, "
+     "which had its own",
+     kWithJumps},
+    {85, 120, 240,
+     "the store's clock took on the phone's jumps when it drifted, and paid packs were dated an "
+     "hour from their purchases",
+     kWithJumps},
+    {1072, 120, 240,
+     "a payment listed before a cancel was taken as listed after it, as the phone's clock jumped "
+     "back an hour in between, and the grant it paid for was taken for one beyond the payments",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
   fmt::print(stderr, "seed {} failed: {}\n", seed, outcome.failure);
   for (const std::string& step : outcome.steps) fmt::print(stderr, "  {}\n", step);
-  fmt::print(stderr, "  replay: purchases-simulation --seed {} --steps {} --max-drift {}\n", seed,
-             plan.steps, plan.maxDriftSeconds);
+  fmt::print(stderr, "  replay: purchases-simulation --seed {} --steps {} --max-drift {}{}{}\n",
+             seed, plan.steps, plan.maxDriftSeconds, plan.withClockJumps ? "" : " --no-clock-jumps",
+             plan.withEarlierBuild ? "" : " --no-earlier-build");
 }
 
 /// Plays the seeds first, first + jobs, ... of the range; prints the first failure in full.
@@ -190,8 +220,14 @@ int main(int argc, char** argv) {
   app.add_option("--jobs", jobs, "processes to share the seeds");
   app.add_option("--seed", replay, "plays one seed and prints its steps");
   app.add_flag("--kept", kept, "plays the seeds that once found a fault");
+  bool withoutJumps = false;
+  bool withoutEarlierBuild = false;
+  app.add_flag("--no-clock-jumps", withoutJumps, "the phone's clock never jumps");
+  app.add_flag("--no-earlier-build", withoutEarlierBuild, "no earlier build left records");
   app.add_flag("--pairs", withPairs, "lists the (state, event) pairs reached");
   CLI11_PARSE(app, argc, argv);
+  plan.withClockJumps = !withoutJumps;
+  plan.withEarlierBuild = !withoutEarlierBuild;
   // The worlds check the log themselves; on screen it would bury the report.
   hx::Log::SetPrintedLevel(
       static_cast<hx::Log::Level>(static_cast<int>(hx::Log::Level::Error) + 1));
@@ -207,7 +243,8 @@ int main(int argc, char** argv) {
       if (!outcome.failure.empty()) PrintFailure(*replay, plan, outcome);
     } else if (kept) {
       for (const KeptSeed& seed : kKeptSeeds) {
-        const Plan kept{seed.steps, seed.maxDriftSeconds};
+        const Plan kept{seed.steps, seed.maxDriftSeconds, seed.withJumpsAndEarlierBuild,
+                        seed.withJumpsAndEarlierBuild};
         const Outcome outcome = purchases_sim::RunSeed(seed.seed, kept, report);
         if (!outcome.failure.empty()) {
           fmt::print(stderr, "kept seed {} ({}) fails again\n", seed.seed, seed.found);

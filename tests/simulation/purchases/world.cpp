@@ -449,9 +449,7 @@ void World::Step() {
       {"disk", 0.6},
       {"elsewhere", 0.5},
       {"before reinstall", 0.03},
-      // Off until mended: jumps of the phone's clock leave paid packs ungranted or grant them
-      // twice.
-      {"clock jump", 0.0},
+      {"clock jump", _plan.withClockJumps ? 0.3 : 0.0},
       {"restore", 0.3},
   };
   double total = 0;
@@ -662,9 +660,7 @@ void World::Finish() {
 }
 
 void World::Run() {
-  // Off until mended: an earlier build's purchase granted on its answer claims the payment of a
-  // purchase the earlier build left waiting.
-  _isFromEarlierBuild = Chance(0.0);
+  _isFromEarlierBuild = Chance(0.1) && _plan.withEarlierBuild;
   StartLaunch();
   for (int step = 0; step < _plan.steps; ++step) {
     Step();

@@ -52,6 +52,10 @@ struct Plan {
   int steps = 120;
   /// The farthest the store's clock runs from the phone's, either way, in seconds.
   double maxDriftSeconds = 240;
+  /// Whether the phone's clock jumps, and whether an earlier build left its records, in some
+  /// seeds: seeds kept from before either was played replay without them.
+  bool withClockJumps = true;
+  bool withEarlierBuild = true;
 };
 
 /// Plays one seed: a player, a store, a phone that dies and a disk that fills, all chosen by the
