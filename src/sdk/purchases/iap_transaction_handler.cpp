@@ -405,28 +405,18 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
   _transactionList.CleanUpTransactions(info);
   const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
-  // A payment dated more than the match window before every purchase of its pack known now is
-  // only marked seen: none of them, and no purchase recorded later, can have made it. A purchase
-  // still on the store's sheet, or refused and perhaps paid after all, may take it once answered.
-  // A purchase answered paid may take any payment seen after it was asked, as its own may be dated
-  // far from it by a phone's clock that jumped.
+  // A payment is entered while a purchase of its pack that may have made it is known: one still
+  // on the store's sheet, or refused and perhaps paid after all, may take it once answered, and
+  // a purchase answered paid may take any payment seen after it was asked, as the phone's clock
+  // may have jumped between its start and the store's date. Other payments are only marked seen.
   std::vector<PendingItem> known = _pendingData.list;
-  std::vector<PendingItem> answered;
-  for (const SettledPurchase& purchase : _ledger.settled) {
-    const bool isAnswered = purchase.standing == Standing::Answered && purchase.item.order != 0;
-    (isAnswered ? answered : known).push_back(purchase.item);
-  }
+  for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
   for (const auto& [number, attempt] : _attempts) {
     if (attempt.state == State::Refused) known.push_back({attempt.id, attempt.startTicks});
   }
-  const auto mayBeOf = [this](const StoreTransaction& paid, const PendingItem& item) {
-    return !IsRecording(item) && PaysFor(item, paid) &&
-           (paid.purchaseDate - item.Time()).TotalSeconds() > -MAX_TRANSACTION_MATCH_WINDOW;
-  };
   for (const StoreTransaction& paid : found) {
-    const bool isClaimable =
-        std::ranges::any_of(known, [&](const PendingItem& item) { return mayBeOf(paid, item); }) ||
-        std::ranges::any_of(answered, [&](const PendingItem& item) { return PaysFor(item, paid); });
+    const bool isClaimable = std::ranges::any_of(
+        known, [&](const PendingItem& item) { return !IsRecording(item) && PaysFor(item, paid); });
     if (!IsInLedger(paid) && isClaimable) _ledger.payments.push_back({paid, _ledger.TakeOrder()});
   }
   const bool isEnteredLate = EnterPaymentsOfEarlierAnswers(info);

@@ -680,6 +680,30 @@ INSTANTIATE_TEST_SUITE_P(AheadOrBackListedBeforeOrAfterTheAnswer, JumpedClock,
                          testing::Values(JumpCase{1, false}, JumpCase{1, true}, JumpCase{-1, false},
                                          JumpCase{-1, true}));
 
+TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
+  // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
+  // is listed while its answer is on its way. The clock is set right, and the next purchase is
+  // paid and listed; then the first one's answer comes.
+  StartSelling();
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Answer("silence");
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+}
+
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");
   StartSelling();
