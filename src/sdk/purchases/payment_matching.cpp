@@ -23,12 +23,15 @@ std::vector<size_t> ByAge(const std::vector<PendingItem>& items) {
 /// The transactions that may have paid for `item`, the closest first.
 std::vector<size_t> PaymentsOf(const PendingItem& item,
                                const std::vector<StoreTransaction>& transactions, double window,
-                               bool isEdgeIncluded, const PaysFor& paysFor) {
+                               bool isEdgeIncluded, const PaysFor& paysFor,
+                               const PaymentRank* rank = nullptr) {
   std::vector<std::pair<double, size_t>> found;
   for (size_t paid = 0; paid < transactions.size(); ++paid) {
     const double seconds = item.SecondsFrom(transactions[paid].purchaseDate);
     const bool isNear = isEdgeIncluded ? seconds <= window : seconds < window;
-    if (isNear && paysFor(item, transactions[paid])) found.emplace_back(seconds, paid);
+    if (isNear && paysFor(item, transactions[paid])) {
+      found.emplace_back(rank ? (*rank)(item, transactions[paid]) : seconds, paid);
+    }
   }
   std::ranges::stable_sort(found, {}, &std::pair<double, size_t>::first);
   std::vector<size_t> places;
@@ -63,7 +66,7 @@ std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims
     for (const size_t item : ByAge(items)) {
       claimants.push_back({claim, item,
                            PaymentsOf(items[item], transactions, claims[claim].window,
-                                      claims[claim].isEdgeIncluded, paysFor)});
+                                      claims[claim].isEdgeIncluded, paysFor, claims[claim].rank)});
     }
   }
   // Each claimant in turn takes a payment, moving those before it on to other payments they may

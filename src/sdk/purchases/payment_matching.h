@@ -18,12 +18,17 @@ struct PaidItem {
   platform::StoreTransaction paid;
 };
 
+/// Ranks the payments an item may have made: the lowest first.
+using PaymentRank = hx::Callback<double(const PendingItem&, const platform::StoreTransaction&)>;
+
 /// Purchases of one kind that a match pairs with payments, each with a payment dated less than
-/// `window` seconds from it, or `window` itself when `isEdgeIncluded`.
+/// `window` seconds from it, or `window` itself when `isEdgeIncluded`. Each prefers the closest,
+/// or the lowest by `rank` when one is given.
 struct PaymentClaim {
   std::vector<PendingItem>* items;
   double window;
   bool isEdgeIncluded;
+  const PaymentRank* rank = nullptr;
 };
 
 /// Pairs as many items with transactions as can be, each transaction with one item. The claims go

@@ -1,6 +1,7 @@
 #include "sdk/purchases/purchase_ledger.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -141,13 +142,14 @@ bool LedgerPairing::IsOwed(const PurchaseKey& key) const {
 
 namespace {
 
-/// An answered purchase was paid, whatever the clocks say. One with no payment within
-/// `matchWindow`, as when the phone's clock jumped between its start and the store's date, takes
-/// the payment seen first after it was asked that the answered purchases with payments in their
-/// windows can do without: its own, unless another's was listed in between. Left out, its payment
-/// would pay for another purchase as well. One read from an earlier build's records has no place
-/// in the order to tell which payments came after it, and keeps its window. Those paired leave
-/// `answered`, and their payments leave `payments`.
+/// An answered purchase was paid, whatever the clocks say. Those with no payment within
+/// `matchWindow`, as when the phone's clock jumped between a start and the store's date, are
+/// paired, as many as can be, with payments seen after they were asked that the answered
+/// purchases with payments in their windows can do without, each with the first seen it can
+/// have: its own, unless another's was listed in between. Left out, its payment would pay for
+/// another purchase as well. One read from an earlier build's records has no place in the order
+/// to tell which payments came after it, and keeps its window. Those paired leave `answered`, and
+/// their payments leave `payments`.
 std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
                                       std::vector<platform::StoreTransaction>& payments,
                                       double matchWindow,
@@ -163,31 +165,30 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
     return true;
   });
   if (far.empty()) return {};
-  // What the others take among themselves.
-  std::vector<PendingItem> near = answered;
-  std::vector<platform::StoreTransaction> left = payments;
-  const PaymentClaim nearClaim[] = {{&near, matchWindow, false}};
-  std::set<std::string> takenNear;
-  const std::vector<std::vector<PaidItem>> nearPairs = PairMost(nearClaim, left, isSeenAfter);
-  for (const PaidItem& pair : nearPairs[0]) takenNear.insert(pair.paid.transactionId);
-  std::ranges::sort(far, {}, &PendingItem::order);
-  std::vector<PaidItem> paired;
-  for (const PendingItem& item : far) {
-    auto first = payments.end();
-    for (auto paid = payments.begin(); paid != payments.end(); ++paid) {
-      if (!isSeenAfter(item, *paid) || takenNear.contains(paid->transactionId)) continue;
-      if (first == payments.end() ||
-          seenAt.at(paid->transactionId) < seenAt.at(first->transactionId)) {
-        first = paid;
-      }
-    }
-    if (first == payments.end()) {
-      answered.push_back(item);
-      continue;
-    }
-    paired.push_back({item, *first});
-    payments.erase(first);
+  // How many of the others the payments left can pair.
+  const auto nearPaired = [&](const std::vector<platform::StoreTransaction>& left) {
+    std::vector<PendingItem> near = answered;
+    std::vector<platform::StoreTransaction> unpaired = left;
+    const PaymentClaim claim[] = {{&near, matchWindow, false}};
+    return PairMost(claim, unpaired, isSeenAfter)[0].size();
+  };
+  const size_t nearCount = nearPaired(payments);
+  std::set<std::string> spare;
+  for (size_t place = 0; place < payments.size(); ++place) {
+    std::vector<platform::StoreTransaction> left = payments;
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(place));
+    if (nearPaired(left) == nearCount) spare.insert(payments[place].transactionId);
   }
+  const PaysFor isSpareAfter = [&](const PendingItem& item,
+                                   const platform::StoreTransaction& paid) {
+    return spare.contains(paid.transactionId) && isSeenAfter(item, paid);
+  };
+  const PaymentRank firstSeen = [&](const PendingItem&, const platform::StoreTransaction& paid) {
+    return static_cast<double>(seenAt.at(paid.transactionId));
+  };
+  const PaymentClaim claim[] = {{&far, std::numeric_limits<double>::infinity(), true, &firstSeen}};
+  std::vector<PaidItem> paired = PairMost(claim, payments, isSpareAfter)[0];
+  answered.insert(answered.end(), far.begin(), far.end());
   return paired;
 }
 

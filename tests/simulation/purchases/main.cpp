@@ -137,6 +137,18 @@ constexpr KeptSeed kKeptSeeds[] = {
      "the store's clock took on the phone's jumps when it drifted, and paid packs were dated an "
      "hour from their purchases",
      kWithJumps},
+    {4102, 120, 240,
+     "a payment dated an hour before its purchase by the phone's clock was only marked seen, as "
+     "too old for any purchase, and the purchase's late answer then took the next purchase's "
+     "payment",
+     kWithJumps},
+    {2362, 120, 240,
+     "an answer with no payment in its window found the one it needed taken by an answer that "
+     "could have had its own, and that payment then paid for an unpaid purchase as well",
+     kWithJumps},
+    {2639, 120, 240,
+     "the same, with payments from another phone and a reinstall's burst of old ones between",
+     kWithJumps},
     {1072, 120, 240,
      "a payment listed before a cancel was taken as listed after it, as the phone's clock jumped "
      "back an hour in between, and the grant it paid for was taken for one beyond the payments",
