@@ -562,7 +562,17 @@ TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
 
 // Where a purchase got to, by which way, and what it must be then: its state, what the disk keeps
 // of it, as the reconciliation's header tells, and its grants.
-enum class Way { Recording, Waiting, Paid, Cancelled, Matched, MatchedThenCancelled, UsedUp };
+enum class Way {
+  Recording,
+  Waiting,
+  Paid,
+  Cancelled,
+  Matched,
+  MatchedThenPaid,
+  MatchedThenCancelled,
+  UsedUp,
+  UsedUpThenPaid
+};
 struct StateRow {
   Way way;
   PurchaseState state;
@@ -590,8 +600,8 @@ class StoreStates : public Store, public testing::WithParamInterface<StateRow> {
 TEST_P(StoreStates, EachStateKeepsOnTheDiskWhatItsRowSays) {
   const StateRow& row = GetParam();
   StartSelling();
-  const auto buy = [this](const char* how) {
-    Answer(how);
+  const auto buy = [this](const char* how, double delaySeconds = 0) {
+    Answer(how, delaySeconds);
     Buy();
     return Manager().CurrentProcess();
   };
@@ -619,10 +629,21 @@ TEST_P(StoreStates, EachStateKeepsOnTheDiskWhatItsRowSays) {
         Reconciler().HandlePurchaseFailure("pack_life_small", "User cancelled", attempt);
       }
       break;
+    case Way::MatchedThenPaid:
+      // Paid at once, listed, and answered only later.
+      attempt = buy("success", 5);
+      kit.engine.Wait(1);
+      kit.Perform("store", {{"push", true}});
+      kit.engine.Wait(6);
+      break;
     case Way::UsedUp:
+    case Way::UsedUpThenPaid:
       attempt = buy("silence");
       kit.engine.Wait(400);
       PayAndList();
+      if (row.way == Way::UsedUpThenPaid) {
+        Reconciler().HandlePurchaseSuccess("pack_life_small", attempt);
+      }
       break;
   }
   EXPECT_EQ(Reconciler().StateOf(attempt), row.state);
@@ -639,7 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StateRow{Way::Matched, PurchaseState::MatchGranted, "matched", 1},
                     StateRow{Way::MatchedThenCancelled, PurchaseState::MatchRefused,
                              "matched refused", 1},
-                    StateRow{Way::UsedUp, PurchaseState::UsedUp, "usedUp", 0}));
+                    StateRow{Way::MatchedThenPaid, PurchaseState::Paid, "answered", 1},
+                    StateRow{Way::UsedUp, PurchaseState::UsedUp, "usedUp", 0},
+                    StateRow{Way::UsedUpThenPaid, PurchaseState::Paid, "answered", 1}));
 
 TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
   StartSelling();
