@@ -780,9 +780,13 @@ TEST_P(JumpedClock, AnAnsweredPurchasesPaymentDatedAnHourAwayPaysForNoOtherPurch
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AheadOrBackListedBeforeOrAfterTheAnswer, JumpedClock,
+INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                          testing::Values(JumpCase{1, false}, JumpCase{1, true}, JumpCase{-1, false},
-                                         JumpCase{-1, true}));
+                                         JumpCase{-1, true}),
+                         [](const testing::TestParamInfo<JumpCase>& info) {
+                           return std::string(info.param.hours > 0 ? "Ahead" : "Back") +
+                                  (info.param.isListedFirst ? "ListedFirst" : "AnsweredFirst");
+                         });
 
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
