@@ -94,16 +94,19 @@ const PackIds* Judge::PackOf(const std::string& id) const {
   return found == _packs.end() ? nullptr : &*found;
 }
 
-void Judge::CheckAsked(const std::string& folder, const std::string& productId,
-                       DateTime phoneNow) const {
+void Judge::CheckAsked(const std::string& folder, const std::string& productId, DateTime phoneNow,
+                       const std::vector<double>& jumpsSince) const {
   const PackIds* pack = PackOf(productId);
   const auto purchases = PurchasesIn(ReadFromDisk(folder, kPendingKey));
   // A pause between the tap and the store dates the record anew, once: a second pause may leave
   // it that much older.
+  std::vector<double> offsets = {0};
+  offsets.insert(offsets.end(), jumpsSince.begin(), jumpsSince.end());
   const bool isRecorded = std::ranges::any_of(purchases, [&](const auto& purchase) {
-    const double age = (phoneNow - purchase.second).TotalSeconds();
-    return PackOf(purchase.first) == pack && age >= -kRecordSlackSeconds &&
-           age <= kLongestTapToAskSeconds;
+    return PackOf(purchase.first) == pack && std::ranges::any_of(offsets, [&](double jumped) {
+             const double age = (phoneNow - purchase.second).TotalSeconds() - jumped;
+             return age >= -kRecordSlackSeconds && age <= kLongestTapToAskSeconds;
+           });
   });
   if (!isRecorded) {
     throw std::runtime_error(

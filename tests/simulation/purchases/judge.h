@@ -37,9 +37,11 @@ class Judge {
   explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
 
   /// The store is asked for a purchase of `productId`: the disk of `folder` must hold its record,
-  /// dated no earlier than the longest a tap waits for the store before `phoneNow`.
-  void CheckAsked(const std::string& folder, const std::string& productId,
-                  hx::DateTime phoneNow) const;
+  /// dated no earlier than the longest a tap waits for the store before `phoneNow`. The phone's
+  /// clock may have jumped since the record was dated: `jumpsSince` holds how far it has jumped
+  /// since each moment of that wait at which it did, the latest first.
+  void CheckAsked(const std::string& folder, const std::string& productId, hx::DateTime phoneNow,
+                  const std::vector<double>& jumpsSince = {}) const;
   /// A launch begins on what the last one left on the disk, which the stored settings hold now:
   /// every payment marked seen there whose purchase still waits there is in the ledger.
   void CheckDiskAtLaunch(const StoreServer& server);

@@ -149,6 +149,10 @@ constexpr KeptSeed kKeptSeeds[] = {
     {2639, 120, 240,
      "the same, with payments from another phone and a reinstall's burst of old ones between",
      kWithJumps},
+    {12425, 120, 240,
+     "the phone's clock jumped twice between a tap and its ask, and the record, dated anew once "
+     "as it should be, was taken for missing from the disk",
+     kWithJumps},
     {1072, 120, 240,
      "a payment listed before a cancel was taken as listed after it, as the phone's clock jumped "
      "back an hour in between, and the grant it paid for was taken for one beyond the payments",

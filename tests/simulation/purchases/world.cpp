@@ -223,6 +223,8 @@ class World {
   std::vector<size_t> _answersUnsaved;
   /// How far the phone's clock has jumped ahead in all, and the farthest it was ever ahead.
   double _aheadSeconds = 0;
+  /// Each jump of the phone's clock, by the world's time.
+  std::vector<std::pair<double, double>> _jumps;
   double _mostAheadSeconds = 0;
   Judge _judge;
   /// What the judge found inside a call of the app's, told at the next check.
@@ -236,7 +238,14 @@ void World::StartLaunch() {
   _judge.CheckDiskAtLaunch(_server);
   _launch->store.onAsked = [this](const std::string& productId) {
     try {
-      _judge.CheckAsked(_disk.Path(), productId, WallClock::UtcNow());
+      // How far the phone's clock jumped since each jump of the longest wait before an ask.
+      std::vector<double> jumpsSince;
+      double jumped = 0;
+      for (auto jump = _jumps.rbegin(); jump != _jumps.rend(); ++jump) {
+        if (jump->first < _now - Judge::kLongestTapToAskSeconds) break;
+        jumpsSince.push_back(jumped += jump->second);
+      }
+      _judge.CheckAsked(_disk.Path(), productId, WallClock::UtcNow(), jumpsSince);
     } catch (const std::exception& error) {
       if (_foundInCall.empty()) _foundInCall = error.what();
     }
@@ -549,6 +558,7 @@ void World::JumpPhoneClock() {
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromSeconds(seconds));
   _server.skewSeconds -= seconds;
   _aheadSeconds += seconds;
+  _jumps.emplace_back(_now, seconds);
   _mostAheadSeconds = std::max(_mostAheadSeconds, _aheadSeconds);
   Note(fmt::format("the phone's clock jumps {:+.0f} s", seconds));
 }
