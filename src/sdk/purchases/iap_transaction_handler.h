@@ -83,12 +83,12 @@ namespace BriskoSDK {
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
 /// between its start and its answer, or, those with none there (the phone's clock jumped), as
-/// many as can be, each with the first payment seen after it was asked that it can have and the
-/// others can do without; then as many waiting, matched and used-up purchases as can be with
-/// payments within 300 s, the oldest picking first, none taking a payment from one before it;
-/// then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
-/// use them up. A settled purchase leaves the ledger 90 minutes after its start or answer, with
-/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up;
+/// many as can be, each with the first payment seen after it was asked, within a day of it, that
+/// it can have and the others can do without; then as many waiting, matched and used-up purchases
+/// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
+/// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
+/// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
+/// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up;
 /// one begun in this run keeps its state in memory to the end of the run.
 ///
 /// What holds after every step, across kills and however the answers interleave:

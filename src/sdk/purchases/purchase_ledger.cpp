@@ -1,7 +1,6 @@
 #include "sdk/purchases/purchase_ledger.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -142,12 +141,17 @@ bool LedgerPairing::IsOwed(const PurchaseKey& key) const {
 
 namespace {
 
+/// How far a phone's clock may jump, as when set to the wrong time zone, for an answered purchase
+/// to still take a payment: beyond it, old payments that the store lists in the same breath, as
+/// a reinstalled phone's, would be taken for its own.
+constexpr double kFarthestJumpSeconds = 24 * 3600;
+
 /// An answered purchase was paid, whatever the clocks say. Those with no payment within
 /// `matchWindow`, as when the phone's clock jumped between a start and the store's date, are
-/// paired, as many as can be, with payments seen after they were asked that the answered
-/// purchases with payments in their windows can do without, each with the first seen it can
-/// have: its own, unless another's was listed in between. Left out, its payment would pay for
-/// another purchase as well. One read from an earlier build's records has no place in the order
+/// paired, as many as can be, with payments within a day's jump, seen after they were asked, that
+/// the answered purchases with payments in their windows can do without, each with the first seen
+/// it can have: its own, unless another's was listed in between. Left out, its payment would pay
+/// for another purchase as well. One read from an earlier build's records has no place in the order
 /// to tell which payments came after it, and keeps its window. Those paired leave `answered`, and
 /// their payments leave `payments`.
 std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
@@ -186,7 +190,7 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   const PaymentRank firstSeen = [&](const PendingItem&, const platform::StoreTransaction& paid) {
     return static_cast<double>(seenAt.at(paid.transactionId));
   };
-  const PaymentClaim claim[] = {{&far, std::numeric_limits<double>::infinity(), true, &firstSeen}};
+  const PaymentClaim claim[] = {{&far, matchWindow + kFarthestJumpSeconds, true, &firstSeen}};
   std::vector<PaidItem> paired = PairMost(claim, payments, isSpareAfter)[0];
   answered.insert(answered.end(), far.begin(), far.end());
   return paired;

@@ -149,6 +149,10 @@ constexpr KeptSeed kKeptSeeds[] = {
     {2639, 120, 240,
      "the same, with payments from another phone and a reinstall's burst of old ones between",
      kWithJumps},
+    {12053, 120, 240,
+     "an answer with no payment in its window took, of a reinstall's burst listed with its own "
+     "payment, the first, three days old, and its own payment then paid for an unpaid purchase",
+     kWithJumps},
     {12425, 120, 240,
      "the phone's clock jumped twice between a tap and its ask, and the record, dated anew once "
      "as it should be, was taken for missing from the disk",
