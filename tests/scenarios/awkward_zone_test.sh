@@ -27,7 +27,7 @@ play() {
 }
 export -f play
 export programs scenarios logs
-failed=$(find "$scenarios" -name '*.drive' | sort | xargs -P "$jobs" -I{} bash -c 'play {}')
+failed=$(find "$scenarios" -name '*.drive' | sort | xargs -P "$jobs" -I{} bash -c 'play "$1"' play {})
 [ -z "$failed" ] && echo "every scenario passed" && exit 0
 for name in $failed; do
   echo "FAILED $name:" && sed 's/^/  /' "$logs/$(echo "$name" | tr / _).log" | tail -5
