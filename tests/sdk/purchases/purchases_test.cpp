@@ -413,6 +413,24 @@ TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, EveryPauseBeforeTheSheetDatesThePurchaseAnewSoItsPaymentStaysWithinTheWindow) {
+  StartSelling();
+  Answer("silence");
+  Buy();
+  // Sent to the background before the record's save, and again right after the record was dated
+  // anew: the window opens when the store is asked, not at the tap.
+  for (int pause = 0; pause < 2; ++pause) {
+    kit.engine->Pause();
+    kit.engine.Wait(25);
+    kit.engine->Resume();
+    kit.engine.Frames(2);
+  }
+  kit.engine.Wait(1);
+  kit.engine.Wait(285);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 1);
+}
+
 TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
   StartSelling();
   Answer("silence");

@@ -97,12 +97,11 @@ void Judge::CheckAsked(const std::string& folder, const std::string& productId,
                        DateTime phoneNow) const {
   const PackIds* pack = PackOf(productId);
   const auto purchases = PurchasesIn(ReadFromDisk(folder, kPendingKey));
-  // A pause between the tap and the store dates the record anew, once: a second pause may leave
-  // it that much older.
+  // The payment's window opens when the store is asked, so the record must be dated then, however
+  // long the tap waited: a pause meanwhile dates it anew.
   const bool isRecorded = std::ranges::any_of(purchases, [&](const auto& purchase) {
-    const double age = (phoneNow - purchase.second).TotalSeconds();
-    return PackOf(purchase.first) == pack && age >= -kRecordSlackSeconds &&
-           age <= kLongestTapToAskSeconds;
+    return PackOf(purchase.first) == pack &&
+           SecondsApart(phoneNow, purchase.second) <= kRecordSlackSeconds;
   });
   if (!isRecorded) {
     throw std::runtime_error(

@@ -31,13 +31,13 @@ class Judge {
   static constexpr double kDroppedAfterMinutes = 60;
   /// A purchase is recorded, and dated, a moment before the store is asked for it.
   static constexpr double kRecordSlackSeconds = 2;
-  /// The longest a tap waits for the store to be asked: the record's save, and a pause.
+  /// The longest a tap waits for the store to be asked: the record's save, and a pause or two.
   static constexpr double kLongestTapToAskSeconds = 40;
 
   explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
 
   /// The store is asked for a purchase of `productId`: the disk of `folder` must hold its record,
-  /// dated no earlier than the longest a tap waits for the store before `phoneNow`.
+  /// dated within the slack of `phoneNow`.
   void CheckAsked(const std::string& folder, const std::string& productId,
                   hx::DateTime phoneNow) const;
   /// A launch begins on what the last one left on the disk, which the stored settings hold now:

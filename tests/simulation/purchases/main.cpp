@@ -112,6 +112,9 @@ constexpr KeptSeed kKeptSeeds[] = {
     {11107, 120, 240,
      "a paid answer heard just before the disk filled was taken as saved, though the app commits "
      "what it heard at the end of the next frame, and a kill took it"},
+    {50146, 120, 240,
+     "a pause right after the purchase's record was dated anew left it fifty seconds older than "
+     "the store's sheet, as it was dated anew only once"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
