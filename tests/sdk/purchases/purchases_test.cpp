@@ -630,6 +630,36 @@ INSTANTIATE_TEST_SUITE_P(
                     IdCase{"the default user when the ids stall past the wait", "player-7", true,
                            true, "default_user"}));
 
+/// A payment listed some time after its purchase was asked of the store, which never answered.
+struct WindowCase {
+  double secondsAfter;
+  bool isGranted;
+  bool isConsumed;
+};
+
+class StoreWindow : public Store, public testing::WithParamInterface<WindowCase> {};
+
+// A payment within five minutes of its purchase is granted; within fifteen it still takes the
+// purchase, which then waits for no other payment; farther off it is nobody's.
+TEST_P(StoreWindow, APaymentTakesItsPurchaseByHowLongAfterItCame) {
+  const WindowCase& test = GetParam();
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(test.secondsAfter);
+  PayAndList();
+  EXPECT_EQ(handler.grants, test.isGranted ? 1 : 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), test.isConsumed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, StoreWindow,
+                         testing::Values(WindowCase{290, true, true}, WindowCase{310, false, true},
+                                         WindowCase{890, false, true},
+                                         WindowCase{910, false, false}),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                           return fmt::format("{}SecondsAfter", info.param.secondsAfter);
+                         });
+
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");
   StartSelling();
