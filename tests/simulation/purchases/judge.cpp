@@ -147,9 +147,25 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
       return PackOf(record.first) == PackOf(paid.productId) &&
              SecondsApart(record.second, payment.purchaseStart) <= kRecordSlackSeconds;
     };
-    // A settled purchase's own payment missing from the ledger is counted, not failed: the ledger
-    // lets go of a payment seen before the purchase's place in its order (see the report).
-    if (std::ranges::any_of(settledRecords, isItsRecord)) ++_counts.settledWithoutPayment;
+    // A settled purchase may hold another payment of its pack in place of its own, which then
+    // left the ledger with the purchase that took it: two purchases a moment apart may each take
+    // the other's. But it must hold one.
+    const auto holdsOneInItsPlace = [&](const auto& record) {
+      return std::ranges::any_of(server.transactions, [&](const platform::StoreTransaction& other) {
+        return inLedger.contains(other.transactionId) &&
+               PackOf(other.productId) == PackOf(paid.productId) &&
+               SecondsApart(other.purchaseDate, record.second) <
+                   kMatchWindowSeconds + kRecordSlackSeconds;
+      });
+    };
+    for (const auto& record : settledRecords) {
+      if (isItsRecord(record) && !holdsOneInItsPlace(record)) {
+        throw std::runtime_error(fmt::format(
+            "the disk marks {} seen, holds its settled purchase, and lacks it or any payment in "
+            "its place in the ledger",
+            paid.transactionId));
+      }
+    }
     if (std::ranges::any_of(records, isItsRecord)) {
       throw std::runtime_error(fmt::format(
           "the disk marks {} seen, holds its waiting purchase, and lacks it in the ledger",

@@ -57,8 +57,6 @@ class Judge {
   struct Counts {
     uint64_t owed = 0;
     uint64_t excused = 0;
-    /// Launches that found a settled purchase's own payment seen and missing from the ledger.
-    uint64_t settledWithoutPayment = 0;
   };
   const Counts& Totals() const { return _counts; }
 
