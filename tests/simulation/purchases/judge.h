@@ -46,8 +46,9 @@ class Judge {
   /// After every step: a payment marked seen stays seen until a list that leaves it out reaches
   /// the app, and no pack is granted more often than the store was paid for it.
   void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
-  /// At the end, everything listed: per pack, each payment owed is granted once, and nothing
-  /// beyond the payments that some purchase of this install may have made.
+  /// At the end, everything listed: per payment, each one owed is granted once, and each grant
+  /// pairs a payment that may be granted with a purchase of this install that may have made it,
+  /// neither paired twice: its own, or one that may have claimed it.
   /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
   /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
   void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,
