@@ -161,6 +161,12 @@ constexpr KeptSeed kKeptSeeds[] = {
      "a payment listed before a cancel was taken as listed after it, as the phone's clock jumped "
      "back an hour in between, and the grant it paid for was taken for one beyond the payments",
      kWithJumps},
+    {50146, 120, 240,
+     "a pause right after the purchase's record was dated anew left it fifty seconds older than "
+     "the store's sheet, as it was dated anew only once"},
+    {29304, 120, 240,
+     "two purchases of a pack a moment apart took each other's payments, and the older one left "
+     "the ledger with the younger one's own: the judge had taken that for a payment lost"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

@@ -144,7 +144,6 @@ class World {
         _phoneNow(DateTime::FromUnixSeconds(1'780'000'000)),
         _judge({std::begin(kPacks), std::end(kPacks)}) {}
   ~World() {
-    _report.settledWithoutPayment += _judge.Totals().settledWithoutPayment;
     _launch.reset();
     StoreFile::SimulateFullDisk(false);
   }
@@ -690,7 +689,6 @@ void Report::Merge(const Report& other) {
   usedUpWithoutGrant += other.usedUpWithoutGrant;
   expired += other.expired;
   failures += other.failures;
-  settledWithoutPayment += other.settledWithoutPayment;
   pairs.insert(other.pairs.begin(), other.pairs.end());
 }
 
@@ -698,10 +696,9 @@ std::string Report::Text(bool withPairs) const {
   std::string text = fmt::format(
       "{} seeds, {} steps, {} launches ({} ended by a kill or a quit), {} distinct (state, event) "
       "pairs, {} grants checked, {} consumed 300-900 s from their purchase, {} dropped after an "
-      "hour, {} failed; {} launches found a settled purchase's own payment seen and not in the "
-      "ledger\n",
+      "hour, {} failed\n",
       seeds, steps, launches, kills, pairs.size(), grantsChecked, usedUpWithoutGrant, expired,
-      failures, settledWithoutPayment);
+      failures);
   if (withPairs) {
     for (const std::string& pair : pairs) text += "  " + pair + "\n";
   }
@@ -709,9 +706,8 @@ std::string Report::Text(bool withPairs) const {
 }
 
 std::string Report::Serialize() const {
-  std::string text =
-      fmt::format("{} {} {} {} {} {} {} {} {}\n", seeds, steps, launches, kills, grantsChecked,
-                  usedUpWithoutGrant, expired, failures, settledWithoutPayment);
+  std::string text = fmt::format("{} {} {} {} {} {} {} {}\n", seeds, steps, launches, kills,
+                                 grantsChecked, usedUpWithoutGrant, expired, failures);
   for (const std::string& pair : pairs) text += pair + "\n";
   return text;
 }
@@ -722,8 +718,7 @@ Report Report::Read(const std::string& text) {
   std::string line;
   std::getline(lines, line);
   std::istringstream(line) >> report.seeds >> report.steps >> report.launches >> report.kills >>
-      report.grantsChecked >> report.usedUpWithoutGrant >> report.expired >> report.failures >>
-      report.settledWithoutPayment;
+      report.grantsChecked >> report.usedUpWithoutGrant >> report.expired >> report.failures;
   while (std::getline(lines, line)) {
     if (!line.empty()) report.pairs.insert(line);
   }
