@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/text.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/find.h"
+#include "engine/ui/label.h"
 #include "shared/language_localization_manager.h"
+#include "shared/localized_text.h"
 #include "support/test_app.h"
 
 using namespace hx;
@@ -65,5 +69,20 @@ TEST(TextTable, HasEveryTextInEveryLanguageWithItsPlaceholder) {
         EXPECT_EQ(Contains(cells[language], placeholder), Contains(cells[1], placeholder)) << row;
       }
     }
+  }
+}
+
+// The tour reaches only some pages; a text missing from the table must not hide on the others.
+TEST(TextTable, HasEveryTextThatAPanelAsksFor) {
+  test::TestApp app;
+  app.Run("do consent {\"consent\": true}\n wait 10");
+  LanguageLocalizationManager& table = *LanguageLocalizationManager::Instance();
+  const std::string missing = table.GetString("");
+  for (const Ref<Label>& label : FindAll<Label>(Search::IncludeInactive)) {
+    EXPECT_THAT(label->Text(), testing::Not(testing::HasSubstr(missing))) << label->Owner().Path();
+  }
+  for (const Ref<LocalizedText>& text : FindAll<LocalizedText>(Search::IncludeInactive)) {
+    EXPECT_NE(table.GetString(text->textID), missing)
+        << text->Owner().Path() << " asks for " << text->textID;
   }
 }

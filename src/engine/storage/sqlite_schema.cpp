@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -56,9 +57,10 @@ std::map<std::string, Column> ColumnsOf(sqlite3* database, const std::string& ta
   return columns;
 }
 
-void CheckColumns(sqlite3* database, sqlite3* model, const std::string& table) {
-  const std::map<std::string, Column> ours = ColumnsOf(model, table);
-  const std::map<std::string, Column> found = ColumnsOf(database, table);
+using Columns = std::map<std::string, Column>;
+
+void CheckColumns(sqlite3* database, const Columns& ours, const std::string& table) {
+  const Columns found = ColumnsOf(database, table);
   for (const auto& [name, column] : ours) {
     const auto match = found.find(name);
     if (match == found.end()) {
@@ -85,12 +87,34 @@ bool IsOthers(const Object& object, const std::map<std::string, Object>& ours,
          !ours.contains(object.table);
 }
 
+/// What a schema's statements make, with each table's columns.
+struct Model {
+  std::map<std::string, Object> objects;
+  std::map<std::string, Columns> columns;
+};
+
+/// The model of `schema`, made in memory the first time it is asked for: every file opened, and
+/// its good copy, is checked against the same one.
+const Model& ModelOf(const Schema& schema) {
+  static std::mutex lock;
+  static std::map<std::string, Model> models;
+  const std::scoped_lock held(lock);
+  const auto known = models.find(schema.statements);
+  if (known != models.end()) return known->second;
+  const Handle database = OpenInMemory();
+  Execute(database.get(), schema.statements);
+  Model model{ObjectsOf(database.get()), {}};
+  for (const auto& [name, object] : model.objects) {
+    if (object.type == "table") model.columns[name] = ColumnsOf(database.get(), name);
+  }
+  return models.emplace(schema.statements, std::move(model)).first->second;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckOurs(sqlite3* database, const Schema& schema) {
-  const Handle model = OpenInMemory();
-  Execute(model.get(), schema.statements);
-  const std::map<std::string, Object> ours = ObjectsOf(model.get());
+  const Model& model = ModelOf(schema);
+  const std::map<std::string, Object>& ours = model.objects;
   const std::map<std::string, Object> found = ObjectsOf(database);
 
   for (const auto& [name, object] : found) {
@@ -104,7 +128,7 @@ std::vector<std::string> CheckOurs(sqlite3* database, const Schema& schema) {
                   true);
     }
     if (object.type == "table") {
-      CheckColumns(database, model.get(), name);
+      CheckColumns(database, model.columns.at(name), name);
     } else if (object.sql != match->second.sql) {
       throw Error(fmt::format("its {} {} is not made as ours", object.type, name), true);
     }

@@ -106,6 +106,8 @@ void UserCentricsController::OnPlatformReady(const ConsentReadyStatus& status) {
 void UserCentricsController::Decide(const ConsentReadyStatus& status) {
   if (std::exchange(_isContinueInitCalled, true)) return;
   if (status.shouldCollectConsent) return ShowFirstLayer();
+  // Also where the platform is ready but not initialised: accepting all there would take a
+  // European player's stored refusal for consent.
   if (_isGdprRegion || _isCcpaRegion) {
     UpdateServices(status.consents);
   } else {

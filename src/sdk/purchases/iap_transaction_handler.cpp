@@ -55,6 +55,14 @@ void IAPTransactionHandler::RegisterProductHandlers(std::span<IIAPHandler* const
   }
   // What was read into the ledger is stored at once, so that it is read only once.
   if (isFromEarlierBuild) Save();
+  for (const PendingItem& item : _pendingData.list) {
+    if (!FindPurchase(item.id, item.ticks)) Adopt(item, {State::Pending});
+  }
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    if (!FindPurchase(purchase.item.id, purchase.item.ticks)) {
+      Adopt(purchase.item, StandingOf(purchase));
+    }
+  }
   for (IIAPHandler* handler : handlers) {
     const Ref<BriskoIAPProduct> product = handler ? handler->Product() : nullptr;
     if (!product) {
@@ -129,35 +137,50 @@ void IAPTransactionHandler::CleanUpOld() {
   }
   const std::vector<PendingItem> expired =
       _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
+  for (const PendingItem& item : expired) Take(KeyOf(item), PurchaseEvent::Expired);
   Settle();
   for (const PendingItem& item : expired) OnExpired.Raise(item);
 }
 
-IAPTransactionHandler::Attempt* IAPTransactionHandler::FindAttempt(const std::string& id,
-                                                                   int attempt) {
+IAPTransactionHandler::Purchase* IAPTransactionHandler::FindAttempt(const std::string& id,
+                                                                    int attempt) {
   if (attempt == 0) {
     const auto latest = _latestAttempt.find(id);
     if (latest == _latestAttempt.end()) return nullptr;
     attempt = latest->second;
   }
-  const auto found = _attempts.find(attempt);
-  return found == _attempts.end() ? nullptr : &found->second;
+  const auto found = attempt > 0 ? _purchases.find(attempt) : _purchases.end();
+  return found == _purchases.end() ? nullptr : &found->second;
 }
 
-IAPTransactionHandler::State IAPTransactionHandler::StateOf(const SettledPurchase& purchase) {
+IAPTransactionHandler::Purchase* IAPTransactionHandler::FindPurchase(const std::string& id,
+                                                                     int64_t ticks) {
+  for (auto& [number, purchase] : _purchases) {
+    if (purchase.id == id && purchase.startTicks == ticks) return &purchase;
+  }
+  return nullptr;
+}
+
+IAPTransactionHandler::Purchase& IAPTransactionHandler::Adopt(const PendingItem& item,
+                                                              PurchaseStanding standing,
+                                                              int number) {
+  if (number == 0) number = --_lastUnnumbered;
+  return _purchases[number] = {item.id, item.ticks, item.order, standing};
+}
+
+void IAPTransactionHandler::Forget(const std::string& id, int64_t ticks, bool isThisRunsKept) {
+  std::erase_if(_purchases, [&](const auto& entry) {
+    return (entry.first < 0 || !isThisRunsKept) && entry.second.IsOf({id, ticks});
+  });
+}
+
+PurchaseStanding IAPTransactionHandler::StandingOf(const SettledPurchase& purchase) {
   switch (purchase.standing) {
-    case Standing::Answered: return State::Paid;
-    case Standing::Matched: return purchase.isRefused ? State::MatchRefused : State::MatchGranted;
+    case Standing::Answered: return {State::Paid};
+    case Standing::Matched: return {purchase.isRefused ? State::MatchRefused : State::MatchGranted};
     case Standing::UsedUp: break;
   }
-  return State::UsedUp;
-}
-
-bool IAPTransactionHandler::Attempt::Take(PurchaseEvent event, bool isRefused) {
-  const std::optional<PurchaseMove> move = Move({state, isRefused}, event);
-  if (!move) return false;
-  state = move->standing.state;
-  return true;
+  return {State::UsedUp, purchase.isRefused};
 }
 
 const char* IAPTransactionHandler::NameOf(State state) {
@@ -170,31 +193,15 @@ const char* IAPTransactionHandler::NameOf(State state) {
     case State::MatchGranted: return "MatchGranted";
     case State::MatchRefused: return "MatchRefused";
     case State::UsedUp: return "UsedUp";
+    case State::Expired: return "Expired";
   }
   return "?";
 }
 
 std::optional<IAPTransactionHandler::State> IAPTransactionHandler::StateOf(int attempt) const {
-  const auto found = _attempts.find(attempt);
-  if (found == _attempts.end()) return std::nullopt;
-  const Attempt& asked = found->second;
-  if (asked.state == State::Recording || asked.state == State::NotStarted) return asked.state;
-  const auto isIt = [&asked](const PendingItem& item) {
-    return item.id == asked.id && item.ticks == asked.startTicks;
-  };
-  for (const SettledPurchase& purchase : _ledger.settled) {
-    if (!isIt(purchase.item)) continue;
-    return StateOf(purchase);
-  }
-  if (std::ranges::any_of(_pendingData.list, isIt)) return State::Pending;
-  return asked.state;
-}
-
-IAPTransactionHandler::Attempt* IAPTransactionHandler::OwnerOf(const PendingItem& item) {
-  for (auto& [number, attempt] : _attempts) {
-    if (attempt.id == item.id && attempt.startTicks == item.ticks) return &attempt;
-  }
-  return nullptr;
+  const auto found = attempt > 0 ? _purchases.find(attempt) : _purchases.end();
+  if (found == _purchases.end()) return std::nullopt;
+  return found->second.standing.state;
 }
 
 SettledPurchase* IAPTransactionHandler::FindSettled(const std::string& id, int64_t ticks) {
@@ -202,6 +209,65 @@ SettledPurchase* IAPTransactionHandler::FindSettled(const std::string& id, int64
     return purchase.item.id == id && purchase.item.ticks == ticks;
   });
   return found == _ledger.settled.end() ? nullptr : &*found;
+}
+
+std::optional<PurchaseEffects> IAPTransactionHandler::Take(Purchase& purchase,
+                                                           PurchaseEvent event) {
+  const std::optional<PurchaseMove> move = Move(purchase.standing, event);
+  if (!move) return std::nullopt;
+  if (move->standing != purchase.standing) {
+    purchase.standing = move->standing;
+    Store(purchase);
+  }
+  return move->effects;
+}
+
+void IAPTransactionHandler::Store(const Purchase& purchase) {
+  const auto waiting = std::ranges::find_if(
+      _pendingData.list, [&](const PendingItem& item) { return purchase.IsOf(item); });
+  SettledPurchase* settled = FindSettled(purchase.id, purchase.startTicks);
+  const bool isWaiting = waiting != _pendingData.list.end();
+  PendingItem item = isWaiting ? *waiting
+                     : settled
+                         ? settled->item
+                         : PendingItem{purchase.id, purchase.startTicks, false, 0, purchase.order};
+  std::optional<SettledPurchase> kept;
+  switch (purchase.standing.state) {
+    case State::Recording:
+    case State::Pending:
+      if (settled) {
+        item.answeredTicks = 0;
+        _ledger.settled.erase(_ledger.settled.begin() + (settled - _ledger.settled.data()));
+      }
+      if (!isWaiting) _pendingData.list.push_back(item);
+      return;
+    case State::NotStarted:
+    case State::Refused:
+    case State::Expired: break;
+    case State::Paid:
+      // Only a store that lists its transactions can tell which one an answer was; elsewhere
+      // nothing is kept.
+      if (settled || _listener->HasPurchasesInstance()) {
+        kept = {AnsweredNow(item), Standing::Answered};
+      }
+      break;
+    case State::MatchGranted: kept = {item, Standing::Matched}; break;
+    case State::MatchRefused: kept = {item, Standing::Matched, true}; break;
+    case State::UsedUp: kept = {item, Standing::UsedUp, purchase.standing.isRefused}; break;
+  }
+  const bool isPairing = kept && kept->standing != Standing::Answered;
+  if (isWaiting && isPairing) {
+    _pendingData.list.erase(waiting);
+  } else if (isWaiting) {
+    _pendingData.RemoveAttempt(item.id, item.ticks);
+  }
+  if (settled && kept) {
+    *settled = *kept;
+  } else if (settled) {
+    _ledger.settled.erase(_ledger.settled.begin() + (settled - _ledger.settled.data()));
+  } else if (kept) {
+    _ledger.settled.push_back(*kept);
+  }
 }
 
 void IAPTransactionHandler::Save() { _pendingData.Save(&_ledger); }
@@ -218,53 +284,47 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
       _pendingData.AddPending(id, isFromPending, _ledger.TakeOrder());
   ResetPollingState();
   if (!item) return false;
-  if (attempt != 0) {
-    _attempts[attempt] = {id, item->ticks, item->order};
-    _latestAttempt[id] = attempt;
-  }
+  // A purchase not begun by a purchase process is asked of the store already.
+  Adopt(*item, {attempt > 0 ? State::Recording : State::Pending}, attempt);
+  if (attempt > 0) _latestAttempt[id] = attempt;
   return true;
 }
 
 bool IAPTransactionHandler::Redate(int number) {
-  const auto found = _attempts.find(number);
-  if (found == _attempts.end() || found->second.state != State::Recording) return false;
-  Attempt& attempt = found->second;
-  PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks);
+  Purchase* purchase = number > 0 ? FindAttempt("", number) : nullptr;
+  if (!purchase || purchase->standing.state != State::Recording) return false;
+  PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks);
   if (!item) return false;
   PendingItem asked = *item;
   asked.SetTime(WallClock::UtcNow());
   if (item->SecondsFrom(asked.Time()) <= kRecordSlackSeconds) return false;
-  item->ticks = attempt.startTicks = asked.ticks;
+  const std::optional<PurchaseEffects> effects = Take(*purchase, PurchaseEvent::SavedLate);
+  if (!effects || !effects->redates) return false;
+  item->ticks = purchase->startTicks = asked.ticks;
   Save();
   return true;
 }
 
 void IAPTransactionHandler::Asking(int number) {
-  const auto found = _attempts.find(number);
-  if (found == _attempts.end() || found->second.state != State::Recording) return;
-  Attempt& attempt = found->second;
-  attempt.Take(PurchaseEvent::Saved);
+  Purchase* purchase = number > 0 ? FindAttempt("", number) : nullptr;
+  if (!purchase || !Take(*purchase, PurchaseEvent::Saved)) return;
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
-  attempt.order = _ledger.TakeOrder();
-  if (PendingItem* item = _pendingData.FindAttempt(attempt.id, attempt.startTicks)) {
-    item->order = attempt.order;
+  purchase->order = _ledger.TakeOrder();
+  if (PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks)) {
+    item->order = purchase->order;
   }
 }
 
 void IAPTransactionHandler::Withdraw(int number) {
-  const auto found = _attempts.find(number);
-  if (found == _attempts.end() || found->second.state != State::Recording) return;
-  Attempt& attempt = found->second;
-  _pendingData.RemoveAttempt(attempt.id, attempt.startTicks);
-  attempt.Take(PurchaseEvent::NotSaved);
+  if (Purchase* purchase = number > 0 ? FindAttempt("", number) : nullptr) {
+    Take(*purchase, PurchaseEvent::NotSaved);
+  }
 }
 
 bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
-  return std::ranges::any_of(_attempts, [&item](const auto& entry) {
-    const Attempt& attempt = entry.second;
-    return attempt.state == State::Recording && attempt.id == item.id &&
-           attempt.startTicks == item.ticks;
+  return std::ranges::any_of(_purchases, [&item](const auto& entry) {
+    return entry.second.standing.state == State::Recording && entry.second.IsOf(item);
   });
 }
 
@@ -280,69 +340,55 @@ PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
   return item;
 }
 
-void IAPTransactionHandler::RecordAnswered(const PendingItem& item) {
-  _ledger.settled.push_back({AnsweredNow(item), Standing::Answered});
-  Save();
-  Settle(&_ledger.settled.back().item);
-}
-
 void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   RequestMatch();
-  // Only a store that lists its transactions can tell which one an answer was; elsewhere the
-  // answer is granted and nothing is kept.
-  const bool isListed = _listener->HasPurchasesInstance();
-  if (const auto latest = _latestAttempt.find(id); number == 0 && latest != _latestAttempt.end()) {
-    number = latest->second;
-  }
-  Attempt* attempt = FindAttempt(id, number);
-  if (!attempt) {
+  Purchase* purchase = FindAttempt(id, number);
+  if (!purchase) {
     // Not begun in this run: the first purchase of the pack still waiting is taken for it.
-    PendingItem paid{id};
-    if (const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
-        first != _pendingData.list.end()) {
-      paid = *first;
-      _pendingData.RemoveById(id);
-    } else {
-      paid.SetTime(WallClock::UtcNow());
+    const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
+    if (first != _pendingData.list.end()) purchase = FindPurchase(first->id, first->ticks);
+    if (IsRepeat(id)) {
+      // Taken for a repeat of the grant just given, it goes with its record.
+      if (purchase) {
+        _pendingData.RemoveAttempt(purchase->id, purchase->startTicks);
+        Forget(purchase->id, purchase->startTicks, false);
+      }
+      return;
     }
-    if (IsRepeat(id)) return;
-    if (!isListed) return GrantNow(id);
-    return RecordAnswered(paid);
+    if (!purchase) {
+      // No record holds it: it counts as refused until this answer corrects that.
+      PendingItem paid{id};
+      paid.SetTime(WallClock::UtcNow());
+      purchase = &Adopt(paid, {State::Refused});
+    }
   }
   // Never asked of the store, an answer for it is someone else's; and a store may repeat its
   // answer.
-  const State was = *StateOf(number);
-  if (was == State::NotStarted || was == State::Paid) return;
-  attempt->state = was;
-  attempt->Take(PurchaseEvent::AnswerPaid);
-  if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
-    // Known to be paid now, it claims its payment among the answered purchases. A match may have
-    // granted it before the answer came; one used up without a grant is granted.
-    const bool isGranted = settled->standing == Standing::Matched;
-    *settled = {AnsweredNow(settled->item), Standing::Answered};
-    Save();
-    return Settle(isGranted ? nullptr : &settled->item);
-  }
-  PendingItem paid{id, attempt->startTicks, false, 0, attempt->order};
-  if (const PendingItem* pending = _pendingData.FindAttempt(id, attempt->startTicks)) {
-    paid = *pending;
-    _pendingData.RemoveAttempt(id, attempt->startTicks);
-  }
-  if (!isListed) return GrantNow(id);
-  RecordAnswered(paid);
+  if (purchase->standing.state == State::Paid) return;
+  const std::optional<PurchaseEffects> effects = Take(*purchase, PurchaseEvent::AnswerPaid);
+  if (!effects) return;
+  SettledPurchase* settled = FindSettled(purchase->id, purchase->startTicks);
+  if (!settled) return GrantNow(id);
+  // Known to be paid now, it claims its payment among the answered purchases. A match may have
+  // granted it before the answer came; one used up without a grant is granted, or given a grant
+  // the pairing no longer owes another purchase.
+  Save();
+  Settle(effects->grants ? &settled->item : nullptr);
 }
 
 void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const std::string& reason,
                                                   int number) {
   if (!IsInitialized()) return LogError("HandlePurchaseFailure: Not initialized");
   const std::string lower = ToLowerAscii(reason);
-  Attempt* attempt = FindAttempt(id, number);
-  PendingItem* item = attempt ? _pendingData.FindAttempt(id, attempt->startTicks) : nullptr;
+  Purchase* purchase = FindAttempt(id, number);
   if (Contains(lower, "deferred") || Contains(lower, "pending")) {
     // A purchase that the store reports pending is still the same attempt.
-    if (!attempt) {
+    if (!purchase) {
       AddPending(id, true);
-    } else if (item) {
+      return;
+    }
+    PendingItem* item = _pendingData.FindAttempt(id, purchase->startTicks);
+    if (item && Take(*purchase, PurchaseEvent::StillPending)) {
       item->isFromPending = true;
       Save();
       RequestMatch();
@@ -353,20 +399,18 @@ void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const s
   const bool isDefinitive = std::ranges::any_of(
       kDefinitiveWords, [&lower](std::string_view word) { return Contains(lower, word); });
   if (!isDefinitive) return;
-  if (!attempt) {
-    _pendingData.RemoveById(id);
-    return;
+  if (!purchase) {
+    const auto first = std::ranges::find(_pendingData.list, id, &PendingItem::id);
+    if (first == _pendingData.list.end()) return;
+    purchase = FindPurchase(first->id, first->ticks);
+    if (!purchase) return;
   }
-  if (SettledPurchase* settled = FindSettled(id, attempt->startTicks)) {
-    // Granted or used up on a payment already: the refusal only keeps it from waiting again.
-    if (settled->standing != Standing::Answered && !settled->isRefused) {
-      settled->isRefused = true;
-      Save();
-    }
-    return;
+  // Granted or used up on a payment already, the refusal only keeps it from waiting again.
+  const PurchaseStanding was = purchase->standing;
+  if (Take(*purchase, PurchaseEvent::DefinitiveFailure) && purchase->standing != was &&
+      FindSettled(id, purchase->startTicks)) {
+    Save();
   }
-  if (attempt->state != State::Pending || !attempt->Take(PurchaseEvent::DefinitiveFailure)) return;
-  if (item) _pendingData.RemoveAttempt(id, attempt->startTicks);
 }
 
 bool IAPTransactionHandler::IsRepeat(const std::string& id) const {
@@ -405,8 +449,10 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   // still on the store's sheet, or refused and perhaps paid after all, may take it once answered.
   std::vector<PendingItem> known = _pendingData.list;
   for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
-  for (const auto& [number, attempt] : _attempts) {
-    if (attempt.state == State::Refused) known.push_back({attempt.id, attempt.startTicks});
+  for (const auto& [number, purchase] : _purchases) {
+    if (number > 0 && purchase.standing.state == State::Refused) {
+      known.push_back({purchase.id, purchase.startTicks});
+    }
   }
   const auto mayBeOf = [this](const StoreTransaction& paid, const PendingItem& item) {
     return !IsRecording(item) && PaysFor(item, paid) &&
@@ -484,7 +530,7 @@ std::vector<std::string> IAPTransactionHandler::GrantWhatIsOwed(
         // The grant the pairing no longer owes one purchase is this one's: nothing new.
         Unsettle(lost.front());
         lost.erase(lost.begin());
-        if (!isAnswer) MoveToSettled(key, Standing::Matched);
+        if (!isAnswer) Take(key, PurchaseEvent::PairedForGrant);
         continue;
       }
       if (isAnswer) {
@@ -496,8 +542,10 @@ std::vector<std::string> IAPTransactionHandler::GrantWhatIsOwed(
         if (!_settleDueAt) _settleDueAt = Time::Real() + REWARD_DUPLICATE_WINDOW;
         continue;
       }
-      MoveToSettled(key, Standing::Matched);
-      grants.push_back(id);
+      if (const auto effects = Take(key, PurchaseEvent::PairedForGrant);
+          effects && effects->grants) {
+        grants.push_back(id);
+      }
     }
   }
   return grants;
@@ -507,8 +555,9 @@ std::vector<std::string> IAPTransactionHandler::UseUp(const LedgerPairing& pairi
   std::vector<std::string> usedUpNow;
   for (const PurchaseKey& key : pairing.usedUp) {
     if (FindSettled(key.first, key.second)) continue;
-    MoveToSettled(key, Standing::UsedUp);
-    usedUpNow.push_back(key.first);
+    if (const auto effects = Take(key, PurchaseEvent::PairedForUseUp); effects && effects->usesUp) {
+      usedUpNow.push_back(key.first);
+    }
   }
   std::vector<PurchaseKey> released;
   for (const SettledPurchase& purchase : _ledger.settled) {
@@ -522,32 +571,14 @@ std::vector<std::string> IAPTransactionHandler::UseUp(const LedgerPairing& pairi
   return usedUpNow;
 }
 
-void IAPTransactionHandler::MoveToSettled(const PurchaseKey& key, Standing standing) {
-  if (SettledPurchase* settled = FindSettled(key.first, key.second)) {
-    settled->standing = standing;
-    return;
-  }
-  const auto waiting = std::ranges::find_if(
-      _pendingData.list, [&key](const PendingItem& item) { return KeyOf(item) == key; });
-  if (waiting == _pendingData.list.end()) return;
-  _ledger.settled.push_back({*waiting, standing});
-  _pendingData.list.erase(waiting);
+std::optional<PurchaseEffects> IAPTransactionHandler::Take(const PurchaseKey& key,
+                                                           PurchaseEvent event) {
+  Purchase* purchase = FindPurchase(key.first, key.second);
+  return purchase ? Take(*purchase, event) : std::nullopt;
 }
 
 void IAPTransactionHandler::Unsettle(const PurchaseKey& key) {
-  const SettledPurchase* settled = FindSettled(key.first, key.second);
-  if (!settled) return;
-  const SettledPurchase gone = *settled;
-  if (Attempt* owner = OwnerOf(gone.item)) {
-    owner->state = StateOf(gone);
-    owner->Take(PurchaseEvent::Unpaired, gone.isRefused);
-  }
-  if (!gone.isRefused) {
-    PendingItem item = gone.item;
-    item.answeredTicks = 0;
-    _pendingData.list.push_back(item);
-  }
-  std::erase(_ledger.settled, gone);
+  if (FindSettled(key.first, key.second)) Take(key, PurchaseEvent::Unpaired);
 }
 
 void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
@@ -562,6 +593,7 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
     return minutesSince(item.ticks) > PENDING_CLEANUP_THRESHOLD_MINUTES;
   });
   std::set<std::string> freed;
+  std::vector<PurchaseKey> gone;
   std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
     const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
     if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
@@ -569,8 +601,10 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
         paid != pairing.paymentOf.end()) {
       freed.insert(paid->second);
     }
+    gone.push_back(KeyOf(purchase.item));
     return true;
   });
+  for (const auto& [id, ticks] : gone) Forget(id, ticks, true);
   // So do the payments that only purchases gone could have made.
   int64_t oldest = std::numeric_limits<int64_t>::max();
   for (const SettledPurchase& purchase : _ledger.settled) {

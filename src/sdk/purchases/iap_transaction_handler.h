@@ -30,8 +30,11 @@ namespace BriskoSDK {
 /// payment is whose; the pairing of everything known does, and comes out right once the store has
 /// said everything. "transactions_log" holds the ids of every transaction seen, as before.
 ///
-/// One purchase's life. Each purchase is one attempt, numbered by the purchase process that began
-/// it, with one state; the stored records say what a later launch must still know:
+/// One purchase's life. Each purchase has one record in memory that holds its state, numbered by
+/// the purchase process that began it; one read from the disk, or begun by no process, is
+/// numbered apart, in the state its stored entry tells. `Move` makes every move of the table
+/// below; the handler then only stores what the new state keeps on the disk, and grants. The
+/// stored records say what a later launch must still know:
 ///
 ///   state          how it got there                         what the disk holds of it
 ///   -------------  ---------------------------------------  -----------------------------------
@@ -53,7 +56,7 @@ namespace BriskoSDK {
 ///   UsedUp         the pairing left it only a payment 300   a "usedUp" purchase in "iap_ledger",
 ///                  to 900 s from its item: consumed         and the payment there
 ///                  without a grant
-///   (expired)      a later launch's start-up check found    nothing
+///   Expired        a later launch's start-up check found    nothing
 ///                  the item older than 60 minutes
 /// Every payment a list names is in "transactions_log" from that list on.
 ///
@@ -61,26 +64,32 @@ namespace BriskoSDK {
 ///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older ->
 ///                 Recording (dated now, on its way to the disk); not on the disk -> NotStarted;
 ///                 kill -> the item, if it reached the disk, waits for the next launch's pairing
-///                 or expiry
+///                 or expiry; older than 60 minutes at a start-up check -> Expired
 ///   Pending       answer paid -> Paid; definitive failure -> Refused; "deferred" or "pending" ->
 ///                 Pending; paired within 300 s -> MatchGranted; paired 300-900 s -> UsedUp; kill
-///                 -> the item waits for the next launch's pairing or expiry
+///                 -> the item waits for the next launch's pairing or expiry (read again, it is
+///                 Pending); older than 60 minutes at a start-up check -> Expired
 ///   Refused       answer paid -> Paid (a store may correct itself)
+///   Expired       answer paid -> Paid (granted)
 ///   MatchGranted  answer paid -> Paid (nothing more granted); definitive failure -> MatchRefused;
 ///                 no longer paired, its grant going to another purchase of the pack -> Pending
 ///   MatchRefused  answer paid -> Paid; no longer paired, its grant going to another -> Refused
-///   UsedUp        answer paid -> Paid (granted); paired within 300 s -> MatchGranted; definitive
-///                 failure -> UsedUp, marked refused; no longer paired -> Pending, or Refused when
-///                 marked refused
+///   UsedUp        answer paid -> Paid (granted); paired within 300 s -> MatchGranted, or
+///                 MatchRefused when marked refused (granted either way); definitive failure ->
+///                 UsedUp, marked refused; no longer paired -> Pending, or Refused when marked
+///                 refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
 /// between its start and its answer; then as many waiting, matched and used-up purchases as can
 /// be with payments within 300 s, the oldest picking first, none taking a payment from one before
 /// it; then the waiting and used-up ones left, the oldest first, with payments within 900 s, which
 /// use them up. A settled purchase leaves the ledger 90 minutes after its start or answer, with
-/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up.
+/// the payment it took, once no pending purchase is older than the 60 minutes of the clean-up;
+/// one begun in this run keeps its state in memory to the end of the run.
 ///
 /// What holds after every step, across kills and however the answers interleave:
+///   - each purchase's state is held by its record alone, and until the ledger lets it go the
+///     disk holds of it what the row of that state says;
 ///   - every transaction the store holds as paid is granted exactly once, except one dated 300 to
 ///     900 s from its own purchase, which may be consumed without a grant, and one whose purchase
 ///     was dropped after 60 minutes before the store listed it;
@@ -170,17 +179,16 @@ class IAPTransactionHandler final : public hx::Component {
     std::string storeProductId;
   };
 
-  /// A purchase begun in this run.
-  struct Attempt {
+  /// One purchase this run knows, begun in it or read from the disk: its state lives here alone.
+  /// The pending list and the ledger store what the disk must keep of it, as the table says.
+  struct Purchase {
     std::string id;
-    /// The time of its pending item.
+    /// The time of its item, which with `id` tells its entry in the pending list or the ledger.
     int64_t startTicks = 0;
     /// Its place in the ledger's order.
     int64_t order = 0;
-    /// Its state where the ledger and the pending list do not hold it.
-    State state = State::Recording;
-    /// Takes the table's move on `event`; false, and nothing changes, where it has none.
-    bool Take(PurchaseEvent event, bool isRefused = false);
+    PurchaseStanding standing;
+    bool IsOf(const PendingItem& item) const { return id == item.id && startTicks == item.ticks; }
   };
 
   /// Whether `transaction` sold the pack of `item`.
@@ -207,8 +215,6 @@ class IAPTransactionHandler final : public hx::Component {
   /// Settles the waiting purchases whose payments `pairing` uses up, and lets the used-up ones it
   /// no longer pairs wait again; answers the ids of those used up now.
   std::vector<std::string> UseUp(const LedgerPairing& pairing);
-  /// Moves the purchase to the ledger's settled ones, or gives a settled one this standing.
-  void MoveToSettled(const PurchaseKey& key, Standing standing);
   /// A settled purchase that the pairing no longer gives a payment waits for its own again,
   /// unless the store refused it.
   void Unsettle(const PurchaseKey& key);
@@ -217,21 +223,30 @@ class IAPTransactionHandler final : public hx::Component {
   void LetGoOfOld(const LedgerPairing& pairing);
   /// Stores the pending list and the ledger in one commit.
   void Save();
-  /// The attempt numbered `attempt`, or for 0 the newest attempt of `id`; null when unknown.
-  Attempt* FindAttempt(const std::string& id, int attempt);
-  /// The attempt of this run that began `item`, or null.
-  Attempt* OwnerOf(const PendingItem& item);
+  /// Moves `purchase` on `event` by the table, and stores what the disk keeps of its new state;
+  /// answers the move's effects, or none where the table has no move.
+  std::optional<PurchaseEffects> Take(Purchase& purchase, PurchaseEvent event);
+  std::optional<PurchaseEffects> Take(const PurchaseKey& key, PurchaseEvent event);
+  /// Moves the purchase's entry to where its state keeps it: the pending list, the ledger or
+  /// nowhere. The table's pairing moves are saved by the settling that made them, others at once.
+  void Store(const Purchase& purchase);
+  /// A record for a purchase this run did not begin; `number` 0 gives it one of its own.
+  Purchase& Adopt(const PendingItem& item, PurchaseStanding standing, int number = 0);
+  /// Forgets the purchase of `id` begun at `ticks`, whose records are gone; with `isThisRunsKept`,
+  /// unless this run began it, as such a one keeps its state to the end of the run.
+  void Forget(const std::string& id, int64_t ticks, bool isThisRunsKept);
+  /// The purchase of `attempt`, or for 0 the newest attempt of `id`; null when unknown.
+  Purchase* FindAttempt(const std::string& id, int attempt);
+  /// The purchase of `id` begun at `ticks`, or null.
+  Purchase* FindPurchase(const std::string& id, int64_t ticks);
   /// The ledger's purchase of `id` begun at `ticks`, or null.
   SettledPurchase* FindSettled(const std::string& id, int64_t ticks);
-  /// The state of a purchase the ledger has settled.
-  static State StateOf(const SettledPurchase& purchase);
+  /// The standing that the ledger's entry stores.
+  static PurchaseStanding StandingOf(const SettledPurchase& purchase);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
   /// The item, marked answered now.
   static PendingItem AnsweredNow(PendingItem item);
-  /// Settles `item`, just answered paid, in the ledger, and grants it or gives it a grant the
-  /// pairing no longer owes another purchase.
-  void RecordAnswered(const PendingItem& item);
   void StartupCheck();
   /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
   void CleanUpOld();
@@ -244,7 +259,10 @@ class IAPTransactionHandler final : public hx::Component {
   TransactionsList _transactionList;
   IAPPendingData _pendingData;
   PurchaseLedger _ledger;
-  std::map<int, Attempt> _attempts;
+  /// Every purchase of the pending list and the ledger, and every one begun in this run, by the
+  /// number of the purchase process that began it; those begun elsewhere are numbered below 0.
+  std::map<int, Purchase> _purchases;
+  int _lastUnnumbered = 0;
   std::map<std::string, int> _latestAttempt;
   std::vector<hx::Action> _held;
   /// When a settling is due, the duplicate window of a grant it held back having passed, in real

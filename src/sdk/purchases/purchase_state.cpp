@@ -13,6 +13,7 @@ std::optional<PurchaseMove> Move(PurchaseStanding standing, PurchaseEvent event)
       if (event == E::Saved) return to(S::Pending, {.asksStore = true});
       if (event == E::SavedLate) return to(S::Recording, {.redates = true});
       if (event == E::NotSaved) return to(S::NotStarted, {.dropsRecord = true});
+      if (event == E::Expired) return to(S::Expired, {.dropsRecord = true});
       return std::nullopt;
     case S::Pending:
       if (event == E::AnswerPaid) return to(S::Paid, {.grants = true});
@@ -20,9 +21,11 @@ std::optional<PurchaseMove> Move(PurchaseStanding standing, PurchaseEvent event)
       if (event == E::StillPending) return to(S::Pending);
       if (event == E::PairedForGrant) return to(S::MatchGranted, {.grants = true});
       if (event == E::PairedForUseUp) return to(S::UsedUp, {.usesUp = true});
+      if (event == E::Expired) return to(S::Expired, {.dropsRecord = true});
       return std::nullopt;
     case S::Refused:
-      // A store may correct itself.
+    case S::Expired:
+      // A store may correct itself, or answer after all.
       if (event == E::AnswerPaid) return to(S::Paid, {.grants = true});
       return std::nullopt;
     case S::MatchGranted:
@@ -36,7 +39,10 @@ std::optional<PurchaseMove> Move(PurchaseStanding standing, PurchaseEvent event)
       return std::nullopt;
     case S::UsedUp:
       if (event == E::AnswerPaid) return PurchaseMove{{S::Paid, false}, {.grants = true}};
-      if (event == E::PairedForGrant) return to(S::MatchGranted, {.grants = true});
+      if (event == E::PairedForGrant) {
+        return PurchaseMove{{standing.isRefused ? S::MatchRefused : S::MatchGranted, false},
+                            {.grants = true}};
+      }
       if (event == E::DefinitiveFailure) return PurchaseMove{{S::UsedUp, true}, {}};
       if (event == E::Unpaired) {
         return PurchaseMove{{standing.isRefused ? S::Refused : S::Pending, false}, {}};

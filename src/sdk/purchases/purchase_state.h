@@ -13,7 +13,9 @@ enum class PurchaseState {
   Paid,
   MatchGranted,
   MatchRefused,
-  UsedUp
+  UsedUp,
+  /// Dropped by a start-up clean-up, older than its threshold.
+  Expired
 };
 
 /// What may happen to a purchase.
@@ -35,6 +37,8 @@ enum class PurchaseEvent {
   PairedForUseUp,
   /// The pairing no longer pairs it: its grant goes to another purchase of the pack.
   Unpaired,
+  /// A start-up clean-up found its record older than the threshold.
+  Expired,
 };
 
 /// One purchase's state, and whether the store refused it after it was granted or used up.

@@ -23,6 +23,8 @@ constexpr const char* kSchema = R"(
     coins INTEGER NOT NULL DEFAULT 0, boosted_until INTEGER NOT NULL DEFAULT 0);
   CREATE TABLE IF NOT EXISTS messages(
     position INTEGER PRIMARY KEY, user_id TEXT NOT NULL, json TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS last_message_position(
+    id INTEGER PRIMARY KEY CHECK(id = 1), position INTEGER NOT NULL);
   CREATE TABLE IF NOT EXISTS open_offers(
     id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, catalog_id INTEGER NOT NULL,
     type INTEGER NOT NULL, coins INTEGER NOT NULL, placement TEXT NOT NULL, expires_at INTEGER);

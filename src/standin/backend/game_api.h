@@ -98,8 +98,9 @@ class GameApi {
   hx::Json FetchGameData(const ServerRequest& request);
   ServerReply OpenPushChannel(const ServerRequest& request);
   std::vector<WaitingMessage> TakeWaitingMessages(const std::string& userId);
-  /// Pushes a message, or keeps it at `position` in the queue, or last when that is null.
-  void Deliver(const std::string& userId, hx::Json message, const hx::Json& position);
+  int64_t NewMessagePosition();
+  /// Pushes a message, or keeps it at `position` in the queue when no socket takes it in.
+  void Deliver(const std::string& userId, hx::Json message, int64_t position);
   /// A kept message may have been made by an earlier launch, which listened on another port.
   hx::Json Addressed(hx::Json message) const;
   hx::Json CashoutOf(const Account& account) const;

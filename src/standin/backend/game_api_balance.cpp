@@ -67,18 +67,30 @@ int64_t GameApi::Credit(const std::string& userId, int64_t coins) {
 }
 
 void GameApi::Send(const std::string& userId, Json message) {
-  Deliver(userId, std::move(message), Json());
+  Deliver(userId, std::move(message), NewMessagePosition());
+}
+
+// Never given twice, even once the queue is empty, so that lost pushes, whichever is found lost
+// first, go back in the order in which they were made.
+int64_t GameApi::NewMessagePosition() {
+  return _database
+      .Query(
+          "INSERT INTO last_message_position(id, position) VALUES(1, "
+          "(SELECT COALESCE(MAX(position), 0) + 1 FROM messages)) "
+          "ON CONFLICT(id) DO UPDATE SET position = MAX(position, "
+          "(SELECT COALESCE(MAX(position), 0) FROM messages)) + 1 RETURNING position")[0][0]
+      .AsInteger();
 }
 
 // A push that no socket took in goes back to the queue, where the next fetch or push channel
 // finds it; the game knows a message by its id, so one read after all comes only once.
-void GameApi::Deliver(const std::string& userId, Json message, const Json& position) {
+void GameApi::Deliver(const std::string& userId, Json message, int64_t position) {
   if (!message.Find("id")) message.Set("id", NewGuid());
   if (!message.Find("createdAt")) message.Set("createdAt", TimeText(Now()));
   // The address is filled in as the message leaves: a kept one may come from an earlier launch,
   // which listened on another port.
   const auto parsed = ReadMessage<messaging::InGameMessage>(Addressed(message).Dump());
-  // A place that a newer message has taken since puts it last.
+  // A place already taken, which only a file of an earlier build can hold, puts it last.
   const auto queue = [this, userId, json = message.Dump(), position] {
     _database.Query(
         "INSERT INTO messages(position, user_id, json) VALUES(CASE WHEN EXISTS("

@@ -193,6 +193,7 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
     _stream.async_accept(request,
                          [self = shared_from_this(), onOpen = std::move(onOpen)](error_code error) {
                            if (error) return;
+                           self->_isOpen = true;
                            self->Read();
                            if (onOpen) hx::Guarded("the loopback server", onOpen);
                            self->WriteNext();
@@ -216,6 +217,9 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
     _isClosing = true;
     if (!_isBusy) WriteNext();
   }
+
+  /// Until then a push leaves it out, so that the messages that waited go first.
+  bool IsOpen() const { return _isOpen; }
 
   const ServerRequest opening;
 
@@ -279,6 +283,7 @@ class LoopbackServer::PushSocket : public std::enable_shared_from_this<PushSocke
   std::deque<std::shared_ptr<Delivery>> _unconfirmed;
   bool _isBusy = true;  // with the opening handshake, at first
   bool _isClosing = false;
+  bool _isOpen = false;
   Slot _slot;
 };
 
@@ -461,7 +466,7 @@ int LoopbackServer::Push(const SocketFilter& filter, const std::string& frame, F
   int count = 0;
   for (const auto& weak : _state->sockets) {
     const auto socket = weak.lock();
-    if (!socket || !filter(socket->opening)) continue;
+    if (!socket || !socket->IsOpen() || !filter(socket->opening)) continue;
     socket->Send(frame, kind, delivery);
     ++count;
   }

@@ -41,12 +41,18 @@ std::string RegionOf(const std::string& locale) {
   return parts.size() > 1 && parts.back().size() == 2 ? ToUpperAscii(parts.back()) : "";
 }
 
-std::string ProcessorName() {
+std::string ReadProcessorName() {
   std::ifstream info("/proc/cpuinfo");
   for (std::string line; std::getline(info, line);) {
     if (line.starts_with("model name")) return std::string(Trim(line.substr(line.find(':') + 1)));
   }
   return "Unknown";
+}
+
+/// Read once: the system writes the whole file out anew at every read, and the processor stays.
+const std::string& ProcessorName() {
+  static const std::string name = ReadProcessorName();
+  return name;
 }
 
 }  // namespace

@@ -21,13 +21,18 @@ const Row kRows[] = {
     {{S::Recording}, E::NotSaved, PurchaseMove{{S::NotStarted}, {.dropsRecord = true}}},
     {{S::Recording}, E::AnswerPaid, std::nullopt},
     {{S::Recording}, E::PairedForGrant, std::nullopt},
+    {{S::Recording}, E::Expired, PurchaseMove{{S::Expired}, {.dropsRecord = true}}},
     {{S::Pending}, E::AnswerPaid, PurchaseMove{{S::Paid}, {.grants = true}}},
     {{S::Pending}, E::DefinitiveFailure, PurchaseMove{{S::Refused}, {.dropsRecord = true}}},
     {{S::Pending}, E::StillPending, PurchaseMove{{S::Pending}, {}}},
     {{S::Pending}, E::PairedForGrant, PurchaseMove{{S::MatchGranted}, {.grants = true}}},
     {{S::Pending}, E::PairedForUseUp, PurchaseMove{{S::UsedUp}, {.usesUp = true}}},
+    {{S::Pending}, E::Expired, PurchaseMove{{S::Expired}, {.dropsRecord = true}}},
+    {{S::Pending}, E::Unpaired, std::nullopt},
     {{S::Refused}, E::AnswerPaid, PurchaseMove{{S::Paid}, {.grants = true}}},
     {{S::Refused}, E::PairedForGrant, std::nullopt},
+    {{S::Expired}, E::AnswerPaid, PurchaseMove{{S::Paid}, {.grants = true}}},
+    {{S::Expired}, E::PairedForGrant, std::nullopt},
     {{S::MatchGranted}, E::AnswerPaid, PurchaseMove{{S::Paid}, {}}},
     {{S::MatchGranted}, E::DefinitiveFailure, PurchaseMove{{S::MatchRefused}, {}}},
     {{S::MatchGranted}, E::Unpaired, PurchaseMove{{S::Pending}, {}}},
@@ -39,6 +44,7 @@ const Row kRows[] = {
     {{S::UsedUp}, E::Unpaired, PurchaseMove{{S::Pending}, {}}},
     {{S::UsedUp, true}, E::Unpaired, PurchaseMove{{S::Refused}, {}}},
     {{S::UsedUp, true}, E::AnswerPaid, PurchaseMove{{S::Paid}, {.grants = true}}},
+    {{S::UsedUp, true}, E::PairedForGrant, PurchaseMove{{S::MatchRefused}, {.grants = true}}},
     {{S::NotStarted}, E::AnswerPaid, std::nullopt},
 };
 
@@ -52,7 +58,7 @@ TEST(PurchaseMoves, FollowTheTableRowByRow) {
 }
 
 TEST(PurchaseMoves, APaidPurchaseIgnoresEverythingAndGrantsOnlyOnce) {
-  for (int event = 0; event <= static_cast<int>(E::Unpaired); ++event) {
+  for (int event = 0; event <= static_cast<int>(E::Expired); ++event) {
     EXPECT_EQ(Move({S::Paid}, static_cast<E>(event)), (PurchaseMove{{S::Paid}, {}}));
   }
   // Whatever way a purchase goes, it is granted at most once while it is not handed back.

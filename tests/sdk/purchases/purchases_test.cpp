@@ -560,6 +560,110 @@ TEST_F(Store, RecordsStoredByTheLastBuildReadAndSettleAsThen) {
   EXPECT_EQ(handler.grants, 1);
 }
 
+// Where a purchase got to, by which way, and what it must be then: its state, what the disk keeps
+// of it, as the reconciliation's header tells, and its grants.
+enum class Way {
+  Recording,
+  Waiting,
+  Paid,
+  Cancelled,
+  Matched,
+  MatchedThenPaid,
+  MatchedThenCancelled,
+  UsedUp,
+  UsedUpThenPaid
+};
+struct StateRow {
+  Way way;
+  PurchaseState state;
+  const char* kept;
+  int grants;
+};
+
+class StoreStates : public Store, public testing::WithParamInterface<StateRow> {
+ protected:
+  /// What the pending list and the ledger hold of the one purchase made.
+  std::string Kept() const {
+    const IAPTransactionHandler& reconciler = Reconciler();
+    if (reconciler.PendingData().Count() == 1 && reconciler.Ledger().settled.empty()) {
+      return "pending";
+    }
+    if (reconciler.PendingData().Count() != 0 || reconciler.Ledger().settled.size() > 1) return "?";
+    if (reconciler.Ledger().settled.empty()) return "nothing";
+    const SettledPurchase& settled = reconciler.Ledger().settled.front();
+    const char* standings[] = {"answered", "matched", "usedUp"};
+    return std::string(standings[static_cast<int>(settled.standing)]) +
+           (settled.isRefused ? " refused" : "");
+  }
+};
+
+TEST_P(StoreStates, EachStateKeepsOnTheDiskWhatItsRowSays) {
+  const StateRow& row = GetParam();
+  StartSelling();
+  const auto buy = [this](const char* how, double delaySeconds = 0) {
+    Answer(how, delaySeconds);
+    Buy();
+    return Manager().CurrentProcess();
+  };
+  int attempt = 0;
+  switch (row.way) {
+    case Way::Recording: attempt = buy("silence"); break;
+    case Way::Waiting:
+      attempt = buy("silence");
+      kit.engine.Wait(0.5);
+      break;
+    case Way::Paid:
+      attempt = buy("success");
+      kit.engine.Wait(3);
+      break;
+    case Way::Cancelled:
+      attempt = buy("cancel");
+      kit.engine.Wait(0.5);
+      break;
+    case Way::Matched:
+    case Way::MatchedThenCancelled:
+      attempt = buy("error");
+      kit.engine.Wait(0.5);
+      PayAndList();
+      if (row.way == Way::MatchedThenCancelled) {
+        Reconciler().HandlePurchaseFailure("pack_life_small", "User cancelled", attempt);
+      }
+      break;
+    case Way::MatchedThenPaid:
+      // Paid at once, listed, and answered only later.
+      attempt = buy("success", 5);
+      kit.engine.Wait(1);
+      kit.Perform("store", {{"push", true}});
+      kit.engine.Wait(6);
+      break;
+    case Way::UsedUp:
+    case Way::UsedUpThenPaid:
+      attempt = buy("silence");
+      kit.engine.Wait(400);
+      PayAndList();
+      if (row.way == Way::UsedUpThenPaid) {
+        Reconciler().HandlePurchaseSuccess("pack_life_small", attempt);
+      }
+      break;
+  }
+  EXPECT_EQ(Reconciler().StateOf(attempt), row.state);
+  EXPECT_EQ(Kept(), row.kept);
+  EXPECT_EQ(handler.grants, row.grants);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, StoreStates,
+    testing::Values(StateRow{Way::Recording, PurchaseState::Recording, "pending", 0},
+                    StateRow{Way::Waiting, PurchaseState::Pending, "pending", 0},
+                    StateRow{Way::Paid, PurchaseState::Paid, "answered", 1},
+                    StateRow{Way::Cancelled, PurchaseState::Refused, "nothing", 0},
+                    StateRow{Way::Matched, PurchaseState::MatchGranted, "matched", 1},
+                    StateRow{Way::MatchedThenCancelled, PurchaseState::MatchRefused,
+                             "matched refused", 1},
+                    StateRow{Way::MatchedThenPaid, PurchaseState::Paid, "answered", 1},
+                    StateRow{Way::UsedUp, PurchaseState::UsedUp, "usedUp", 0},
+                    StateRow{Way::UsedUpThenPaid, PurchaseState::Paid, "answered", 1}));
+
 TEST_F(Store, AFailedRestoreEndsItsProcessWithTheStoresReason) {
   StartSelling();
   kit.Set("/standins/store/restore/fail", "the store is down");

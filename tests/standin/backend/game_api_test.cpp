@@ -1,5 +1,9 @@
+#include "standin/backend/game_api.h"
+
 #include <filesystem>
 #include <functional>
+
+#include <gmock/gmock.h>
 
 #include "backend_fixture.h"
 #include "base/text.h"
@@ -260,6 +264,47 @@ TEST_F(GameApiTest, PaysAnOfferOnceAndOnlyWhileItIsOpen) {
   WallClock::Advance(TimeSpan::FromSeconds(60));
   EXPECT_EQ(Settle(forgotten, "CONSUME"), 409);
   EXPECT_EQ(Balance(), "40");
+}
+
+// A socket that dies finds its unwritten frames lost before those written and not yet read, and
+// the queue may have been emptied between two losses.
+TEST(GameApiQueue, LostPushesComeBackInTheOrderInWhichTheyWereMade) {
+  TempFolder folder;
+  BackendSettings settings;
+  settings.authName = "game";
+  std::vector<std::function<void()>> inFlight;
+  bool isSocketOpen = true;
+  GameApi api(folder.Path() + "/backend.sqlite", settings,
+              [&](const std::string&, const std::string&, std::function<void()> onLost) {
+                if (isSocketOpen) inFlight.push_back(std::move(onLost));
+                return isSocketOpen;
+              });
+  const auto send = [&](const char* id) { api.Send("ada", JsonObject{{"id", id}}); };
+  const auto fetched = [&] {
+    const ServerReply reply =
+        api.Handle({.method = "POST",
+                    .target = "/android/messaging/v2/fetch-in-game-messages?",
+                    .headers = {{"authorization", "Basic " + Crypto::ToBase64("game:")}},
+                    .body = R"({"userId":{"userId":"ada"}})"});
+    const Json body = Json::Parse(reply.body);
+    std::vector<std::string> ids;
+    for (const Json& message : body["messages"].AsArray()) {
+      ids.push_back(message["id"].AsText());
+    }
+    return ids;
+  };
+
+  send("first");
+  send("second");
+  inFlight[1]();
+  inFlight[0]();
+  EXPECT_THAT(fetched(), testing::ElementsAre("first", "second"));
+
+  send("third");
+  isSocketOpen = false;
+  send("fourth");
+  inFlight[2]();
+  EXPECT_THAT(fetched(), testing::ElementsAre("third", "fourth"));
 }
 
 }  // namespace
