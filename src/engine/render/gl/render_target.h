@@ -6,18 +6,25 @@
 
 namespace hx {
 
-/// A place to draw other than the window, with four samples per pixel if asked.
+/// A place to draw other than the window.
 class RenderTarget {
  public:
-  explicit RenderTarget(bool isMultisampled);
+  enum class Kind {
+    Plain,
+    /// Four samples per pixel.
+    Multisampled,
+    /// Its pixels can be drawn from, as the texture `ColorTexture`.
+    Texture,
+  };
+  explicit RenderTarget(Kind kind);
 
   /// Sends what is drawn from now on here.
   void Bind(int width, int height);
   /// Blends the samples into pixels.
   void Resolve();
   void CopyToWindow();
-  /// Stretches what was last resolved over the whole of `framebuffer`, smoothly.
-  void StretchOnto(GLuint framebuffer, int width, int height) const;
+  /// For `Kind::Texture`: what was drawn, filtered smoothly.
+  GLuint ColorTexture() const { return _colorTexture; }
   /// What was last resolved.
   Picture Read() const;
 
@@ -31,6 +38,7 @@ class RenderTarget {
   GLuint _drawn = 0;
   GLuint _resolved = 0;  // the same as `_drawn` without multisampling
   GLuint _buffers[3] = {};
+  GLuint _colorTexture = 0;
 };
 
 }  // namespace hx
