@@ -6,7 +6,12 @@ set(HELIX_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
 file(MAKE_DIRECTORY ${HELIX_TEST_SCRATCH}/home ${HELIX_TEST_SCRATCH}/runtime)
 # The sound server's client keeps its sockets in the runtime folder, else in a folder in /tmp.
 file(CHMOD ${HELIX_TEST_SCRATCH}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# Headless tests start at this moment and in its zone, never at the machine's (see
+# tests/support/test_clock.h). In a zone far from UTC, where UTC's date is still the day before, a
+# mix-up of the two shows in every run.
+set(HELIX_TEST_CLOCK_START 2026-06-10T08:00:00+09:00)
 set(HELIX_TEST_ENVIRONMENT
+    HELIX_CLOCK_START=set:${HELIX_TEST_CLOCK_START}
     HOME=set:${HELIX_TEST_SCRATCH}/home
     XDG_RUNTIME_DIR=set:${HELIX_TEST_SCRATCH}/runtime
     XDG_DATA_HOME=set:${HELIX_TEST_SCRATCH}/home/.local/share

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "base/clock.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -32,6 +33,24 @@ void AddOptions(CLI::App& parser, Options& options) {
   };
   parser.add_option_function<std::string>("--size", readSize, "Size of the screen")
       ->type_name("WxH");
+}
+
+void AddClockStartOption(CLI::App& parser) {
+  const auto readStart = [](const std::string& text) {
+    const std::optional<hx::WallClock::Start> start = hx::WallClock::Start::Parse(text);
+    if (!start) {
+      throw CLI::ValidationError("--clock-start",
+                                 "expected a time with its zone, as in 2026-06-10T10:00:00+09:00");
+    }
+    hx::WallClock::StartAt(*start);
+  };
+  parser
+      .add_option_function<std::string>("--clock-start", readStart,
+                                        "Starts the wall clock at TIME, as "
+                                        "2026-06-10T08:00:00+09:00, in TIME's zone; by default "
+                                        "at the machine's present time, in its zone")
+      ->type_name("TIME")
+      ->envname("HELIX_CLOCK_START");
 }
 
 int RunProgram(CLI::App& parser, int argc, char** argv, const hx::Callback<int()>& program) {

@@ -11,6 +11,7 @@ struct Setting {
   std::optional<DateTime> frozenAt;
   TimeSpan shift;
   std::optional<TimeSpan> localOffset;
+  std::optional<TimeSpan> systemOffset;
 };
 
 constinit std::mutex gLock;
@@ -33,6 +34,7 @@ DateTime LocalNow() { return UtcNow().ToLocal(); }
 TimeSpan LocalOffset(DateTime utc) {
   const std::lock_guard lock(gLock);
   if (gSetting.localOffset) return *gSetting.localOffset;
+  if (gSetting.systemOffset) return *gSetting.systemOffset;
   const std::time_t seconds = (utc.ticks - kUnixEpochTicks) / kTicksPerSecond;
   std::tm local{};
   return {localtime_r(&seconds, &local) ? local.tm_gmtoff * kTicksPerSecond : 0};
@@ -57,6 +59,24 @@ void SetLocalOffset(std::optional<TimeSpan> offset) {
 void Reset() {
   const std::lock_guard lock(gLock);
   gSetting = {};
+}
+
+std::optional<Start> Start::Parse(std::string_view text) {
+  const std::optional<DateTime> utc = DateTime::Parse(text);
+  if (!utc || utc->zone != DateTime::Zone::Utc) return std::nullopt;
+  // The offset is what turned the time as stated, before its zone, into UTC. The date's own
+  // hyphens come before the hour.
+  const size_t zone = text.ends_with('Z') ? text.size() - 1 : text.find_last_of("+-");
+  if (zone == std::string_view::npos || zone < text.find(':')) return std::nullopt;
+  const std::optional<DateTime> stated = DateTime::Parse(text.substr(0, zone));
+  if (!stated) return std::nullopt;
+  return Start{*utc, TimeSpan{stated->ticks - utc->ticks}};
+}
+
+void StartAt(const Start& start) {
+  Freeze(start.utc);
+  const std::lock_guard lock(gLock);
+  gSetting.systemOffset = start.utcOffset;
 }
 
 }  // namespace hx::WallClock

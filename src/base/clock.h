@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/date_time.h"
 
@@ -21,5 +22,19 @@ void Advance(TimeSpan span);
 void SetLocalOffset(std::optional<TimeSpan> offset);
 /// Back to the system's time and zone.
 void Reset();
+
+/// A moment and a zone that stand in for the system's, so that a run does not depend on when or
+/// where it is made.
+struct Start {
+  DateTime utc;
+  TimeSpan utcOffset;
+
+  /// Reads an ISO 8601 time with its offset, as "2026-06-10T10:00:00+09:00" or "...Z".
+  static std::optional<Start> Parse(std::string_view text);
+};
+
+/// Freezes the clock at `start`, and makes its offset the system's zone until `Reset`. An offset
+/// set with `SetLocalOffset` still comes first.
+void StartAt(const Start& start);
 
 }  // namespace hx::WallClock

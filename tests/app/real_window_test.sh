@@ -9,8 +9,9 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
 fi
 
 data=$(mktemp -d)
-# On a hard level, blind swiping ends the round within seconds.
-echo "store currentLevel 249" | "$1/helix-drive" --data-dir "$data" -
+# On a hard level, blind swiping ends the round within seconds. The window keeps the machine's
+# clock, and so does this drive, lest the game meet a new day.
+echo "store currentLevel 249" | env -u HELIX_CLOCK_START "$1/helix-drive" --data-dir "$data" -
 # On a busy machine the round can outlast the first ads' delays, and blind clicks cannot close an
 # ad: so no interstitial comes during this test.
 echo '{"ads": {"service": {"interEarlyDelay": 86400, "interStandardDelayFirst": 86400,

@@ -13,6 +13,7 @@
 #include "sdk/core/bk_meta_component.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 namespace BriskoApi {
 
@@ -60,6 +61,7 @@ class ClientTest : public testing::Test {
   void Launch(app::SettingsFile settings);
 
   hx::test::TempFolder _folder;
+  hx::test::TestClock _clock;
   hx::HeadlessHost _host;
 
  protected:

@@ -43,5 +43,26 @@ TEST(WallClock, MovesOnlyWhenAdvancedOnceFrozenAndKnowsTheZone) {
   EXPECT_EQ(WallClock::LocalNow().ToUnixMilliseconds(), 60'000);
 }
 
+TEST(WallClock, StartsAtAStatedMomentInItsZoneWhateverTheSystemSays) {
+  const ScopeExit reset([] { WallClock::Reset(); });
+  const std::pair<const char*, const char*> cases[] = {
+      {"2026-06-10T08:00:00+09:00", "2026-06-10T08:00:00.0000000+09:00"},
+      {"2026-12-31T23:59:30-03:30", "2026-12-31T23:59:30.0000000-03:30"},
+      {"2026-01-01T00:00:00Z", "2026-01-01T00:00:00.0000000+00:00"}};
+  for (const auto& [text, local] : cases) {
+    const std::optional<WallClock::Start> start = WallClock::Start::Parse(text);
+    ASSERT_TRUE(start) << text;
+    WallClock::StartAt(*start);
+    EXPECT_EQ(WallClock::LocalNow().ToIso(), local) << text;
+    EXPECT_EQ(WallClock::UtcNow(), DateTime::Parse(text)) << text;
+  }
+  for (const char* bad : {"2026-06-10T08:00:00", "2026-06-10", "2026-06-10+09:00", "soon"}) {
+    EXPECT_FALSE(WallClock::Start::Parse(bad)) << bad;
+  }
+  // The device's own zone comes first.
+  WallClock::SetLocalOffset(TimeSpan::FromHours(2));
+  EXPECT_EQ(WallClock::LocalNow().ToIso(), "2026-01-01T02:00:00.0000000+02:00");
+}
+
 }  // namespace
 }  // namespace hx

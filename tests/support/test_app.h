@@ -6,6 +6,7 @@
 #include "drive/dump.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 namespace hx::test {
 
@@ -35,6 +36,7 @@ class TestApp {
   LogCapture log;
 
  private:
+  TestClock _clock;
   drive::Driver _driver;
 };
 

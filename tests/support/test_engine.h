@@ -4,6 +4,7 @@
 #include "engine/scene/headless.h"
 #include "engine/scene/object.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 namespace hx::test {
 
@@ -25,6 +26,7 @@ class TestEngine {
   LogCapture log;
 
  private:
+  TestClock _clock;
   HeadlessHost _host;
   Engine _engine;
 };

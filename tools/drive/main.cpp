@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
       "Without --data-dir it plays a fresh installation and keeps nothing.",
       "helix-drive");
   app::AddOptions(parser, request.options);
+  app::AddClockStartOption(parser);
   parser.add_option("--seed", request.seed, "Seed of the random numbers")->type_name("N");
   parser.add_flag("--keep-going", request.keepGoing,
                   "Report each failing expect-line and go on; fail at the end");

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
       "at the first fault.",
       "helix-soak");
   app::AddOptions(parser, request.options);
+  app::AddClockStartOption(parser);
   parser.add_option("--seed", request.seed, "Seed of the random choices")->type_name("N");
   parser.require_subcommand(1);
 

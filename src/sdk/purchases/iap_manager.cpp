@@ -51,6 +51,10 @@ void IAPManager::CreateIAPManagerInstance() {
   activeIAPProvider->Initialize();
 }
 
+void IAPManager::OnPause(bool paused) {
+  if (paused) ++_pauses;
+}
+
 void IAPManager::OnFrame() {
   if (activeIAPProvider) activeIAPProvider->OnUpdate();
 }
@@ -170,18 +174,22 @@ Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action a
                                     PurchaseFailure onFailure) {
   // The record's save ends the frame that asked for it, or the next one for a purchase begun
   // between frames; either is over by the second frame. A purchase paid with no record on the disk
-  // is lost when the game dies before its grant is saved, so none begins without one. A pause in
-  // the meantime dates the record anew once, and that record is the one that must be on the disk.
-  for (bool isRedated = false;; isRedated = true) {
+  // is lost when the game dies before its grant is saved, so none begins without one. A record
+  // grown old meanwhile is dated anew, as the payment's window opens when the store is asked, and
+  // that record is the one that must be on the disk. After the first time only a pause dates it
+  // anew again: slow frames alone must not keep the store from ever being asked.
+  for (int pausesBefore = -1;;) {
     co_await NextFrame{};
     co_await NextFrame{};
+    const bool mayRedate = pausesBefore != _pauses;
+    pausesBefore = _pauses;
     // A time-out that ended the purchase meanwhile has told the player already.
     if (_timeoutOwner != attempt) {
       if (_transactionHandler) _transactionHandler->Withdraw(attempt);
       co_return;
     }
     if (!Stored::LastCommitReachedDisk()) break;
-    if (isRedated || !_transactionHandler || !_transactionHandler->Redate(attempt)) {
+    if (!mayRedate || !_transactionHandler || !_transactionHandler->Redate(attempt)) {
       if (_transactionHandler) _transactionHandler->Asking(attempt);
       co_return ask();
     }

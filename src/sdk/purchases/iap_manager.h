@@ -65,6 +65,7 @@ class IAPManager final : public hx::Component {
   IAPProviderBase* Provider() const { return activeIAPProvider.get(); }
 
   void OnFrame() override;
+  void OnPause(bool paused) override;
   void OnDestroy() override;
 
  private:
@@ -91,6 +92,8 @@ class IAPManager final : public hx::Component {
   int _process = 0;
   /// The process whose time-out runs, or 0.
   int _timeoutOwner = 0;
+  /// The times the app was sent to the background.
+  int _pauses = 0;
 };
 
 }  // namespace BriskoSDK

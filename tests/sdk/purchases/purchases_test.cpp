@@ -413,6 +413,24 @@ TEST_F(Store, AnEarlierPaidPurchaseIsGrantedWhenTheNextOneBegins) {
   EXPECT_EQ(other.grants, 0);
 }
 
+TEST_F(Store, EveryPauseBeforeTheSheetDatesThePurchaseAnewSoItsPaymentStaysWithinTheWindow) {
+  StartSelling();
+  Answer("silence");
+  Buy();
+  // Sent to the background before the record's save, and again right after the record was dated
+  // anew: the window opens when the store is asked, not at the tap.
+  for (int pause = 0; pause < 2; ++pause) {
+    kit.engine->Pause();
+    kit.engine.Wait(25);
+    kit.engine->Resume();
+    kit.engine.Frames(2);
+  }
+  kit.engine.Wait(1);
+  kit.engine.Wait(285);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 1);
+}
+
 TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
   StartSelling();
   Answer("silence");
@@ -715,6 +733,36 @@ INSTANTIATE_TEST_SUITE_P(
                            "default_user"},
                     IdCase{"the default user when the ids stall past the wait", "player-7", true,
                            true, "default_user"}));
+
+/// A payment listed some time after its purchase was asked of the store, which never answered.
+struct WindowCase {
+  double secondsAfter;
+  bool isGranted;
+  bool isConsumed;
+};
+
+class StoreWindow : public Store, public testing::WithParamInterface<WindowCase> {};
+
+// A payment within five minutes of its purchase is granted; within fifteen it still takes the
+// purchase, which then waits for no other payment; farther off it is nobody's.
+TEST_P(StoreWindow, APaymentTakesItsPurchaseByHowLongAfterItCame) {
+  const WindowCase& test = GetParam();
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(test.secondsAfter);
+  PayAndList();
+  EXPECT_EQ(handler.grants, test.isGranted ? 1 : 0);
+  EXPECT_EQ(Reconciler().PendingData().Count(), test.isConsumed ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, StoreWindow,
+                         testing::Values(WindowCase{290, true, true}, WindowCase{310, false, true},
+                                         WindowCase{890, false, true},
+                                         WindowCase{910, false, false}),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                           return fmt::format("{}SecondsAfter", info.param.secondsAfter);
+                         });
 
 TEST_F(Store, FailingQueriesBackOffAndPauseUntilTheNextPurchase) {
   kit.Set("/standins/store/customerInfo/fail", "the store is down");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -81,6 +82,31 @@ std::vector<std::string> IdsIn(const std::string& text) {
   return ids;
 }
 
+/// The most pairs of `left` with `right` where `edges[l]` lists the right ones `l` may pair with,
+/// the left ones given first kept paired: each is paired in turn, moving earlier pairs where that
+/// frees a right one.
+size_t MostPairs(const std::vector<std::vector<size_t>>& edges, size_t rightCount) {
+  std::vector<std::optional<size_t>> pairedWith(rightCount);
+  const std::function<bool(size_t, std::vector<bool>&)> pair = [&](size_t left,
+                                                                   std::vector<bool>& tried) {
+    for (const size_t right : edges[left]) {
+      if (tried[right]) continue;
+      tried[right] = true;
+      if (!pairedWith[right] || pair(*pairedWith[right], tried)) {
+        pairedWith[right] = left;
+        return true;
+      }
+    }
+    return false;
+  };
+  size_t pairs = 0;
+  for (size_t left = 0; left < edges.size(); ++left) {
+    std::vector<bool> tried(rightCount);
+    if (pair(left, tried)) ++pairs;
+  }
+  return pairs;
+}
+
 }  // namespace
 
 bool Judge::Claimant::MayHaveClaimed(const StoreServer::Payment& payment) const {
@@ -97,12 +123,11 @@ void Judge::CheckAsked(const std::string& folder, const std::string& productId,
                        DateTime phoneNow) const {
   const PackIds* pack = PackOf(productId);
   const auto purchases = PurchasesIn(ReadFromDisk(folder, kPendingKey));
-  // A pause between the tap and the store dates the record anew, once: a second pause may leave
-  // it that much older.
+  // The payment's window opens when the store is asked, so the record must be dated then, however
+  // long the tap waited: a pause meanwhile dates it anew.
   const bool isRecorded = std::ranges::any_of(purchases, [&](const auto& purchase) {
-    const double age = (phoneNow - purchase.second).TotalSeconds();
-    return PackOf(purchase.first) == pack && age >= -kRecordSlackSeconds &&
-           age <= kLongestTapToAskSeconds;
+    return PackOf(purchase.first) == pack &&
+           SecondsApart(phoneNow, purchase.second) <= kRecordSlackSeconds;
   });
   if (!isRecorded) {
     throw std::runtime_error(
@@ -148,9 +173,25 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
       return PackOf(record.first) == PackOf(paid.productId) &&
              SecondsApart(record.second, payment.purchaseStart) <= kRecordSlackSeconds;
     };
-    // A settled purchase's own payment missing from the ledger is counted, not failed: the ledger
-    // lets go of a payment seen before the purchase's place in its order (see the report).
-    if (std::ranges::any_of(settledRecords, isItsRecord)) ++_counts.settledWithoutPayment;
+    // A settled purchase may hold another payment of its pack in place of its own, which then
+    // left the ledger with the purchase that took it: two purchases a moment apart may each take
+    // the other's. But it must hold one.
+    const auto holdsOneInItsPlace = [&](const auto& record) {
+      return std::ranges::any_of(server.transactions, [&](const platform::StoreTransaction& other) {
+        return inLedger.contains(other.transactionId) &&
+               PackOf(other.productId) == PackOf(paid.productId) &&
+               SecondsApart(other.purchaseDate, record.second) <
+                   kMatchWindowSeconds + kRecordSlackSeconds;
+      });
+    };
+    for (const auto& record : settledRecords) {
+      if (isItsRecord(record) && !holdsOneInItsPlace(record)) {
+        throw std::runtime_error(fmt::format(
+            "the disk marks {} seen, holds its settled purchase, and lacks it or any payment in "
+            "its place in the ledger",
+            paid.transactionId));
+      }
+    }
     if (std::ranges::any_of(records, isItsRecord)) {
       throw std::runtime_error(fmt::format(
           "the disk marks {} seen, holds its waiting purchase, and lacks it in the ledger",
@@ -215,10 +256,17 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
     if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
   }
   for (const PackIds& pack : _packs) {
-    // Each payment of the pack is owed a grant, may have one, or must have none.
+    // Each payment of the pack is owed a grant, may have one, or must have none; and the
+    // purchases it may be paired with, owed ones first.
     int owed = 0;
     int mayBe = 0;
     std::string payments;
+    std::vector<Claimant> purchases;
+    for (const Claimant& claimant : claimants) {
+      if (claimant.pack == &pack) purchases.push_back(claimant);
+    }
+    std::vector<std::vector<size_t>> owedPairs;
+    std::vector<std::vector<size_t>> mayBePairs;
     for (size_t index = 0; index < server.transactions.size(); ++index) {
       const platform::StoreTransaction& paid = server.transactions[index];
       if (paid.productId != pack.productId) continue;
@@ -241,10 +289,26 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
       const bool isOwn =
           !payment.isForeign &&
           (payment.isAnswerHeard || seconds < kMatchWindowSeconds + kRecordSlackSeconds);
-      if (isOwed) {
-        ++owed;
-      } else if (isClaimable || isOwn) {
-        ++mayBe;
+      if (isOwed || isClaimable || isOwn) {
+        std::vector<size_t> with;
+        bool isItsOwnThere = false;
+        for (size_t claimant = 0; claimant < purchases.size(); ++claimant) {
+          const Claimant& purchase = purchases[claimant];
+          const bool isItsOwn = purchase.start == payment.purchaseStart;
+          isItsOwnThere = isItsOwnThere || isItsOwn;
+          if ((isItsOwn && !payment.isForeign) ||
+              (purchase.MayHaveClaimed(payment) && SecondsApart(purchase.start, paid.purchaseDate) <
+                                                       kMatchWindowSeconds + kRecordSlackSeconds)) {
+            with.push_back(claimant);
+          }
+        }
+        // An earlier build's purchase is none of the asks.
+        if (!isItsOwnThere && !payment.isForeign) {
+          with.push_back(purchases.size());
+          purchases.push_back({&pack, payment.purchaseStart, std::nullopt});
+        }
+        (isOwed ? owedPairs : mayBePairs).push_back(std::move(with));
+        ++(isOwed ? owed : mayBe);
       }
       payments += fmt::format(" {} {:.1f} s from its purchase{}{}{};", paid.transactionId, seconds,
                               payment.isAnswered ? ", answered paid" : "",
@@ -256,6 +320,18 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
     if (granted < owed || granted > owed + mayBe) {
       throw std::runtime_error(fmt::format("{}: {} granted, {} owed and {} more that may be:{}",
                                            pack.packageId, granted, owed, mayBe, payments));
+    }
+    // A purchase is granted once: a grant beyond the most payments that can each be paired with a
+    // purchase of their own is a second grant of one of them.
+    const size_t owedPaired = MostPairs(owedPairs, purchases.size());
+    std::vector<std::vector<size_t>> all = owedPairs;
+    all.insert(all.end(), mayBePairs.begin(), mayBePairs.end());
+    const size_t paired = MostPairs(all, purchases.size());
+    if (owedPaired < owedPairs.size() || static_cast<size_t>(granted) > paired) {
+      throw std::runtime_error(fmt::format(
+          "{}: {} granted, {} owed, and only {} payments can each be paired with a purchase of "
+          "their own ({} of those owed):{}",
+          pack.packageId, granted, owed, paired, owedPaired, payments));
     }
     _counts.owed += static_cast<uint64_t>(owed);
     _counts.excused += static_cast<uint64_t>(owed + mayBe - granted);

@@ -31,13 +31,13 @@ class Judge {
   static constexpr double kDroppedAfterMinutes = 60;
   /// A purchase is recorded, and dated, a moment before the store is asked for it.
   static constexpr double kRecordSlackSeconds = 2;
-  /// The longest a tap waits for the store to be asked: the record's save, and a pause.
+  /// The longest a tap waits for the store to be asked: the record's save, and a pause or two.
   static constexpr double kLongestTapToAskSeconds = 40;
 
   explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
 
   /// The store is asked for a purchase of `productId`: the disk of `folder` must hold its record,
-  /// dated no earlier than the longest a tap waits for the store before `phoneNow`.
+  /// dated within the slack of `phoneNow`.
   void CheckAsked(const std::string& folder, const std::string& productId,
                   hx::DateTime phoneNow) const;
   /// A launch begins on what the last one left on the disk, which the stored settings hold now:
@@ -46,8 +46,9 @@ class Judge {
   /// After every step: a payment marked seen stays seen until a list that leaves it out reaches
   /// the app, and no pack is granted more often than the store was paid for it.
   void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
-  /// At the end, everything listed: per pack, each payment owed is granted once, and nothing
-  /// beyond the payments that some purchase of this install may have made.
+  /// At the end, everything listed: per payment, each one owed is granted once, and each grant
+  /// pairs a payment that may be granted with a purchase of this install that may have made it,
+  /// neither paired twice: its own, or one that may have claimed it.
   /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
   /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
   void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,
@@ -57,8 +58,6 @@ class Judge {
   struct Counts {
     uint64_t owed = 0;
     uint64_t excused = 0;
-    /// Launches that found a settled purchase's own payment seen and missing from the ledger.
-    uint64_t settledWithoutPayment = 0;
   };
   const Counts& Totals() const { return _counts; }
 

@@ -112,6 +112,12 @@ constexpr KeptSeed kKeptSeeds[] = {
     {11107, 120, 240,
      "a paid answer heard just before the disk filled was taken as saved, though the app commits "
      "what it heard at the end of the next frame, and a kill took it"},
+    {50146, 120, 240,
+     "a pause right after the purchase's record was dated anew left it fifty seconds older than "
+     "the store's sheet, as it was dated anew only once"},
+    {29304, 120, 240,
+     "two purchases of a pack a moment apart took each other's payments, and the older one left "
+     "the ledger with the younger one's own: the judge had taken that for a payment lost"},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

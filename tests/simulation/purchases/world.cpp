@@ -144,7 +144,6 @@ class World {
         _phoneNow(DateTime::FromUnixSeconds(1'780'000'000)),
         _judge({std::begin(kPacks), std::end(kPacks)}) {}
   ~World() {
-    _report.settledWithoutPayment += _judge.Totals().settledWithoutPayment;
     _launch.reset();
     StoreFile::SimulateFullDisk(false);
   }
@@ -681,7 +680,6 @@ void Report::Merge(const Report& other) {
   usedUpWithoutGrant += other.usedUpWithoutGrant;
   expired += other.expired;
   failures += other.failures;
-  settledWithoutPayment += other.settledWithoutPayment;
   pairs.insert(other.pairs.begin(), other.pairs.end());
 }
 
@@ -689,10 +687,9 @@ std::string Report::Text(bool withPairs) const {
   std::string text = fmt::format(
       "{} seeds, {} steps, {} launches ({} ended by a kill or a quit), {} distinct (state, event) "
       "pairs, {} grants checked, {} consumed 300-900 s from their purchase, {} dropped after an "
-      "hour, {} failed; {} launches found a settled purchase's own payment seen and not in the "
-      "ledger\n",
+      "hour, {} failed\n",
       seeds, steps, launches, kills, pairs.size(), grantsChecked, usedUpWithoutGrant, expired,
-      failures, settledWithoutPayment);
+      failures);
   if (withPairs) {
     for (const std::string& pair : pairs) text += "  " + pair + "\n";
   }
@@ -700,9 +697,8 @@ std::string Report::Text(bool withPairs) const {
 }
 
 std::string Report::Serialize() const {
-  std::string text =
-      fmt::format("{} {} {} {} {} {} {} {} {}\n", seeds, steps, launches, kills, grantsChecked,
-                  usedUpWithoutGrant, expired, failures, settledWithoutPayment);
+  std::string text = fmt::format("{} {} {} {} {} {} {} {}\n", seeds, steps, launches, kills,
+                                 grantsChecked, usedUpWithoutGrant, expired, failures);
   for (const std::string& pair : pairs) text += pair + "\n";
   return text;
 }
@@ -713,8 +709,7 @@ Report Report::Read(const std::string& text) {
   std::string line;
   std::getline(lines, line);
   std::istringstream(line) >> report.seeds >> report.steps >> report.launches >> report.kills >>
-      report.grantsChecked >> report.usedUpWithoutGrant >> report.expired >> report.failures >>
-      report.settledWithoutPayment;
+      report.grantsChecked >> report.usedUpWithoutGrant >> report.expired >> report.failures;
   while (std::getline(lines, line)) {
     if (!line.empty()) report.pairs.insert(line);
   }

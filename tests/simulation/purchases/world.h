@@ -27,8 +27,6 @@ struct Report {
   uint64_t usedUpWithoutGrant = 0;
   uint64_t expired = 0;
   uint64_t failures = 0;
-  /// Launches that found a settled purchase's own payment marked seen and not in the ledger.
-  uint64_t settledWithoutPayment = 0;
   /// "state x event", for every purchase of the launch at every step.
   std::set<std::string> pairs;
 
