@@ -10,7 +10,7 @@ namespace hx {
 struct Offscreen::Parts {
   explicit Parts(Quality quality)
       : isAsInWindow(quality == Quality::AsInWindow && GlContext::IsSoftware()),
-        target(isAsInWindow ? RenderTarget::Kind::Plain : RenderTarget::Kind::Multisampled),
+        target(!isAsInWindow),
         renderer(isAsInWindow ? Renderer::kSoftwareScenePixels : 0) {}
 
   GlContext context{{.isOffscreen = true}};  // first, since the others need it

@@ -48,7 +48,7 @@ class Window::Host {
       : _context({.title = options.title, .width = options.width, .height = options.height}),
         _renderer(GlContext::IsSoftware() ? Renderer::kSoftwareScenePixels : 0) {
     // Multisampling would cost a software renderer its frame rate.
-    if (!GlContext::IsSoftware()) _smoothTarget.emplace(RenderTarget::Kind::Multisampled);
+    if (!GlContext::IsSoftware()) _smoothTarget.emplace(/*isMultisampled=*/true);
     if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
     _hasVsync = SDL_GL_SetSwapInterval(1) == 0;
     InputField::SetClipboardReader(&Window::ClipboardText);

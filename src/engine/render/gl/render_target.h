@@ -6,25 +6,18 @@
 
 namespace hx {
 
-/// A place to draw other than the window.
+/// A place to draw other than the window, with four samples per pixel if asked.
 class RenderTarget {
  public:
-  enum class Kind {
-    Plain,
-    /// Four samples per pixel.
-    Multisampled,
-    /// Its pixels can be drawn from, as the texture `ColorTexture`.
-    Texture,
-  };
-  explicit RenderTarget(Kind kind);
+  explicit RenderTarget(bool isMultisampled);
 
   /// Sends what is drawn from now on here.
   void Bind(int width, int height);
   /// Blends the samples into pixels.
   void Resolve();
   void CopyToWindow();
-  /// For `Kind::Texture`: what was drawn, filtered smoothly.
-  GLuint ColorTexture() const { return _colorTexture; }
+  /// Stretches what was last resolved over the whole of `framebuffer`, smoothly.
+  void StretchOnto(GLuint framebuffer, int width, int height) const;
   /// What was last resolved.
   Picture Read() const;
 
@@ -38,7 +31,6 @@ class RenderTarget {
   GLuint _drawn = 0;
   GLuint _resolved = 0;  // the same as `_drawn` without multisampling
   GLuint _buffers[3] = {};
-  GLuint _colorTexture = 0;
 };
 
 }  // namespace hx

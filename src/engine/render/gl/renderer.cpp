@@ -123,7 +123,7 @@ void Renderer::DrawScene(GLuint screenBuffer) {
       isStretched ? glm::round(size * std::sqrt(static_cast<float>(_maxScenePixels) / pixels))
                   : size;
   if (isStretched) {
-    if (!_sceneTarget) _sceneTarget.emplace(RenderTarget::Kind::Texture);
+    if (!_sceneTarget) _sceneTarget.emplace(/*isMultisampled=*/false);
     _sceneTarget->Bind(static_cast<int>(drawn.x), static_cast<int>(drawn.y));
   }
   // Only the depth: the sky fills every pixel that the rest leaves, and a stretched scene then
@@ -147,21 +147,9 @@ void Renderer::DrawScene(GLuint screenBuffer) {
   DrawTriangles(_queue.BackQuads(), view.worldToClip);
   DrawMeshes(solids, meshes.size());
   DrawTriangles(_queue.FrontQuads(), view.worldToClip);
-  if (isStretched) Stretch(screenBuffer);
-}
-
-// Drawn as a texture, which costs a software renderer half of what copying with scaling does.
-void Renderer::Stretch(GLuint screenBuffer) {
-  glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer);
-  SetViewport(WholeScreen());
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  _stretchShader.Use();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _sceneTarget->ColorTexture());
-  glBindVertexArray(0);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  Count(3);
+  if (isStretched) {
+    _sceneTarget->StretchOnto(screenBuffer, static_cast<int>(size.x), static_cast<int>(size.y));
+  }
 }
 
 void Renderer::DrawSky() {

@@ -38,8 +38,6 @@ class Renderer {
   bool IsEverythingUploaded() const;
   void DrawScene(GLuint screenBuffer);
   void DrawSky();
-  /// Lays the scene, drawn at fewer pixels, over the whole screen.
-  void Stretch(GLuint screenBuffer);
   void UseMeshShader(bool isTextured);
   /// Draws the items from `first` up to `end`, one call for each run with one mesh and texture.
   void DrawMeshes(size_t first, size_t end);
@@ -56,7 +54,6 @@ class Renderer {
   std::optional<RenderTarget> _sceneTarget;
 
   Shader _skyShader{"sky", 0};
-  Shader _stretchShader{"stretch", 1};
   /// By the number of textures.
   std::array<Shader, 2> _meshShaders{{{"mesh", 0}, {"mesh", 1}}};
   /// By the number of textures less one.
