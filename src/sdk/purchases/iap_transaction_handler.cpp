@@ -32,6 +32,12 @@ constexpr std::string_view kDefinitiveWords[] = {"cancel",
                                                  "no valid product",
                                                  "declined"};
 
+/// The states in which a purchase has taken a payment of the ledger.
+bool IsPairedState(PurchaseState state) {
+  return state == PurchaseState::MatchGranted || state == PurchaseState::MatchRefused ||
+         state == PurchaseState::UsedUp;
+}
+
 /// How old a purchase's record may be when the store is asked for it: the two frames of its save.
 constexpr double kRecordSlackSeconds = 1;
 
@@ -221,13 +227,14 @@ std::optional<PurchaseEffects> IAPTransactionHandler::Take(Purchase& purchase,
   const std::optional<PurchaseMove> move = Move(purchase.standing, event);
   if (!move) return std::nullopt;
   if (move->standing != purchase.standing) {
+    const State was = purchase.standing.state;
     purchase.standing = move->standing;
-    Store(purchase);
+    Store(purchase, was);
   }
   return move->effects;
 }
 
-void IAPTransactionHandler::Store(const Purchase& purchase) {
+void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
   const auto waiting = std::ranges::find_if(
       _pendingData.list, [&](const PendingItem& item) { return purchase.IsOf(item); });
   SettledPurchase* settled = FindSettled(purchase.id, purchase.startTicks);
@@ -251,8 +258,9 @@ void IAPTransactionHandler::Store(const Purchase& purchase) {
     case State::Expired: break;
     case State::Paid:
       // Only a store that lists its transactions can tell which one an answer was; elsewhere
-      // nothing is kept.
-      if (settled || _listener->HasPurchasesInstance()) {
+      // nothing is kept. One that the ledger let go with the payment it took, as when the phone's
+      // clock jumped past its keeping, has nothing left to claim: kept, it would take another's.
+      if (settled || (_listener->HasPurchasesInstance() && !(IsPairedState(was) && !isWaiting))) {
         kept = {AnsweredNow(item), Standing::Answered};
       }
       break;
@@ -373,7 +381,10 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   const std::optional<PurchaseEffects> effects = Take(*purchase, PurchaseEvent::AnswerPaid);
   if (!effects) return;
   SettledPurchase* settled = FindSettled(purchase->id, purchase->startTicks);
-  if (!settled) return GrantNow(id);
+  if (!settled) {
+    if (effects->grants) GrantNow(id);
+    return;
+  }
   // Known to be paid now, it claims its payment among the answered purchases. A match may have
   // granted it before the answer came; one used up without a grant is granted, or given a grant
   // the pairing no longer owes another purchase.

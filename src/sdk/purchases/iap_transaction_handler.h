@@ -89,7 +89,8 @@ namespace BriskoSDK {
 /// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
 /// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
 /// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up;
-/// one begun in this run keeps its state in memory to the end of the run.
+/// one begun in this run keeps its state in memory to the end of the run, and answered paid after
+/// that it stays out, its payment having gone with it.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - each purchase's state is held by its record alone, and until the ledger lets it go the
@@ -238,8 +239,9 @@ class IAPTransactionHandler final : public hx::Component {
   std::optional<PurchaseEffects> Take(Purchase& purchase, PurchaseEvent event);
   std::optional<PurchaseEffects> Take(const PurchaseKey& key, PurchaseEvent event);
   /// Moves the purchase's entry to where its state keeps it: the pending list, the ledger or
-  /// nowhere. The table's pairing moves are saved by the settling that made them, others at once.
-  void Store(const Purchase& purchase);
+  /// nowhere, `was` being the state it left. The table's pairing moves are saved by the settling
+  /// that made them, others at once.
+  void Store(const Purchase& purchase, State was);
   /// A record for a purchase this run did not begin; `number` 0 gives it one of its own.
   Purchase& Adopt(const PendingItem& item, PurchaseStanding standing, int number = 0);
   /// Forgets the purchase of `id` begun at `ticks`, whose records are gone; with `isThisRunsKept`,

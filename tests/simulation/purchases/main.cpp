@@ -161,6 +161,12 @@ constexpr KeptSeed kKeptSeeds[] = {
      "a payment listed before a cancel was taken as listed after it, as the phone's clock jumped "
      "back an hour in between, and the grant it paid for was taken for one beyond the payments",
      kWithJumps},
+    {144916, 120, 240,
+     "the phone's clock jumped two hours between a purchase's payment and its match, the ledger "
+     "let "
+     "the matched purchase go with that payment at once, and its answer then put it back with "
+     "nothing paid, free to take a later purchase's payment",
+     kWithJumps},
     {50146, 120, 240,
      "a pause right after the purchase's record was dated anew left it fifty seconds older than "
      "the store's sheet, as it was dated anew only once"},
