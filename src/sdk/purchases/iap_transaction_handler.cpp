@@ -632,13 +632,25 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
   const bool isAnyPendingOld = std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
     return minutesSince(item.ticks) > PENDING_CLEANUP_THRESHOLD_MINUTES;
   });
+  // Nor while a purchase still waiting was asked before its payment was seen: answered paid, it
+  // may claim that payment however far the phone's clock has jumped since.
+  const auto isClaimableByWaiting = [&](const std::string& transactionId) {
+    const auto payment =
+        std::ranges::find(_ledger.payments, transactionId,
+                          [](const ListedPayment& entry) { return entry.paid.transactionId; });
+    return payment != _ledger.payments.end() &&
+           std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
+             return item.order < payment->order && PaysFor(item, payment->paid);
+           });
+  };
   std::set<std::string> freed;
   std::vector<PurchaseKey> gone;
   std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
     const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
     if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
-    if (const auto paid = pairing.paymentOf.find(KeyOf(purchase.item));
-        paid != pairing.paymentOf.end()) {
+    const auto paid = pairing.paymentOf.find(KeyOf(purchase.item));
+    if (paid != pairing.paymentOf.end()) {
+      if (isClaimableByWaiting(paid->second)) return false;
       freed.insert(paid->second);
     }
     gone.push_back(KeyOf(purchase.item));

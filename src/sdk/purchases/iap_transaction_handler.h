@@ -88,9 +88,10 @@ namespace BriskoSDK {
 /// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
 /// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
 /// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
-/// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up;
-/// one begun in this run keeps its state in memory to the end of the run, and answered paid after
-/// that it stays out, its payment having gone with it.
+/// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up
+/// and none still waiting was asked before that payment was seen (answered paid, it could claim it
+/// however far the phone's clock jumped); one begun in this run keeps its state in memory to the
+/// end of the run, and answered paid after that it stays out, its payment having gone with it.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - each purchase's state is held by its record alone, and until the ledger lets it go the
@@ -108,8 +109,8 @@ namespace BriskoSDK {
 ///     it, one not asked of the store yet is paid by no transaction (after a kill in between, the
 ///     next launch cannot tell, and lets it claim one);
 ///   - the stored lists hold the purchases of the last hour and a half, those of a run in which
-///     a purchase older than an hour still waits for the start-up clean-up, and the payments they
-///     may have made.
+///     a purchase older than an hour still waits for the start-up clean-up, those whose payment a
+///     purchase still waiting may claim, and the payments they may have made.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;

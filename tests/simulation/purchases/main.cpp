@@ -167,6 +167,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "the matched purchase go with that payment at once, and its answer then put it back with "
      "nothing paid, free to take a later purchase's payment",
      kWithJumps},
+    {174623, 120, 240,
+     "the phone's clock jumped two hours, a purchase whose refusal the full disk had lost was "
+     "matched with a newer purchase's payment and let go with it at once, and the newer one's "
+     "answer, finding no payment left to take, granted the pack again",
+     kWithJumps},
     {50146, 120, 240,
      "a pause right after the purchase's record was dated anew left it fifty seconds older than "
      "the store's sheet, as it was dated anew only once"},
