@@ -181,13 +181,18 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
     };
     // A settled purchase may hold another payment of its pack in place of its own, which then
     // left the ledger with the purchase that took it: two purchases a moment apart may each take
-    // the other's. But it must hold one.
+    // the other's. But it must hold one: near its start or, answered paid, anywhere from its
+    // start to its answer, which a jump of the phone's clock may put an hour apart.
     const auto holdsOneInItsPlace = [&](const auto& record) {
+      const DateTime last = std::max(record.second, payment.answerHeardAt.value_or(record.second));
       return std::ranges::any_of(server.transactions, [&](const platform::StoreTransaction& other) {
+        const double seconds = other.purchaseDate < record.second
+                                   ? SecondsApart(other.purchaseDate, record.second)
+                               : other.purchaseDate > last ? SecondsApart(other.purchaseDate, last)
+                                                           : 0;
         return inLedger.contains(other.transactionId) &&
                PackOf(other.productId) == PackOf(paid.productId) &&
-               SecondsApart(other.purchaseDate, record.second) <
-                   kMatchWindowSeconds + kRecordSlackSeconds;
+               seconds < kMatchWindowSeconds + kRecordSlackSeconds;
       });
     };
     for (const auto& record : settledRecords) {

@@ -172,6 +172,14 @@ constexpr KeptSeed kKeptSeeds[] = {
      "matched with a newer purchase's payment and let go with it at once, and the newer one's "
      "answer, finding no payment left to take, granted the pack again",
      kWithJumps},
+    {179937, 120, 240,
+     "the phone's clock jumped an hour between a purchase's start and its answer, and the payment "
+     "it held between the two was taken for none in its place",
+     kWithJumps},
+    {198764, 120, 240,
+     "the same, its own payment gone to an unpaid purchase of an earlier launch and another "
+     "phone's, near its answer, held in its place",
+     kWithJumps},
     {50146, 120, 240,
      "a pause right after the purchase's record was dated anew left it fifty seconds older than "
      "the store's sheet, as it was dated anew only once"},

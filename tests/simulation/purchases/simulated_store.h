@@ -23,6 +23,8 @@ struct StoreServer {
     bool isAnswered = false;
     /// The app heard that answer, whether or not it could save it.
     bool isAnswerHeard = false;
+    /// When the app first heard that answer, by the phone's clock.
+    std::optional<hx::DateTime> answerHeardAt;
     /// No purchase of this install made it: another phone on the same account did, or this one
     /// before the game was installed again.
     bool isForeign = false;

@@ -353,6 +353,9 @@ void World::SettleSheet() {
     store.Send(_now, after, [this, sheet, payment] {
       _answersUnsaved.push_back(payment);
       _server.payments[payment].isAnswerHeard = true;
+      if (!_server.payments[payment].answerHeardAt) {
+        _server.payments[payment].answerHeardAt = WallClock::UtcNow();
+      }
       Closed(sheet.ask);
       sheet.onDone(platform::StorePurchaseResult{sheet.productId});
     });
