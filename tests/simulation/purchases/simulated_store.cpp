@@ -1,6 +1,7 @@
 #include "simulation/purchases/simulated_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,10 +41,19 @@ void StoreServer::NoteListed(const CustomerInfo& info) {
     Payment& payment = payments[index];
     if (!isNamed) {
       payment.lastLeftOutBy = listsSent;
-    } else if (!payment.firstListed) {
-      payment.firstListed = WallClock::UtcNow();
-      payment.firstListedBy = listsSent;
+    } else if (!payment.firstListed && !payment.listedUnsaved) {
+      payment.listedUnsaved = WallClock::UtcNow();
+      listedUnsaved.push_back(index);
+      if (payment.firstListedBy == 0) payment.firstListedBy = listsSent;
     }
+  }
+}
+
+void StoreServer::KeepListings(bool isKept) {
+  for (const size_t index : std::exchange(listedUnsaved, {})) {
+    Payment& payment = payments[index];
+    if (isKept) payment.firstListed = payment.listedUnsaved;
+    payment.listedUnsaved.reset();
   }
 }
 

@@ -280,6 +280,7 @@ void World::EndLaunch(bool killed) {
   for (const size_t payment : std::exchange(_answersUnsaved, {})) {
     if (!killed && !_isDiskFull) _server.payments[payment].isAnswered = true;
   }
+  _server.KeepListings(!killed && !_isDiskFull);
   for (Begun& begun : _begun) begun.isCurrent = false;
 }
 
@@ -298,6 +299,7 @@ void World::Advance(double seconds) {
       for (const size_t payment : std::exchange(_answersUnsaved, {})) {
         _server.payments[payment].isAnswered = true;
       }
+      _server.KeepListings(true);
     }
     _now += kFrame;
     _launch->store.Deliver(_now);
