@@ -177,6 +177,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "first kept once its purchase was over an hour old by the jumped clock, and a later purchase "
      "answered far from its window took it: the judge had owed it as listed young",
      kWithJumps},
+    {106228, 120, 240,
+     "a start-up check dropped a deferred purchase that the phone's clock, an hour ahead, showed "
+     "over an hour old; the clock jumped back before its payment came, and the judge had owed "
+     "that payment as listed young",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

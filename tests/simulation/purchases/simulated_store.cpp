@@ -42,7 +42,16 @@ void StoreServer::NoteListed(const CustomerInfo& info) {
     if (!isNamed) {
       payment.lastLeftOutBy = listsSent;
     } else if (!payment.firstListed && !payment.listedUnsaved) {
-      payment.listedUnsaved = WallClock::UtcNow();
+      const auto ask = std::ranges::find_if(asks, [&](const Ask& asked) {
+        return asked.asked == payment.purchaseStart &&
+               asked.productId == transactions[index].productId;
+      });
+      // A launch may have dropped the purchase as old as the phone's clock once made it.
+      DateTime listed = WallClock::UtcNow();
+      if (ask != asks.end() && ask->latestShown && *ask->latestShown > listed) {
+        listed = *ask->latestShown;
+      }
+      payment.listedUnsaved = listed;
       listedUnsaved.push_back(index);
       if (payment.firstListedBy == 0) payment.firstListedBy = listsSent;
     }

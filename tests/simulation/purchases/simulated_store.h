@@ -28,7 +28,8 @@ struct StoreServer {
     bool isForeign = false;
     /// An earlier build saw it and granted it, before the ledger was kept.
     bool isFromEarlierBuild = false;
-    /// When a list that named it first reached the app, by the phone's clock, in a launch whose
+    /// When a list that named it first reached the app, by the phone's clock (or the latest that
+    /// clock showed since its purchase, when it jumped back since), in a launch whose
     /// disk then took what the app heard: one heard while the disk refused, and lost to a kill,
     /// leaves the app as if it had never been listed.
     std::optional<hx::DateTime> firstListed;
@@ -55,6 +56,9 @@ struct StoreServer {
     std::optional<int> closedAfterLists;
     /// That answer's outcome reached the disk: a later launch knows it too.
     bool isCloseSaved = false;
+    /// The latest the phone's clock showed since the ask, when it has jumped back since: a launch
+    /// then may have found the purchase as old as that made it.
+    std::optional<hx::DateTime> latestShown;
   };
 
   std::vector<platform::StoreTransaction> transactions;

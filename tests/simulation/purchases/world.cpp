@@ -556,6 +556,12 @@ void World::PayBeforeReinstall(int count) {
 void World::JumpPhoneClock() {
   constexpr double kJumps[] = {90, -90, 600, -600, 3600, -3600};
   const double seconds = PickOf(kJumps);
+  if (seconds < 0) {
+    const DateTime shown = WallClock::UtcNow();
+    for (StoreServer::Ask& ask : _server.asks) {
+      if (!ask.latestShown || shown > *ask.latestShown) ask.latestShown = shown;
+    }
+  }
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromSeconds(seconds));
   _server.skewSeconds -= seconds;
   _aheadSeconds += seconds;
