@@ -5,7 +5,9 @@
 #include <optional>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/render/gl/gl_context.h"
 #include "engine/render/gl/render_target.h"
@@ -25,6 +27,8 @@ using Duration = std::chrono::duration<double>;
 constexpr int kFallbackRate = 60;
 constexpr int kMinimisedRate = 10;
 constexpr int kIconSize = 128;
+/// How long after opening the window the start is taken to be over, with its shaders compiled.
+constexpr Duration kStartTime{3};
 
 void SetIcon(SDL_Window* window, const std::string& name) {
   const std::optional<std::string> svg = Assets::ReadFile("art/" + name + ".svg");
@@ -58,6 +62,7 @@ class Window::Host {
     Engine::Current().Step(Duration(start - _lastStart.value_or(start)).count());
     _lastStart = start;
     if (!_isMinimised) Show();
+    if (!_hasReturnedStartMemory && start - _openedAt >= kStartTime) ReturnStartMemory();
     WaitForNextFrame();
   }
 
@@ -67,6 +72,14 @@ class Window::Host {
     int height = 0;
     SDL_GL_GetDrawableSize(_context.Handle(), &width, &height);
     Screen::Current().SetSize(width, height);
+  }
+
+  // What the shader compiler and the loading held is freed by now, but the allocator would keep it.
+  // Shaders compiled later take the compiler back.
+  void ReturnStartMemory() {
+    _hasReturnedStartMemory = true;
+    glReleaseShaderCompiler();
+    malloc_trim(0);
   }
 
   void Handle(const SDL_Event& event) {
@@ -138,6 +151,8 @@ class Window::Host {
   std::optional<RenderTarget> _smoothTarget;
   std::optional<Clock::time_point> _lastStart;
   Clock::time_point _nextFrame;
+  Clock::time_point _openedAt = Clock::now();
+  bool _hasReturnedStartMemory = false;
   bool _hasVsync = false;
   bool _isFocused = true;
   bool _isMinimised = false;

@@ -89,7 +89,7 @@ class Base final : public SingletonManager<Base>, public PlayerData {
 
   /// Frames per second in a round, and between rounds.
   static constexpr int kFrameRate = 60;
-  static constexpr int kRestingFrameRate = 30;
+  static constexpr int kRestingFrameRate = 20;
 
  private:
   // base.cpp

@@ -79,9 +79,12 @@ FrameStats Renderer::DrawFrame(Redraw redraw) {
   GLint screenBuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenBuffer);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (_hasScene) DrawScene(static_cast<GLuint>(screenBuffer));
+  if (_hasScene) {
+    DrawScene(static_cast<GLuint>(screenBuffer));
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   const Rect screen = WholeScreen();
   SetViewport(screen);
@@ -122,8 +125,10 @@ void Renderer::DrawScene(GLuint screenBuffer) {
   if (isStretched) {
     if (!_sceneTarget) _sceneTarget.emplace(/*isMultisampled=*/false);
     _sceneTarget->Bind(static_cast<int>(drawn.x), static_cast<int>(drawn.y));
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  // Only the depth: the sky fills every pixel that the rest leaves, and a stretched scene then
+  // covers the whole screen. A software renderer pays for each pixel that it clears.
+  glClear(GL_DEPTH_BUFFER_BIT);
   const Vec2 scale = drawn / size;
   const Rect viewport = Rect::FromCorners(view.viewport.Min() * scale, view.viewport.Max() * scale);
 

@@ -20,9 +20,9 @@ class Renderer {
   /// drawn at that many pixels and stretched to fit, and only the UI drawn at the screen's own.
   explicit Renderer(int maxScenePixels = 0);
 
-  /// Pixels that a software renderer fills for the scene, as many as at 720x1280: a tall phone's
+  /// Pixels that a software renderer fills for the scene, as many as at 540x960: a tall phone's
   /// frame then costs little more than a small one's.
-  static constexpr int kSoftwareScenePixels = 720 * 1280;
+  static constexpr int kSoftwareScenePixels = 540 * 960;
 
   enum class Redraw {
     Always,
