@@ -186,6 +186,21 @@ constexpr KeptSeed kKeptSeeds[] = {
     {29304, 120, 240,
      "two purchases of a pack a moment apart took each other's payments, and the older one left "
      "the ledger with the younger one's own: the judge had taken that for a payment lost"},
+    {124987, 120, 240,
+     "a payment was listed only while the disk refused every write, kills lost its sighting, and "
+     "the store named only its newest payments until the purchase was dropped after an hour: the "
+     "judge had owed it as listed young, though no launch could keep that",
+     kWithJumps},
+    {8269, 120, 240,
+     "a payment answered and listed while the disk refused every write, both lost to kills, was "
+     "first kept once its purchase was over an hour old by the jumped clock, and a later purchase "
+     "answered far from its window took it: the judge had owed it as listed young",
+     kWithJumps},
+    {106228, 120, 240,
+     "a start-up check dropped a deferred purchase that the phone's clock, an hour ahead, showed "
+     "over an hour old; the clock jumped back before its payment came, and the judge had owed "
+     "that payment as listed young",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

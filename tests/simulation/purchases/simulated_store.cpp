@@ -1,6 +1,7 @@
 #include "simulation/purchases/simulated_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,10 +41,28 @@ void StoreServer::NoteListed(const CustomerInfo& info) {
     Payment& payment = payments[index];
     if (!isNamed) {
       payment.lastLeftOutBy = listsSent;
-    } else if (!payment.firstListed) {
-      payment.firstListed = WallClock::UtcNow();
-      payment.firstListedBy = listsSent;
+    } else if (!payment.firstListed && !payment.listedUnsaved) {
+      const auto ask = std::ranges::find_if(asks, [&](const Ask& asked) {
+        return asked.asked == payment.purchaseStart &&
+               asked.productId == transactions[index].productId;
+      });
+      // A launch may have dropped the purchase as old as the phone's clock once made it.
+      DateTime listed = WallClock::UtcNow();
+      if (ask != asks.end() && ask->latestShown && *ask->latestShown > listed) {
+        listed = *ask->latestShown;
+      }
+      payment.listedUnsaved = listed;
+      listedUnsaved.push_back(index);
+      if (payment.firstListedBy == 0) payment.firstListedBy = listsSent;
     }
+  }
+}
+
+void StoreServer::KeepListings(bool isKept) {
+  for (const size_t index : std::exchange(listedUnsaved, {})) {
+    Payment& payment = payments[index];
+    if (isKept) payment.firstListed = payment.listedUnsaved;
+    payment.listedUnsaved.reset();
   }
 }
 

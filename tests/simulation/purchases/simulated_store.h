@@ -30,8 +30,13 @@ struct StoreServer {
     bool isForeign = false;
     /// An earlier build saw it and granted it, before the ledger was kept.
     bool isFromEarlierBuild = false;
-    /// When a list that named it first reached the app, by the phone's clock.
+    /// When a list that named it first reached the app, by the phone's clock (or the latest that
+    /// clock showed since its purchase, when it jumped back since), in a launch whose
+    /// disk then took what the app heard: one heard while the disk refused, and lost to a kill,
+    /// leaves the app as if it had never been listed.
     std::optional<hx::DateTime> firstListed;
+    /// When a list that named it first reached the app since the disk last took a write.
+    std::optional<hx::DateTime> listedUnsaved;
     /// The number, in `listsSent`, of that list; 0 while none has named it. Unlike the phone's
     /// clock, which may jump, it orders the list against the app's other news.
     int firstListedBy = 0;
@@ -53,6 +58,9 @@ struct StoreServer {
     std::optional<int> closedAfterLists;
     /// That answer's outcome reached the disk: a later launch knows it too.
     bool isCloseSaved = false;
+    /// The latest the phone's clock showed since the ask, when it has jumped back since: a launch
+    /// then may have found the purchase as old as that made it.
+    std::optional<hx::DateTime> latestShown;
   };
 
   std::vector<platform::StoreTransaction> transactions;
@@ -65,6 +73,8 @@ struct StoreServer {
   int nextTransaction = 1;
   /// The lists that have reached the app, counted.
   int listsSent = 0;
+  /// The payments whose first list reached the app since the disk last took a write.
+  std::vector<size_t> listedUnsaved;
 
   /// Records a payment made now, by the store's clock, for a purchase begun at `purchaseStart`;
   /// answers its index.
@@ -74,6 +84,9 @@ struct StoreServer {
   /// Notes the payments that `info`, on its way to the app now, names for the first time, and
   /// those it leaves out.
   void NoteListed(const platform::CustomerInfo& info);
+  /// The first listings heard since the disk last took a write reached it with what the app
+  /// heard (`isKept`), or died with the launch.
+  void KeepListings(bool isKept);
 };
 
 /// How the store answers a request for the customer's transactions.

@@ -280,6 +280,7 @@ void World::EndLaunch(bool killed) {
   for (const size_t payment : std::exchange(_answersUnsaved, {})) {
     if (!killed && !_isDiskFull) _server.payments[payment].isAnswered = true;
   }
+  _server.KeepListings(!killed && !_isDiskFull);
   for (Begun& begun : _begun) begun.isCurrent = false;
 }
 
@@ -298,6 +299,7 @@ void World::Advance(double seconds) {
       for (const size_t payment : std::exchange(_answersUnsaved, {})) {
         _server.payments[payment].isAnswered = true;
       }
+      _server.KeepListings(true);
     }
     _now += kFrame;
     _launch->store.Deliver(_now);
@@ -557,6 +559,12 @@ void World::PayBeforeReinstall(int count) {
 void World::JumpPhoneClock() {
   constexpr double kJumps[] = {90, -90, 600, -600, 3600, -3600};
   const double seconds = PickOf(kJumps);
+  if (seconds < 0) {
+    const DateTime shown = WallClock::UtcNow();
+    for (StoreServer::Ask& ask : _server.asks) {
+      if (!ask.latestShown || shown > *ask.latestShown) ask.latestShown = shown;
+    }
+  }
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromSeconds(seconds));
   _server.skewSeconds -= seconds;
   _aheadSeconds += seconds;
