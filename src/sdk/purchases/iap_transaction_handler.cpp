@@ -632,14 +632,22 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
   const bool isAnyPendingOld = std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
     return minutesSince(item.ticks) > PENDING_CLEANUP_THRESHOLD_MINUTES;
   });
-  // Nor while a purchase still waiting was asked before its payment was seen: answered paid, it
-  // may claim that payment however far the phone's clock has jumped since.
+  // Nor while a purchase still waiting, or one of this run refused or dropped after an hour, was
+  // asked before its payment was seen: answered paid, it may claim that payment however far the
+  // phone's clock has jumped since.
+  std::vector<PendingItem> answerable = _pendingData.list;
+  for (const auto& [number, purchase] : _purchases) {
+    const State state = purchase.standing.state;
+    if (number > 0 && (state == State::Refused || state == State::Expired)) {
+      answerable.push_back({purchase.id, purchase.startTicks, false, 0, purchase.order});
+    }
+  }
   const auto isClaimableByWaiting = [&](const std::string& transactionId) {
     const auto payment =
         std::ranges::find(_ledger.payments, transactionId,
                           [](const ListedPayment& entry) { return entry.paid.transactionId; });
     return payment != _ledger.payments.end() &&
-           std::ranges::any_of(_pendingData.list, [&](const PendingItem& item) {
+           std::ranges::any_of(answerable, [&](const PendingItem& item) {
              return item.order < payment->order && PaysFor(item, payment->paid);
            });
   };

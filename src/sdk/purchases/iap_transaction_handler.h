@@ -89,9 +89,10 @@ namespace BriskoSDK {
 /// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
 /// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
 /// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up
-/// and none still waiting was asked before that payment was seen (answered paid, it could claim it
-/// however far the phone's clock jumped); one begun in this run keeps its state in memory to the
-/// end of the run, and answered paid after that it stays out, its payment having gone with it.
+/// and none still waiting, or refused or dropped after an hour in this run, was asked before that
+/// payment was seen (answered paid, it could claim it however far the phone's clock jumped); one
+/// begun in this run keeps its state in memory to the end of the run, and answered paid after
+/// that it stays out, its payment having gone with it.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - each purchase's state is held by its record alone, and until the ledger lets it go the
@@ -110,7 +111,8 @@ namespace BriskoSDK {
 ///     next launch cannot tell, and lets it claim one);
 ///   - the stored lists hold the purchases of the last hour and a half, those of a run in which
 ///     a purchase older than an hour still waits for the start-up clean-up, those whose payment a
-///     purchase still waiting may claim, and the payments they may have made.
+///     purchase still waiting, or refused or dropped in this run, may claim, and the payments they
+///     may have made.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;

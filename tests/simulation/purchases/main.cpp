@@ -201,6 +201,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "over an hour old; the clock jumped back before its payment came, and the judge had owed "
      "that payment as listed young",
      kWithJumps},
+    {243730, 120, 240,
+     "the phone's clock jumped an hour while a purchase waited on the store's sheet: a start-up "
+     "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
+     "its answer, paid, granted the pack again",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
