@@ -218,7 +218,17 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   };
   const std::vector<PaidItem> takenFar =
       PairFarAnswered(answered, payments, matchWindow, seenAt, isSeenAfter);
-  const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
+  // An answered purchase holding a payment in its window that another needs may be moved on to
+  // one the fallback above would give it, as its own may lie a jump of the phone's clock away.
+  const PaymentsBeyond jumped{matchWindow + kFarthestJumpSeconds,
+                              [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+                                return item.order != 0 && isSeenAfter(item, paid);
+                              },
+                              [&](const PendingItem&, const platform::StoreTransaction& paid) {
+                                return static_cast<double>(seenAt.at(paid.transactionId));
+                              }};
+  const PaymentClaim claims[] = {{&answered, matchWindow, false, nullptr, &jumped},
+                                 {&waiting, grantWindow, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
   // A purchase granted already uses nothing up.
   std::erase_if(waiting,

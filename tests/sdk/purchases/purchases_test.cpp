@@ -806,6 +806,31 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                                   (info.param.isListedFirst ? "ListedFirst" : "AnsweredFirst");
                          });
 
+TEST_F(Store, AnAnsweredPurchaseHoldingAPaymentAnHourAwayLeavesTheNextPurchaseItsOwn) {
+  // A purchase waits, unanswered, past its time-out; its payment, dated by the store an hour before
+  // it as the phone's clock was an hour ahead, is listed, and its paid answer comes. The next
+  // purchase of the pack is paid and listed a moment later: its payment lies within the answered
+  // one's window too, but is the only one the waiting purchase can be granted for.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(70);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
   // is listed while its answer is on its way. The clock is set right, and the next purchase is

@@ -206,6 +206,16 @@ constexpr KeptSeed kKeptSeeds[] = {
      "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
      "its answer, paid, granted the pack again",
      kWithJumps},
+    {346205, 120, 240,
+     "a purchase answered paid held its own payment, an hour away after a jump of the phone's "
+     "clock, until another purchase's payment was listed within its window; it took that one, "
+     "which the other, its answer lost to a kill, needed, and its own was nobody's",
+     kWithJumps},
+    {510350, 120, 240, "the same, the other purchase's payment 887 s from the answered one",
+     kWithJumps},
+    {195747, 120, 240, "the same, where the other purchase had been granted on that payment",
+     kWithJumps},
+    {193215, 120, 240, "the same, after a reinstall's burst of old payments", kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
