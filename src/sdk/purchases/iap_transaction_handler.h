@@ -86,15 +86,16 @@ namespace BriskoSDK {
 /// many as can be, each with the first payment seen after it was asked, within a day of it, that
 /// it can have and the others can do without; then as many waiting, matched and used-up purchases
 /// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
-/// before it, though one answered may be moved on from a payment in its window to another seen
-/// after it was asked, within a day, the first seen first, where that frees the payment (its own
-/// may lie a jump of the phone's clock away); then the waiting and used-up ones left, the oldest
-/// first, with payments within 900 s, which use them up. A settled purchase leaves the ledger 90
-/// minutes after its start or answer, with the payment it took, once no pending purchase is older
-/// than the 60 minutes of the clean-up and none still waiting, or refused or dropped after an hour
-/// in this run, was asked before that payment was seen (answered paid, it could claim it however
-/// far the phone's clock jumped); one begun in this run keeps its state in memory to the end of the
-/// run, and answered paid after that it stays out, its payment having gone with it.
+/// before it, though one answered may be moved on from a payment in its window, where that frees
+/// it, to one seen after it was asked and before every payment in its window, within a day, the
+/// first seen first (its own may lie a jump of the phone's clock away); then the waiting and
+/// used-up ones left, the oldest first, with payments within 900 s, which use them up. A settled
+/// purchase leaves the ledger 90 minutes after its start or answer, with the payment it took, once
+/// no pending purchase is older than the 60 minutes of the clean-up and none still waiting, or
+/// refused or dropped after an hour in this run, was asked before that payment was seen (answered
+/// paid, it could claim it however far the phone's clock jumped); one begun in this run keeps its
+/// state in memory to the end of the run, and answered paid after that it stays out, its payment
+/// having gone with it.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - each purchase's state is held by its record alone, and until the ledger lets it go the

@@ -219,15 +219,29 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   const std::vector<PaidItem> takenFar =
       PairFarAnswered(answered, payments, matchWindow, seenAt, isSeenAfter);
   // An answered purchase holding a payment in its window that another needs may be moved on to
-  // one the fallback above would give it, as its own may lie a jump of the phone's clock away.
-  const PaymentsBeyond jumped{matchWindow + kFarthestJumpSeconds,
-                              [&](const PendingItem& item, const platform::StoreTransaction& paid) {
-                                return item.order != 0 && isSeenAfter(item, paid);
-                              },
-                              [&](const PendingItem&, const platform::StoreTransaction& paid) {
-                                return static_cast<double>(seenAt.at(paid.transactionId));
-                              }};
-  const PaymentClaim claims[] = {{&answered, matchWindow, false, nullptr, &jumped},
+  // one seen after it was asked and before every payment in its window: the one the fallback
+  // above gave it until that payment was listed, as its own may lie a jump of the phone's clock
+  // away.
+  std::map<PurchaseKey, int64_t> firstSeenNear;
+  for (const PendingItem& item : answered) {
+    for (const platform::StoreTransaction& paid : payments) {
+      if (item.SecondsFrom(paid.purchaseDate) >= matchWindow || !isSeenAfter(item, paid)) continue;
+      const int64_t seen = seenAt.at(paid.transactionId);
+      const auto [known, isNew] = firstSeenNear.try_emplace(KeyOf(item), seen);
+      if (!isNew) known->second = std::min(known->second, seen);
+    }
+  }
+  const PaymentsBeyond seenBefore{
+      matchWindow + kFarthestJumpSeconds,
+      [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+        const auto near = firstSeenNear.find(KeyOf(item));
+        return item.order != 0 && near != firstSeenNear.end() &&
+               seenAt.at(paid.transactionId) < near->second && isSeenAfter(item, paid);
+      },
+      [&](const PendingItem&, const platform::StoreTransaction& paid) {
+        return static_cast<double>(seenAt.at(paid.transactionId));
+      }};
+  const PaymentClaim claims[] = {{&answered, matchWindow, false, nullptr, &seenBefore},
                                  {&waiting, grantWindow, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
   // A purchase granted already uses nothing up.

@@ -82,7 +82,8 @@ struct LedgerPairing {
 /// only with a payment seen after its place in the order: first the answered purchases, within
 /// `matchWindow` of the time between their start and answer; then as many of the others and the
 /// waiting ones as can be within `grantWindow`, the oldest picking first, moving an answered one
-/// on to a payment seen after it within a day where that frees the one it held; then, the oldest
+/// on, where that frees the payment it held, to one seen after it was asked and before every
+/// payment in its window, within a day; then, the oldest
 /// first, the waiting, used-up and `ungrantable` ones left within `matchWindow`.
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
                          std::vector<PendingItem> ungrantable, double grantWindow,

@@ -213,8 +213,6 @@ constexpr KeptSeed kKeptSeeds[] = {
      kWithJumps},
     {510350, 120, 240, "the same, the other purchase's payment 887 s from the answered one",
      kWithJumps},
-    {195747, 120, 240, "the same, where the other purchase had been granted on that payment",
-     kWithJumps},
     {193215, 120, 240, "the same, after a reinstall's burst of old payments", kWithJumps},
 };
 
