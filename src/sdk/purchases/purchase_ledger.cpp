@@ -146,6 +146,13 @@ namespace {
 /// a reinstalled phone's, would be taken for its own.
 constexpr double kFarthestJumpSeconds = 24 * 3600;
 
+/// Ranks payments by when they were first seen, the first lowest.
+PaymentRank ByFirstSeen(const std::map<std::string, int64_t>& seenAt) {
+  return [&seenAt](const PendingItem&, const platform::StoreTransaction& paid) {
+    return static_cast<double>(seenAt.at(paid.transactionId));
+  };
+}
+
 /// An answered purchase was paid, whatever the clocks say. Those with no payment within
 /// `matchWindow`, as when the phone's clock jumped between a start and the store's date, are
 /// paired, as many as can be, with payments within a day's jump, seen after they were asked, that
@@ -187,9 +194,7 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
                                    const platform::StoreTransaction& paid) {
     return spare.contains(paid.transactionId) && isSeenAfter(item, paid);
   };
-  const PaymentRank firstSeen = [&](const PendingItem&, const platform::StoreTransaction& paid) {
-    return static_cast<double>(seenAt.at(paid.transactionId));
-  };
+  const PaymentRank firstSeen = ByFirstSeen(seenAt);
   const PaymentClaim claim[] = {{&far, matchWindow + kFarthestJumpSeconds, true, &firstSeen}};
   std::vector<PaidItem> paired = PairMost(claim, payments, isSpareAfter)[0];
   answered.insert(answered.end(), far.begin(), far.end());
@@ -238,9 +243,7 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
         return item.order != 0 && near != firstSeenNear.end() &&
                seenAt.at(paid.transactionId) < near->second && isSeenAfter(item, paid);
       },
-      [&](const PendingItem&, const platform::StoreTransaction& paid) {
-        return static_cast<double>(seenAt.at(paid.transactionId));
-      }};
+      ByFirstSeen(seenAt)};
   const PaymentClaim claims[] = {{&answered, matchWindow, false, nullptr, &seenBefore},
                                  {&waiting, grantWindow, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);

@@ -831,6 +831,29 @@ TEST_F(Store, AnAnsweredPurchaseHoldingAPaymentAnHourAwayLeavesTheNextPurchaseIt
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
+TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowListedBeforeAFarOne) {
+  // An unpaid purchase waits past its time-out. The next purchase of the pack is answered paid,
+  // and its payment, within a minute or two of both, is listed; then a payment dated half an hour
+  // before, which neither can have made within its window. The answered one keeps its own: moved
+  // on to the far one, it would leave its own to the unpaid one.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  PayAndList();
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
   // is listed while its answer is on its way. The clock is set right, and the next purchase is

@@ -214,6 +214,14 @@ constexpr KeptSeed kKeptSeeds[] = {
     {510350, 120, 240, "the same, the other purchase's payment 887 s from the answered one",
      kWithJumps},
     {193215, 120, 240, "the same, after a reinstall's burst of old payments", kWithJumps},
+    {122746, 120, 240,
+     "the same, answered just after the phone's clock jumped back an hour, its own payment "
+     "listed before the later purchase's",
+     kWithJumps},
+    {301951, 120, 240,
+     "the same, its own payment just beyond its window, and the pack was granted four times for "
+     "three payments",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
