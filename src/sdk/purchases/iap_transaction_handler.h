@@ -88,7 +88,8 @@ namespace BriskoSDK {
 /// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
 /// before it, though one answered may be moved on from a payment in its window, where that frees
 /// it, to one seen after it was asked and before every payment in its window, within a day, the
-/// first seen first (its own may lie a jump of the phone's clock away); then the waiting and
+/// first seen first (its own may lie a jump of the phone's clock away), unless one answered that
+/// the pairing left without a payment may have made a payment in its window; then the waiting and
 /// used-up ones left, the oldest first, with payments within 900 s, which use them up. A settled
 /// purchase leaves the ledger 90 minutes after its start or answer, with the payment it took, once
 /// no pending purchase is older than the 60 minutes of the clean-up and none still waiting, or

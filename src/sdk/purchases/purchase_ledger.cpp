@@ -201,6 +201,43 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   return paired;
 }
 
+/// For each answered purchase that may be moved on from the payments in its window, the place in
+/// the order at which the first of them was seen. None is moved off a payment that an answered
+/// purchase with none in its window, which the fallback left without one, may have made.
+std::map<PurchaseKey, int64_t> FirstSeenInWindows(
+    const std::vector<PendingItem>& answered,
+    const std::vector<platform::StoreTransaction>& payments, double matchWindow,
+    const std::map<std::string, int64_t>& seenAt, const PaysFor& isSeenAfter) {
+  const auto isNear = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return item.SecondsFrom(paid.purchaseDate) < matchWindow && isSeenAfter(item, paid);
+  };
+  std::vector<PendingItem> stranded;
+  for (const PendingItem& item : answered) {
+    const bool hasNear = std::ranges::any_of(
+        payments, [&](const platform::StoreTransaction& paid) { return isNear(item, paid); });
+    if (!hasNear && item.order != 0) stranded.push_back(item);
+  }
+  const auto mayPayAStranded = [&](const platform::StoreTransaction& paid) {
+    return std::ranges::any_of(stranded, [&](const PendingItem& item) {
+      return item.SecondsFrom(paid.purchaseDate) <= matchWindow + kFarthestJumpSeconds &&
+             isSeenAfter(item, paid);
+    });
+  };
+  std::map<PurchaseKey, int64_t> firstSeen;
+  std::set<PurchaseKey> unmovable;
+  for (const PendingItem& item : answered) {
+    for (const platform::StoreTransaction& paid : payments) {
+      if (!isNear(item, paid)) continue;
+      if (mayPayAStranded(paid)) unmovable.insert(KeyOf(item));
+      const int64_t seen = seenAt.at(paid.transactionId);
+      const auto [known, isNew] = firstSeen.try_emplace(KeyOf(item), seen);
+      if (!isNew) known->second = std::min(known->second, seen);
+    }
+  }
+  for (const PurchaseKey& key : unmovable) firstSeen.erase(key);
+  return firstSeen;
+}
+
 }  // namespace
 
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
@@ -227,15 +264,8 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   // one seen after it was asked and before every payment in its window: the one the fallback
   // above gave it until that payment was listed, as its own may lie a jump of the phone's clock
   // away.
-  std::map<PurchaseKey, int64_t> firstSeenNear;
-  for (const PendingItem& item : answered) {
-    for (const platform::StoreTransaction& paid : payments) {
-      if (item.SecondsFrom(paid.purchaseDate) >= matchWindow || !isSeenAfter(item, paid)) continue;
-      const int64_t seen = seenAt.at(paid.transactionId);
-      const auto [known, isNew] = firstSeenNear.try_emplace(KeyOf(item), seen);
-      if (!isNew) known->second = std::min(known->second, seen);
-    }
-  }
+  const std::map<PurchaseKey, int64_t> firstSeenNear =
+      FirstSeenInWindows(answered, payments, matchWindow, seenAt, isSeenAfter);
   const PaymentsBeyond seenBefore{
       matchWindow + kFarthestJumpSeconds,
       [&](const PendingItem& item, const platform::StoreTransaction& paid) {

@@ -83,7 +83,8 @@ struct LedgerPairing {
 /// `matchWindow` of the time between their start and answer; then as many of the others and the
 /// waiting ones as can be within `grantWindow`, the oldest picking first, moving an answered one
 /// on, where that frees the payment it held, to one seen after it was asked and before every
-/// payment in its window, within a day; then, the oldest
+/// payment in its window, within a day, unless an answered one left without a payment may have
+/// made one in its window; then, the oldest
 /// first, the waiting, used-up and `ungrantable` ones left within `matchWindow`.
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
                          std::vector<PendingItem> ungrantable, double grantWindow,

@@ -854,6 +854,40 @@ TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowListedBeforeAFarOne) {
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
+TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowThatAnAnswerAfterAJumpMayHaveMade) {
+  // An unpaid purchase waits past its time-out; the next one waits too, is answered paid, and
+  // holds a payment dated twenty minutes before it. The phone's clock jumps an hour ahead, and a
+  // third purchase is answered paid; its payment, dated by the store's clock, lies a minute from
+  // the first two and an hour from it. Moved off that payment, the second would leave it to the
+  // unpaid one, and the pack would be granted three times for two payments.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(70);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 20}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Buy();
+  const int third = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", third);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61.4}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
   // is listed while its answer is on its way. The clock is set right, and the next purchase is
