@@ -95,6 +95,8 @@ double PendingItem::SecondsFrom(DateTime paid) const {
   if (answeredTicks == 0 || fromStart < 0) return std::abs(fromStart);
   const DateTime answered{answeredTicks + kFileTimeEpochTicks, DateTime::Zone::Utc};
   // However long the store's sheet stayed open, a payment before the answer is this purchase's.
+  // Answered before its start by the phone's clock, a payment after the start is measured from
+  // the answer.
   return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
 }
 

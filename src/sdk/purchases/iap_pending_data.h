@@ -19,7 +19,8 @@ struct PendingItem {
   /// The store said the purchase was deferred or pending.
   bool isFromPending = false;
   /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
-  /// payment was made between the two times.
+  /// payment was made between the two times. Before `ticks` when the phone's clock went back in
+  /// between (earlier builds stored `ticks` then).
   int64_t answeredTicks = 0;
   /// Its place in the ledger's order, taken when it was recorded and again when the store was
   /// asked for it: only a payment seen later can be its. 0 for one recorded before the ledger.

@@ -347,9 +347,12 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
 }
 
 PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
+  // Dated as heard, even before its start when the phone's clock went back between the two: a
+  // payment after its start then lies no nearer than it does to the answer, so that a later
+  // purchase's payment a few minutes after that start, by the clock as it was, stays that one's.
   PendingItem answered;
   answered.SetTime(WallClock::UtcNow());
-  item.answeredTicks = std::max(answered.ticks, item.ticks);
+  item.answeredTicks = answered.ticks;
   return item;
 }
 

@@ -82,8 +82,9 @@ namespace BriskoSDK {
 ///                 refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
-/// between its start and its answer, or, those with none there (the phone's clock jumped), as
-/// many as can be, each with the first payment seen after it was asked, within a day of it, that
+/// between its start and its answer (heard before its start, as the phone's clock went back, a
+/// payment after the start counts from the answer), or, those with none there (the clock jumped),
+/// as many as can be, each with the first payment seen after it was asked, within a day of it, that
 /// it can have and the others can do without; then as many waiting, matched and used-up purchases
 /// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
 /// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,

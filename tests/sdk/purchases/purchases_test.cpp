@@ -830,6 +830,32 @@ TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   EXPECT_EQ(handler.grants, 2);
 }
 
+TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
+  // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
+  // is listed; the clock is set right before its answer, paid, is heard. An hour on, the next
+  // purchase is paid a minute after the first one's start by the clock it had.
+  StartSelling();
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Answer("silence");
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 1);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 /// A payment listed some time after its purchase was asked of the store, which never answered.
 struct WindowCase {
   double secondsAfter;

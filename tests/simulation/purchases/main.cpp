@@ -206,6 +206,10 @@ constexpr KeptSeed kKeptSeeds[] = {
      "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
      "its answer, paid, granted the pack again",
      kWithJumps},
+    {122746, 120, 240,
+     "a purchase asked with the phone's clock an hour ahead was answered paid after it went back, "
+     "dated at its start, and took a later purchase's payment a few minutes after that start",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
