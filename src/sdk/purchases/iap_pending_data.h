@@ -25,6 +25,9 @@ struct PendingItem {
   /// Its place in the ledger's order, taken when it was recorded and again when the store was
   /// asked for it: only a payment seen later can be its. 0 for one recorded before the ledger.
   int64_t order = 0;
+  /// For a purchase answered paid, its place in the order when the answer came: the payments
+  /// seen before it were listed while it was on the store's sheet. 0 when not known.
+  int64_t answeredOrder = 0;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);

@@ -171,6 +171,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   PendingItem answered = Started("other", 0);
   answered.answeredTicks = Started("other", 30).ticks;
   answered.order = 7;
+  answered.answeredOrder = 11;
   ledger.settled = {{answered, Standing::Answered},
                     {Started("pack", 40), Standing::Matched, true},
                     {Started("pack", 50), Standing::UsedUp}};
@@ -222,6 +223,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       R"([{"id": "a", "ticks": 9223372036854775807}])",
       R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])",
       R"([{"id": "a", "ticks": 5, "order": 9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "answeredOrder": -1}])",
       R"([{"id": "a", "ticks": 5, "lenderTicks": 9223372036854775807}])"};
   for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
     for (const char* damaged : damagedLists) {
@@ -242,7 +244,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
     }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 17);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 19);
   const char* damagedLedgers[] = {
       "[]",
       "not json",

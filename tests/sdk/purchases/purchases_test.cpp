@@ -856,6 +856,36 @@ TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToI
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
+TEST_F(Store,
+       AnAnswerWithNoPaymentNearTakesOneListedWhileItWasPaidForOverOneAWaitingPurchaseHolds) {
+  // A purchase whose sheet never answers is paid, but the store cannot list for minutes. The
+  // phone's clock goes back an hour, and the next purchase is asked of the store; then the first
+  // one's payment is listed, after that ask, and the next one is paid, its payment an hour from
+  // it by the phone's clock, and listed before its answer.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1);
+  kit.Set("/standins/store/customerInfo/fail", "the store is down");
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.engine.Wait(400);
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  Buy();
+  const int next = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Set("/standins/store/customerInfo/fail", Json());
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 1);
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", -60}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", next);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+}
+
 /// A payment listed some time after its purchase was asked of the store, which never answered.
 struct WindowCase {
   double secondsAfter;
