@@ -264,6 +264,22 @@ class Store : public PurchasesFixture {
     kit.Set("/standins/store/purchase", how);
     kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
   }
+  /// With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the
+  /// store, is listed while its answer is on its way; then the clock is set right. Answers the
+  /// purchase's process.
+  int PaidWithTheClockAnHourAhead() {
+    WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+    Answer("silence");
+    Buy();
+    const int first = Manager().CurrentProcess();
+    kit.engine.Wait(1);
+    kit.Perform("store", {{"transaction",
+                           JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
+    kit.Perform("store", {{"push", true}});
+    kit.engine.Wait(70);
+    WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+    return first;
+  }
 };
 
 TEST_F(Store, FailuresAreFiledUnderThePackageThatWasAsked) {
@@ -807,20 +823,9 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                          });
 
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
-  // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
-  // is listed while its answer is on its way. The clock is set right, and the next purchase is
-  // paid and listed; then the first one's answer comes.
+  // The next purchase is paid and listed; then the first one's answer comes.
   StartSelling();
-  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
-  Answer("silence");
-  Buy();
-  const int first = Manager().CurrentProcess();
-  kit.engine.Wait(1);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(70);
-  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  const int first = PaidWithTheClockAnHourAhead();
   Buy();
   kit.engine.Wait(1);
   PayAndList();
@@ -831,20 +836,10 @@ TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
 }
 
 TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
-  // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
-  // is listed; the clock is set right before its answer, paid, is heard. An hour on, the next
-  // purchase is paid a minute after the first one's start by the clock it had.
+  // The first one's answer, paid, comes with the clock set right, before its start by it. An hour
+  // on, the next purchase is paid a minute after that start.
   StartSelling();
-  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
-  Answer("silence");
-  Buy();
-  const int first = Manager().CurrentProcess();
-  kit.engine.Wait(1);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(70);
-  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  const int first = PaidWithTheClockAnHourAhead();
   Reconciler().HandlePurchaseSuccess("pack_life_small", first);
   kit.engine.Wait(1);
   EXPECT_EQ(handler.grants, 1);
