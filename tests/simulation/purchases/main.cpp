@@ -214,13 +214,20 @@ constexpr KeptSeed kKeptSeeds[] = {
     {510350, 120, 240, "the same, the other purchase's payment 887 s from the answered one",
      kWithJumps},
     {193215, 120, 240, "the same, after a reinstall's burst of old payments", kWithJumps},
-    {122746, 120, 240,
-     "the same, answered just after the phone's clock jumped back an hour, its own payment "
-     "listed before the later purchase's",
-     kWithJumps},
     {301951, 120, 240,
      "the same, its own payment just beyond its window, and the pack was granted four times for "
      "three payments",
+     kWithJumps},
+    {122334, 120, 240,
+     "a kill with the disk full lost the sighting of a waiting purchase's payment, seen again "
+     "after the next purchase was asked; that one, paid an hour from its payment after a jump, "
+     "took it as the first seen after its ask over its own, listed before its answer",
+     kWithJumps},
+    {125490, 120, 240, "the same, the lost payment four and a half minutes from its purchase",
+     kWithJumps},
+    {122746, 120, 240,
+     "a purchase asked with the phone's clock an hour ahead was answered paid after it went back, "
+     "dated at its start, and took a later purchase's payment a few minutes after that start",
      kWithJumps},
 };
 
