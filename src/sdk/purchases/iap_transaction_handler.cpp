@@ -248,7 +248,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
     case State::Recording:
     case State::Pending:
       if (settled) {
-        item.answeredTicks = 0;
+        item.answeredTicks = item.answeredOrder = 0;
         _ledger.settled.erase(_ledger.settled.begin() + (settled - _ledger.settled.data()));
       }
       if (!isWaiting) _pendingData.list.push_back(item);
@@ -261,7 +261,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
       // nothing is kept. One that the ledger let go with the payment it took, as when the phone's
       // clock jumped past its keeping, has nothing left to claim: kept, it would take another's.
       if (settled || (_listener->HasPurchasesInstance() && !(IsPairedState(was) && !isWaiting))) {
-        kept = {AnsweredNow(item), Standing::Answered};
+        kept = {AnsweredNow(item, _ledger.TakeOrder()), Standing::Answered};
       }
       break;
     case State::MatchGranted: kept = {item, Standing::Matched}; break;
@@ -346,10 +346,14 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
   WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
 }
 
-PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, int64_t order) {
+  // Dated as heard, even before its start when the phone's clock went back between the two: a
+  // payment after its start then lies no nearer than it does to the answer, so that a later
+  // purchase's payment a few minutes after that start, by the clock as it was, stays that one's.
   PendingItem answered;
   answered.SetTime(WallClock::UtcNow());
-  item.answeredTicks = std::max(answered.ticks, item.ticks);
+  item.answeredTicks = answered.ticks;
+  item.answeredOrder = order;
   return item;
 }
 

@@ -82,9 +82,12 @@ namespace BriskoSDK {
 ///                 refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
-/// between its start and its answer, or, those with none there (the phone's clock jumped), as
-/// many as can be, each with the first payment seen after it was asked, within a day of it, that
-/// it can have and the others can do without; then as many waiting, matched and used-up purchases
+/// between its start and its answer (heard before its start, as the phone's clock went back, a
+/// payment after the start counts from the answer), or, those with none there (the clock jumped),
+/// as many as can be, each with the first payment seen after it was asked, within a day of it, that
+/// it can have and the others can do without (first those listed before its answer that no other
+/// purchase could be granted for within 300 s: a kill with the disk full can lose the sighting of
+/// one, seen again after a later ask); then as many waiting, matched and used-up purchases
 /// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
 /// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
 /// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
@@ -260,8 +263,8 @@ class IAPTransactionHandler final : public hx::Component {
   static PurchaseStanding StandingOf(const SettledPurchase& purchase);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// The item, marked answered now.
-  static PendingItem AnsweredNow(PendingItem item);
+  /// The item, marked answered now, at `order` in the ledger's order.
+  static PendingItem AnsweredNow(PendingItem item, int64_t order);
   void StartupCheck();
   /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
   void CleanUpOld();
