@@ -196,6 +196,32 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   return paired;
 }
 
+/// Pairs as many answered purchases as can be, each with a payment seen after it was asked: one
+/// within `matchWindow`, the closest first, or, failing that, and unless it was read from an
+/// earlier build's records, one within a day's jump, the first seen first. Those paired leave
+/// `answered`, and their payments leave `payments`.
+std::vector<PaidItem> PairAnsweredMost(std::vector<PendingItem>& answered,
+                                       std::vector<platform::StoreTransaction>& payments,
+                                       double matchWindow,
+                                       const std::map<std::string, int64_t>& seenAt,
+                                       const PaysFor& isSeenAfter) {
+  const auto isNear = [matchWindow](const PendingItem& item,
+                                    const platform::StoreTransaction& paid) {
+    return item.SecondsFrom(paid.purchaseDate) < matchWindow;
+  };
+  const PaysFor mayBeIts = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return isSeenAfter(item, paid) && (isNear(item, paid) || item.order != 0);
+  };
+  const PaymentRank nearFirst = [&](const PendingItem& item,
+                                    const platform::StoreTransaction& paid) {
+    return isNear(item, paid) ? item.SecondsFrom(paid.purchaseDate)
+                              : matchWindow + kFarthestJumpSeconds +
+                                    static_cast<double>(seenAt.at(paid.transactionId));
+  };
+  const PaymentClaim claim[] = {{&answered, matchWindow + kFarthestJumpSeconds, true, &nearFirst}};
+  return PairMost(claim, payments, mayBeIts)[0];
+}
+
 }  // namespace
 
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
@@ -216,10 +242,29 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
     return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
   };
-  const std::vector<PaidItem> takenFar =
+  const std::vector<PendingItem> allAnswered = answered;
+  const std::vector<PendingItem> allWaiting = waiting;
+  const std::vector<platform::StoreTransaction> allPayments = payments;
+  std::vector<PaidItem> takenFar =
       PairFarAnswered(answered, payments, matchWindow, seenAt, isSeenAfter);
   const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
-  const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
+  std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
+  if (!answered.empty()) {
+    // An answered purchase left with no payment may have lost the one in its window to another
+    // answered purchase that could have taken a payment seen after it was asked instead.
+    std::vector<PendingItem> again = allAnswered;
+    std::vector<platform::StoreTransaction> left = allPayments;
+    std::vector<PaidItem> answeredPairs =
+        PairAnsweredMost(again, left, matchWindow, seenAt, isSeenAfter);
+    if (answeredPairs.size() > takenFar.size() + paired[0].size()) {
+      // Every answered purchase was paid: as many as can be hold a payment, before the others.
+      waiting = allWaiting;
+      payments = std::move(left);
+      const PaymentClaim waitingClaim[] = {{&waiting, grantWindow, true}};
+      takenFar = std::move(answeredPairs);
+      paired = {{}, PairMost(waitingClaim, payments, isSeenAfter)[0]};
+    }
+  }
   // A purchase granted already uses nothing up.
   std::erase_if(waiting,
                 [&granted](const PendingItem& item) { return granted.contains(KeyOf(item)); });

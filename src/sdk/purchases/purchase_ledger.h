@@ -80,7 +80,8 @@ struct LedgerPairing {
 
 /// Pairs the ledger's purchases and the `waiting` ones with the ledger's payments, each purchase
 /// only with a payment seen after its place in the order: first the answered purchases, within
-/// `matchWindow` of the time between their start and answer; then as many of the others and the
+/// `matchWindow` of the time between their start and answer, or else within a day, and as many
+/// of them as can be when that leaves one without a payment; then as many of the others and the
 /// waiting ones as can be within `grantWindow`, the oldest picking first; then, the oldest first,
 /// the waiting, used-up and `ungrantable` ones left within `matchWindow`.
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,

@@ -806,6 +806,39 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                                   (info.param.isListedFirst ? "ListedFirst" : "AnsweredFirst");
                          });
 
+TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) {
+  // An unpaid purchase; then the phone's clock jumps 16 minutes ahead of the store's, and two
+  // purchases of the pack are paid and answered. The first one's payment lies 16 minutes from it
+  // by the phone's clock and a minute from the unpaid one; the second one's, made once the
+  // store's clock was only 12 minutes behind, lies within fifteen minutes of both answered ones.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(16));
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 16}}}});
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 12}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  // Two payments, two grants: the unpaid one waits for a payment of its own again.
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
   // is listed while its answer is on its way. The clock is set right, and the next purchase is

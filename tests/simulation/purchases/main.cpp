@@ -206,6 +206,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
      "its answer, paid, granted the pack again",
      kWithJumps},
+    {301951, 120, 240,
+     "the phone's clock jumped ahead of the store's: of two answered purchases, the first took "
+     "the payment that lay in both their windows, and the second, left with none, was granted "
+     "again on a payment that an unpaid purchase held",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
