@@ -261,7 +261,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
       // nothing is kept. One that the ledger let go with the payment it took, as when the phone's
       // clock jumped past its keeping, has nothing left to claim: kept, it would take another's.
       if (settled || (_listener->HasPurchasesInstance() && !(IsPairedState(was) && !isWaiting))) {
-        kept = {AnsweredNow(item), Standing::Answered};
+        kept = {AnsweredNow(item, purchase), Standing::Answered};
       }
       break;
     case State::MatchGranted: kept = {item, Standing::Matched}; break;
@@ -324,6 +324,7 @@ void IAPTransactionHandler::Asking(int number) {
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   purchase->order = _ledger.TakeOrder();
+  purchase->askedAtReal = Time::Real();
   if (PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks)) {
     item->order = purchase->order;
   }
@@ -346,9 +347,17 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
   WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
 }
 
-PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item) {
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase) {
   PendingItem answered;
   answered.SetTime(WallClock::UtcNow());
+  // Asked in this run, it was answered no later than the time that really passed since: the
+  // phone's clock set ahead while the sheet was up would stretch its window over payments made
+  // long after it.
+  if (purchase.askedAtReal) {
+    PendingItem latest{"", item.ticks};
+    latest.SetTime(latest.Time() + TimeSpan::FromSeconds(Time::Real() - *purchase.askedAtReal));
+    answered.ticks = std::min(answered.ticks, latest.ticks);
+  }
   item.answeredTicks = std::max(answered.ticks, item.ticks);
   return item;
 }

@@ -82,9 +82,10 @@ namespace BriskoSDK {
 ///                 refused
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
-/// between its start and its answer, or, those with none there (the phone's clock jumped), as
-/// many as can be, each with the first payment seen after it was asked, within a day of it, that it
-/// can have and the others can do without; should that leave an answered purchase with none while
+/// between its start and its answer (an answer to this run's ask dated no later than the time
+/// that really passed since), or, those with none there (the phone's clock jumped), as many as
+/// can be, each with the first payment seen after it was asked, within a day of it, that it can
+/// have and the others can do without; should that leave an answered purchase with none while
 /// another could take, in place of the one in both windows, a payment seen after it was asked,
 /// as many answered purchases as can be hold one; then as many waiting, matched and used-up
 /// purchases as can be with payments within 300 s, the oldest picking first, none taking a payment
@@ -200,6 +201,8 @@ class IAPTransactionHandler final : public hx::Component {
     /// Its place in the ledger's order.
     int64_t order = 0;
     PurchaseStanding standing;
+    /// When this run asked the store for it, in real seconds since the start.
+    std::optional<double> askedAtReal;
     bool IsOf(const PendingItem& item) const { return id == item.id && startTicks == item.ticks; }
   };
 
@@ -262,8 +265,8 @@ class IAPTransactionHandler final : public hx::Component {
   static PurchaseStanding StandingOf(const SettledPurchase& purchase);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// The item, marked answered now.
-  static PendingItem AnsweredNow(PendingItem item);
+  /// The item of `purchase`, marked answered now.
+  static PendingItem AnsweredNow(PendingItem item, const Purchase& purchase);
   void StartupCheck();
   /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
   void CleanUpOld();

@@ -839,6 +839,37 @@ TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) 
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
+TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPayment) {
+  // An unpaid purchase; then the phone's clock jumps 50 minutes ahead of the store's, a purchase
+  // is paid, and while its sheet is up the clock jumps another hour. Its payment lies 50 minutes
+  // from it by the phone's clock and a minute from the unpaid one. Then another phone pays for the
+  // pack, half an hour after the paid purchase by the phone's clock, before its answer by that
+  // clock.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(50));
+  Buy();
+  const int paid = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 50}}}});
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", paid);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
   // is listed while its answer is on its way. The clock is set right, and the next purchase is

@@ -211,6 +211,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "the payment that lay in both their windows, and the second, left with none, was granted "
      "again on a payment that an unpaid purchase held",
      kWithJumps},
+    {504639, 120, 240,
+     "the phone's clock was set an hour ahead while a purchase's sheet was up, so its answer, "
+     "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
+     "own paid for an unpaid purchase too",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
