@@ -324,7 +324,7 @@ void IAPTransactionHandler::Asking(int number) {
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   purchase->order = _ledger.TakeOrder();
-  purchase->askedAtReal = Time::Real();
+  purchase->asked = {Time::Real(), WallClock::UtcNow()};
   if (PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks)) {
     item->order = purchase->order;
   }
@@ -348,16 +348,17 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
 }
 
 PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase) {
-  PendingItem answered;
-  answered.SetTime(WallClock::UtcNow());
+  DateTime now = WallClock::UtcNow();
   // Asked in this run, it was answered no later than the time that really passed since: the
   // phone's clock set ahead while the sheet was up would stretch its window over payments made
   // long after it.
-  if (purchase.askedAtReal) {
-    PendingItem latest{"", item.ticks};
-    latest.SetTime(latest.Time() + TimeSpan::FromSeconds(Time::Real() - *purchase.askedAtReal));
-    answered.ticks = std::min(answered.ticks, latest.ticks);
+  if (purchase.asked) {
+    const DateTime latest =
+        purchase.asked->wall + TimeSpan::FromSeconds(Time::Real() - purchase.asked->real);
+    if (latest < now) now = latest;
   }
+  PendingItem answered;
+  answered.SetTime(now);
   item.answeredTicks = std::max(answered.ticks, item.ticks);
   return item;
 }

@@ -201,8 +201,12 @@ class IAPTransactionHandler final : public hx::Component {
     /// Its place in the ledger's order.
     int64_t order = 0;
     PurchaseStanding standing;
-    /// When this run asked the store for it, in real seconds since the start.
-    std::optional<double> askedAtReal;
+    /// When this run asked the store for it: in real seconds since the start, and by the clock.
+    struct Asked {
+      double real;
+      hx::DateTime wall;
+    };
+    std::optional<Asked> asked;
     bool IsOf(const PendingItem& item) const { return id == item.id && startTicks == item.ticks; }
   };
 
