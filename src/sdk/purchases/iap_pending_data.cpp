@@ -44,20 +44,27 @@ PendingItem ReadPendingItem(const Json& entry) {
     const Json* value = entry.Find(name);
     return value && value->IsInteger() ? ReadFileTime(name, value->AsInteger()) : 0;
   };
-  const Json* order = entry.Find("order");
-  const int64_t place = order && order->IsInteger() ? order->AsInteger() : 0;
-  if (place < 0 || place >= kMaxLedgerOrder) {
-    throw JsonError(fmt::format("an item's order {} is out of range", place));
-  }
-  return {id->AsText(), fileTime("ticks"),
-          fromPending && fromPending->IsBool() && fromPending->AsBool(), fileTime("answeredTicks"),
-          place};
+  const auto placeOf = [&entry](const char* name) -> int64_t {
+    const Json* order = entry.Find(name);
+    const int64_t place = order && order->IsInteger() ? order->AsInteger() : 0;
+    if (place < 0 || place >= kMaxLedgerOrder) {
+      throw JsonError(fmt::format("an item's {} {} is out of range", name, place));
+    }
+    return place;
+  };
+  return {id->AsText(),
+          fileTime("ticks"),
+          fromPending && fromPending->IsBool() && fromPending->AsBool(),
+          fileTime("answeredTicks"),
+          placeOf("order"),
+          placeOf("answeredOrder")};
 }
 
 Json WritePendingItem(const PendingItem& item) {
   JsonObject entry{{"id", item.id}, {"ticks", item.ticks}, {"isFromPending", item.isFromPending}};
   if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
   if (item.order != 0) entry.Set("order", item.order);
+  if (item.answeredOrder != 0) entry.Set("answeredOrder", item.answeredOrder);
   return entry;
 }
 
@@ -95,6 +102,8 @@ double PendingItem::SecondsFrom(DateTime paid) const {
   if (answeredTicks == 0 || fromStart < 0) return std::abs(fromStart);
   const DateTime answered{answeredTicks + kFileTimeEpochTicks, DateTime::Zone::Utc};
   // However long the store's sheet stayed open, a payment before the answer is this purchase's.
+  // Answered before its start by the phone's clock, a payment after the start is measured from
+  // the answer.
   return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
 }
 

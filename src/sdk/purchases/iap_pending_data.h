@@ -19,11 +19,15 @@ struct PendingItem {
   /// The store said the purchase was deferred or pending.
   bool isFromPending = false;
   /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
-  /// payment was made between the two times.
+  /// payment was made between the two times. Before `ticks` when the phone's clock went back in
+  /// between (earlier builds stored `ticks` then).
   int64_t answeredTicks = 0;
   /// Its place in the ledger's order, taken when it was recorded and again when the store was
   /// asked for it: only a payment seen later can be its. 0 for one recorded before the ledger.
   int64_t order = 0;
+  /// For a purchase answered paid, its place in the order when the answer came: the payments
+  /// seen before it were listed while it was on the store's sheet. 0 when not known.
+  int64_t answeredOrder = 0;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);

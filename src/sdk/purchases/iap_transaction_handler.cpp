@@ -248,7 +248,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
     case State::Recording:
     case State::Pending:
       if (settled) {
-        item.answeredTicks = 0;
+        item.answeredTicks = item.answeredOrder = 0;
         _ledger.settled.erase(_ledger.settled.begin() + (settled - _ledger.settled.data()));
       }
       if (!isWaiting) _pendingData.list.push_back(item);
@@ -261,7 +261,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
       // nothing is kept. One that the ledger let go with the payment it took, as when the phone's
       // clock jumped past its keeping, has nothing left to claim: kept, it would take another's.
       if (settled || (_listener->HasPurchasesInstance() && !(IsPairedState(was) && !isWaiting))) {
-        kept = {AnsweredNow(item, purchase), Standing::Answered};
+        kept = {AnsweredNow(item, purchase, _ledger.TakeOrder()), Standing::Answered};
       }
       break;
     case State::MatchGranted: kept = {item, Standing::Matched}; break;
@@ -347,7 +347,11 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
   WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
 }
 
-PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase) {
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase,
+                                               int64_t order) {
+  // Dated as heard, even before its start when the phone's clock went back between the two: a
+  // payment after its start then lies no nearer than it does to the answer, so that a later
+  // purchase's payment a few minutes after that start, by the clock as it was, stays that one's.
   DateTime now = WallClock::UtcNow();
   // Asked in this run, it was answered no later than the time that really passed since: the
   // phone's clock set ahead while the sheet was up would stretch its window over payments made
@@ -359,7 +363,8 @@ PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase&
   }
   PendingItem answered;
   answered.SetTime(now);
-  item.answeredTicks = std::max(answered.ticks, item.ticks);
+  item.answeredTicks = answered.ticks;
+  item.answeredOrder = order;
   return item;
 }
 

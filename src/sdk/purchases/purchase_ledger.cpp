@@ -150,14 +150,18 @@ constexpr double kFarthestJumpSeconds = 24 * 3600;
 /// `matchWindow`, as when the phone's clock jumped between a start and the store's date, are
 /// paired, as many as can be, with payments within a day's jump, seen after they were asked, that
 /// the answered purchases with payments in their windows can do without, each with the first seen
-/// it can have: its own, unless another's was listed in between. Left out, its payment would pay
-/// for another purchase as well. One read from an earlier build's records has no place in the order
-/// to tell which payments came after it, and keeps its window. Those paired leave `answered`, and
-/// their payments leave `payments`.
+/// it can have: its own, unless another's was listed in between. A payment listed while it was on
+/// the store's sheet comes first, unless `held` names it (another purchase could be granted for
+/// it): a kill with the disk full can lose the sighting of a waiting purchase's payment, which is
+/// then seen again after a later ask. `orderEnd` lies beyond every place in the order. Left out,
+/// its payment would pay for another purchase as well. One read from an earlier build's records has
+/// no place in the order to tell which payments came after it, and keeps its window. Those paired
+/// leave `answered`, and their payments leave `payments`.
 std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
                                       std::vector<platform::StoreTransaction>& payments,
                                       double matchWindow,
                                       const std::map<std::string, int64_t>& seenAt,
+                                      const std::set<std::string>& held, int64_t orderEnd,
                                       const PaysFor& isSeenAfter) {
   std::vector<PendingItem> far;
   std::erase_if(answered, [&](const PendingItem& item) {
@@ -187,8 +191,11 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
                                    const platform::StoreTransaction& paid) {
     return spare.contains(paid.transactionId) && isSeenAfter(item, paid);
   };
-  const PaymentRank firstSeen = [&](const PendingItem&, const platform::StoreTransaction& paid) {
-    return static_cast<double>(seenAt.at(paid.transactionId));
+  const PaymentRank firstSeen = [&](const PendingItem& item,
+                                    const platform::StoreTransaction& paid) {
+    const int64_t seen = seenAt.at(paid.transactionId);
+    const bool isListedWhilePaid = seen < item.answeredOrder && !held.contains(paid.transactionId);
+    return static_cast<double>(isListedWhilePaid ? seen : seen + orderEnd);
   };
   const PaymentClaim claim[] = {{&far, matchWindow + kFarthestJumpSeconds, true, &firstSeen}};
   std::vector<PaidItem> paired = PairMost(claim, payments, isSpareAfter)[0];
@@ -242,11 +249,19 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
     return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
   };
+  // The payments that a waiting, matched or used-up purchase could be granted for.
+  std::set<std::string> held;
+  for (const platform::StoreTransaction& paid : payments) {
+    const bool isHeld = std::ranges::any_of(waiting, [&](const PendingItem& item) {
+      return item.SecondsFrom(paid.purchaseDate) <= grantWindow && isSeenAfter(item, paid);
+    });
+    if (isHeld) held.insert(paid.transactionId);
+  }
   const std::vector<PendingItem> allAnswered = answered;
   const std::vector<PendingItem> allWaiting = waiting;
   const std::vector<platform::StoreTransaction> allPayments = payments;
   std::vector<PaidItem> takenFar =
-      PairFarAnswered(answered, payments, matchWindow, seenAt, isSeenAfter);
+      PairFarAnswered(answered, payments, matchWindow, seenAt, held, ledger.nextOrder, isSeenAfter);
   const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
   std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
   if (!answered.empty()) {

@@ -150,6 +150,15 @@ TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAn
   }
   // A purchase still waiting for its answer is as far from a payment as its start.
   EXPECT_DOUBLE_EQ(Started("a", 0).SecondsFrom(start + TimeSpan::FromSeconds(950)), 950);
+  // Answered an hour before its start, as the phone's clock went back in between: a payment
+  // after the start is no nearer than it is to the answer.
+  PendingItem wentBack = Started("a", 3600);
+  wentBack.answeredTicks = Started("a", 5).ticks;
+  const std::pair<double, double> back[] = {{3500, 100}, {3700, 3695}, {5, 3595}};
+  for (const auto& [paidAt, seconds] : back) {
+    EXPECT_DOUBLE_EQ(wentBack.SecondsFrom(start + TimeSpan::FromSeconds(paidAt)), seconds)
+        << paidAt;
+  }
 }
 
 TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) {
@@ -162,6 +171,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
   PendingItem answered = Started("other", 0);
   answered.answeredTicks = Started("other", 30).ticks;
   answered.order = 7;
+  answered.answeredOrder = 11;
   ledger.settled = {{answered, Standing::Answered},
                     {Started("pack", 40), Standing::Matched, true},
                     {Started("pack", 50), Standing::UsedUp}};
@@ -213,6 +223,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       R"([{"id": "a", "ticks": 9223372036854775807}])",
       R"([{"id": "a", "ticks": 5, "answeredTicks": -9223372036854775807}])",
       R"([{"id": "a", "ticks": 5, "order": 9223372036854775807}])",
+      R"([{"id": "a", "ticks": 5, "answeredOrder": -1}])",
       R"([{"id": "a", "ticks": 5, "lenderTicks": 9223372036854775807}])"};
   for (const char* key : {IAPPendingData::PREF_KEY, IAPPendingData::GRANTED_KEY}) {
     for (const char* damaged : damagedLists) {
@@ -233,7 +244,7 @@ TEST_F(PendingPurchases, StoredListsSurviveAndDamagedOnesAreDroppedWithAnError) 
       EXPECT_FALSE(Stored::Has(key)) << key << " " << damaged;
     }
   }
-  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 17);
+  EXPECT_EQ(engine.log.Count("Failed to deserialize pending IAP data, resetting"), 19);
   const char* damagedLedgers[] = {
       "[]",
       "not json",

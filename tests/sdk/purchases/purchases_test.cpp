@@ -264,6 +264,22 @@ class Store : public PurchasesFixture {
     kit.Set("/standins/store/purchase", how);
     kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
   }
+  /// With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the
+  /// store, is listed while its answer is on its way; then the clock is set right. Answers the
+  /// purchase's process.
+  int PaidWithTheClockAnHourAhead() {
+    WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+    Answer("silence");
+    Buy();
+    const int first = Manager().CurrentProcess();
+    kit.engine.Wait(1);
+    kit.Perform("store", {{"transaction",
+                           JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
+    kit.Perform("store", {{"push", true}});
+    kit.engine.Wait(70);
+    WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+    return first;
+  }
 };
 
 TEST_F(Store, FailuresAreFiledUnderThePackageThatWasAsked) {
@@ -871,25 +887,60 @@ TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPa
 }
 
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
-  // With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the store,
-  // is listed while its answer is on its way. The clock is set right, and the next purchase is
-  // paid and listed; then the first one's answer comes.
+  // The next purchase is paid and listed; then the first one's answer comes.
   StartSelling();
-  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
-  Answer("silence");
-  Buy();
-  const int first = Manager().CurrentProcess();
-  kit.engine.Wait(1);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
-  kit.Perform("store", {{"push", true}});
-  kit.engine.Wait(70);
-  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  const int first = PaidWithTheClockAnHourAhead();
   Buy();
   kit.engine.Wait(1);
   PayAndList();
   EXPECT_EQ(handler.grants, 1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+}
+
+TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
+  // The first one's answer, paid, comes with the clock set right, before its start by it. An hour
+  // on, the next purchase is paid a minute after that start.
+  StartSelling();
+  const int first = PaidWithTheClockAnHourAhead();
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 1);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
+TEST_F(Store,
+       AnAnswerWithNoPaymentNearTakesOneListedWhileItWasPaidForOverOneAWaitingPurchaseHolds) {
+  // A purchase whose sheet never answers is paid, but the store cannot list for minutes. The
+  // phone's clock goes back an hour, and the next purchase is asked of the store; then the first
+  // one's payment is listed, after that ask, and the next one is paid, its payment an hour from
+  // it by the phone's clock, and listed before its answer.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(1);
+  kit.Set("/standins/store/customerInfo/fail", "the store is down");
+  kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"}}}});
+  kit.engine.Wait(400);
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  Buy();
+  const int next = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Set("/standins/store/customerInfo/fail", Json());
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  EXPECT_EQ(handler.grants, 1);
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", -60}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", next);
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 2);
 }

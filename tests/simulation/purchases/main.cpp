@@ -206,6 +206,17 @@ constexpr KeptSeed kKeptSeeds[] = {
      "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
      "its answer, paid, granted the pack again",
      kWithJumps},
+    {122334, 120, 240,
+     "a kill with the disk full lost the sighting of a waiting purchase's payment, seen again "
+     "after the next purchase was asked; that one, paid an hour from its payment after a jump, "
+     "took it as the first seen after its ask over its own, listed before its answer",
+     kWithJumps},
+    {125490, 120, 240, "the same, the lost payment four and a half minutes from its purchase",
+     kWithJumps},
+    {122746, 120, 240,
+     "a purchase asked with the phone's clock an hour ahead was answered paid after it went back, "
+     "dated at its start, and took a later purchase's payment a few minutes after that start",
+     kWithJumps},
     {301951, 120, 240,
      "the phone's clock jumped ahead of the store's: of two answered purchases, the first took "
      "the payment that lay in both their windows, and the second, left with none, was granted "
