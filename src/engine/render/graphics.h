@@ -17,6 +17,8 @@ struct FrameStats {
   bool isDrawn = true;
   int drawCalls = 0;
   int triangles = 0;
+  /// How many parts of the screen were drawn anew where the rest stood; 0 when all was drawn.
+  int parts = 0;
 };
 
 }  // namespace hx

@@ -26,7 +26,8 @@ Offscreen::~Offscreen() = default;
 
 FrameStats Offscreen::Draw() {
   _parts->target.Bind(Screen::Current().width, Screen::Current().height);
-  const FrameStats stats = _parts->renderer.DrawFrame();
+  const FrameStats stats = _parts->renderer.DrawFrame(
+      _parts->isAsInWindow ? Renderer::Redraw::ChangedParts : Renderer::Redraw::Always);
   _parts->target.Resolve();
   glFinish();
   return stats;
@@ -36,5 +37,7 @@ Picture Offscreen::Capture() {
   Draw();
   return _parts->target.Read();
 }
+
+void Offscreen::ForgetPicture() { _parts->renderer.ForgetPicture(); }
 
 }  // namespace hx

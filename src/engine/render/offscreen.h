@@ -12,7 +12,8 @@ namespace hx {
 class Offscreen {
  public:
   enum class Quality {
-    /// As a window on this machine would draw.
+    /// As a window on this machine would draw: a frame that differs from the one before in places
+    /// is drawn only there.
     AsInWindow,
     /// Multisampled even on a software renderer.
     Screenshot,
@@ -26,6 +27,8 @@ class Offscreen {
   FrameStats Draw();
   /// Draws and reads the picture back: `Capture().SavePng(path)`.
   Picture Capture();
+  /// Has the next frame drawn whole.
+  void ForgetPicture();
 
  private:
   struct Parts;

@@ -48,7 +48,7 @@ class Window::Host {
       : _context({.title = options.title, .width = options.width, .height = options.height}),
         _renderer(GlContext::IsSoftware() ? Renderer::kSoftwareScenePixels : 0) {
     // Multisampling would cost a software renderer its frame rate.
-    if (!GlContext::IsSoftware()) _smoothTarget.emplace(/*isMultisampled=*/true);
+    _target.emplace(/*isMultisampled=*/!GlContext::IsSoftware());
     if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
     _hasVsync = SDL_GL_SetSwapInterval(1) == 0;
     InputField::SetClipboardReader(&Window::ClipboardText);
@@ -123,11 +123,12 @@ class Window::Host {
     minimised ? Engine::Current().Pause() : Engine::Current().Resume();
   }
 
-  // A frame that looks as the last one did is neither drawn nor shown.
+  // A frame that looks as the last one did is neither drawn nor shown, and one that differs only in
+  // places is drawn only there: the target keeps the picture, which a window's buffers need not.
   void Show() {
-    if (_smoothTarget) _smoothTarget->Bind(Screen::Current().width, Screen::Current().height);
-    if (!_renderer.DrawFrame(Renderer::Redraw::IfChanged).isDrawn) return;
-    if (_smoothTarget) _smoothTarget->CopyToWindow();
+    _target->Bind(Screen::Current().width, Screen::Current().height);
+    if (!_renderer.DrawFrame(Renderer::Redraw::ChangedParts).isDrawn) return;
+    _target->CopyToWindow();
     SDL_GL_SwapWindow(_context.Handle());
   }
 
@@ -148,7 +149,8 @@ class Window::Host {
 
   GlContext _context;
   Renderer _renderer;
-  std::optional<RenderTarget> _smoothTarget;
+  /// Where frames are drawn before they are shown.
+  std::optional<RenderTarget> _target;
   std::optional<Clock::time_point> _lastStart;
   Clock::time_point _nextFrame;
   Clock::time_point _openedAt = Clock::now();

@@ -39,14 +39,16 @@ std::vector<size_t> PaymentsOf(const PendingItem& item,
   return places;
 }
 
-/// Removes the entries whose places `isGone` names.
+/// Removes the entries whose places `isGone` names; the rest keep their order.
 template <class T, class Gone>
 void RemovePlaces(std::vector<T>& list, const Gone& isGone) {
-  std::vector<T> kept;
+  size_t kept = 0;
   for (size_t place = 0; place < list.size(); ++place) {
-    if (!isGone(place)) kept.push_back(std::move(list[place]));
+    if (isGone(place)) continue;
+    if (kept != place) list[kept] = std::move(list[place]);
+    ++kept;
   }
-  list = std::move(kept);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 }  // namespace

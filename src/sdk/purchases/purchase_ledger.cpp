@@ -174,18 +174,20 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   });
   if (far.empty()) return {};
   // How many of the others the payments left can pair.
-  const auto nearPaired = [&](const std::vector<platform::StoreTransaction>& left) {
+  const auto nearPaired = [&](std::vector<platform::StoreTransaction> unpaired) {
     std::vector<PendingItem> near = answered;
-    std::vector<platform::StoreTransaction> unpaired = left;
     const PaymentClaim claim[] = {{&near, matchWindow, false}};
     return PairMost(claim, unpaired, isSeenAfter)[0].size();
   };
   const size_t nearCount = nearPaired(payments);
   std::set<std::string> spare;
   for (size_t place = 0; place < payments.size(); ++place) {
-    std::vector<platform::StoreTransaction> left = payments;
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(place));
-    if (nearPaired(left) == nearCount) spare.insert(payments[place].transactionId);
+    const auto at = payments.begin() + static_cast<std::ptrdiff_t>(place);
+    std::vector<platform::StoreTransaction> left;
+    left.reserve(payments.size() - 1);
+    left.insert(left.end(), payments.begin(), at);
+    left.insert(left.end(), at + 1, payments.end());
+    if (nearPaired(std::move(left)) == nearCount) spare.insert(at->transactionId);
   }
   const PaysFor isSpareAfter = [&](const PendingItem& item,
                                    const platform::StoreTransaction& paid) {

@@ -1,5 +1,6 @@
 #include "engine/render/frame_record.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -27,7 +28,7 @@ class Frames : public testing::Test {
                              Assets::Shared<Material>("paint", [](Material&) {}));
   }
 
-  bool Update(bool isUploaded = true) {
+  Damage Update(bool isUploaded = true) {
     queue.Collect(camera.GetView(), kBlack);
     batch.Clear();
     batch.AddRect(rect, {}, color);
@@ -48,25 +49,42 @@ TEST_F(Frames, OnlyOneThatLooksDifferentCountsAsChanged) {
   EXPECT_TRUE(Update()) << "the first frame";
   EXPECT_FALSE(Update());
 
-  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+  // What changes in places names the pixels, before and after, that must be drawn anew.
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::vector<Vec2> inParts;  // empty for the whole screen
+  };
+  const Vec2 oldCorner(camera.WorldToScreen({1, 1, 0}));
+  const Vec2 newCorner(camera.WorldToScreen({1, 2, 0}));
+  const Change changes[]{
       {"a moved mesh",
        [&] {
          square.SetPosition({0, 1, 0});
-       }},
+       },
+       {oldCorner - Vec2(1), newCorner - Vec2(1)}},
       {"a moved camera",
        [&] {
          camera.Owner().SetPosition({0, 0, -11});
-       }},
-      {"a hidden mesh", [&] { square.SetActive(false); }},
-      {"a moved rectangle", [&] { rect.x = 11; }},
-      {"a new colour", [&] { color = kBlack.WithAlpha(0.5f); }},
-      {"a new screen size", [&] { Screen::Current().width += 10; }},
-      {"new light", [&] { Lighting::Current().sun = kBlack; }},
+       },
+       {}},
+      {"a hidden mesh", [&] { square.SetActive(false); }, {}},
+      {"a moved rectangle", [&] { rect.x = 11; }, {{10, 10}, {30.5f, 29.5f}}},
+      {"a new colour", [&] { color = kBlack.WithAlpha(0.5f); }, {{11, 10}, {30.5f, 29.5f}}},
+      {"a new screen size", [&] { Screen::Current().width += 10; }, {}},
+      {"new light", [&] { Lighting::Current().sun = kBlack; }, {}},
   };
-  for (const auto& [what, change] : changes) {
-    change();
-    EXPECT_TRUE(Update()) << what;
-    EXPECT_FALSE(Update()) << what << ", once it stands";
+  for (const Change& change : changes) {
+    change.make();
+    const Damage damage = Update();
+    ASSERT_TRUE(damage) << change.what;
+    EXPECT_EQ(damage.IsWhole(), change.inParts.empty()) << change.what;
+    for (const Vec2& pixel : change.inParts) {
+      EXPECT_TRUE(std::ranges::any_of(damage.Areas(), [&](const Rect& part) {
+        return part.Contains(pixel);
+      })) << change.what;
+    }
+    EXPECT_FALSE(Update()) << change.what << ", once it stands";
   }
 
   EXPECT_TRUE(Update(/*isUploaded=*/false)) << "a texture or mesh not yet on the card";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -69,13 +70,32 @@ FrameStats Renderer::DrawFrame(Redraw redraw) {
   _screen.Clear();
   ScreenBatch::Painting().Raise(_screen);
   _cache.Sweep();
-  const bool isChanged = _record.Update(Screen::Current().Size(), _hasScene ? &_queue : nullptr,
-                                        _screen, IsEverythingUploaded());
-  if (!isChanged && redraw == Redraw::IfChanged) {
-    return {.isDrawn = false};
-  }
+  const Damage damage = _record.Update(Screen::Current().Size(), _hasScene ? &_queue : nullptr,
+                                       _screen, IsEverythingUploaded());
+  if (!damage && redraw != Redraw::Always) return {.isDrawn = false};
 
   _stats = {};
+  // A stretched scene would need its parts found at its own size; it is drawn whole.
+  const bool isStretched = _hasScene && IsSceneStretched();
+  if (redraw != Redraw::ChangedParts || damage.IsWhole() || !damage || isStretched) {
+    DrawPicture();
+    return _stats;
+  }
+  // Each part is drawn from scratch, so that parts that overlap are drawn alike.
+  glEnable(GL_SCISSOR_TEST);
+  _stats.parts = static_cast<int>(damage.Areas().size());
+  for (const Rect& part : damage.Areas()) {
+    glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y),
+              static_cast<GLsizei>(part.width), static_cast<GLsizei>(part.height));
+    _part = part;
+    DrawPicture();
+  }
+  _part.reset();
+  glDisable(GL_SCISSOR_TEST);
+  return _stats;
+}
+
+void Renderer::DrawPicture() {
   GLint screenBuffer = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenBuffer);
   glDepthMask(GL_TRUE);
@@ -91,7 +111,11 @@ FrameStats Renderer::DrawFrame(Redraw redraw) {
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   DrawTriangles(_screen.Triangles(), glm::ortho(0.0f, screen.width, 0.0f, screen.height));
-  return _stats;
+}
+
+bool Renderer::IsSceneStretched() const {
+  const Vec2 size = Screen::Current().Size();
+  return _maxScenePixels > 0 && size.x * size.y > static_cast<float>(_maxScenePixels);
 }
 
 bool Renderer::IsEverythingUploaded() const {
@@ -118,7 +142,7 @@ void Renderer::DrawScene(GLuint screenBuffer) {
 
   const Vec2 size = Screen::Current().Size();
   const float pixels = size.x * size.y;
-  const bool isStretched = _maxScenePixels > 0 && pixels > static_cast<float>(_maxScenePixels);
+  const bool isStretched = IsSceneStretched();
   const Vec2 drawn =
       isStretched ? glm::round(size * std::sqrt(static_cast<float>(_maxScenePixels) / pixels))
                   : size;
@@ -180,12 +204,24 @@ void Renderer::UseMeshShader(bool isTextured) {
 void Renderer::DrawMeshes(size_t first, size_t end) {
   const std::span<const MeshItem> items = _queue.Meshes();
   glEnable(GL_CULL_FACE);
+  const auto isSeen = [this](size_t item) {
+    return !_part || _part->Overlaps(_record.MeshAreas()[item]);
+  };
+  std::optional<bool> isShaderTextured;
   for (size_t start = first, stop = first; start < end; start = stop) {
+    if (!isSeen(start)) {
+      stop = start + 1;
+      continue;
+    }
     const MeshItem& item = items[start];
-    while (stop < end && items[stop].mesh == item.mesh && items[stop].texture == item.texture) {
+    while (stop < end && items[stop].mesh == item.mesh && items[stop].texture == item.texture &&
+           isSeen(stop)) {
       ++stop;
     }
-    if (start == first || !item.texture != !items[start - 1].texture) UseMeshShader(item.texture);
+    if (isShaderTextured != (item.texture != nullptr)) {
+      isShaderTextured = item.texture != nullptr;
+      UseMeshShader(*isShaderTextured);
+    }
     if (item.texture) _cache.Bind(*item.texture, 0);
     _cache.Bind(*item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);

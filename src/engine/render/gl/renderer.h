@@ -29,6 +29,9 @@ class Renderer {
     /// Leaves the frame buffer as it is when the picture would be the one drawn last, which is
     /// where a screen that rests costs nothing.
     IfChanged,
+    /// As `IfChanged`, but where the frame buffer still holds the picture drawn last, only the
+    /// parts of the screen that change are drawn anew.
+    ChangedParts,
   };
   FrameStats DrawFrame(Redraw redraw = Redraw::Always);
   /// Makes the next frame count as changed, as when the picture in the frame buffer was lost.
@@ -36,6 +39,8 @@ class Renderer {
 
  private:
   bool IsEverythingUploaded() const;
+  void DrawPicture();
+  bool IsSceneStretched() const;
   void DrawScene(GLuint screenBuffer);
   void DrawSky();
   void UseMeshShader(bool isTextured);
@@ -52,6 +57,8 @@ class Renderer {
   bool _hasScene = false;
   int _maxScenePixels;
   std::optional<RenderTarget> _sceneTarget;
+  /// The part of the screen being drawn anew, outside which meshes need not be drawn.
+  std::optional<Rect> _part;
 
   Shader _skyShader{"sky", 0};
   /// By the number of textures.
