@@ -904,6 +904,70 @@ TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowThatAnAnswerAfterAJump
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
 }
 
+TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) {
+  // An unpaid purchase; then the phone's clock jumps 16 minutes ahead of the store's, and two
+  // purchases of the pack are paid and answered. The first one's payment lies 16 minutes from it
+  // by the phone's clock and a minute from the unpaid one; the second one's, made once the
+  // store's clock was only 12 minutes behind, lies within fifteen minutes of both answered ones.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(16));
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 16}}}});
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 12}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  // Two payments, two grants: the unpaid one waits for a payment of its own again.
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPayment) {
+  // An unpaid purchase; then the phone's clock jumps 50 minutes ahead of the store's, a purchase
+  // is paid, and while its sheet is up the clock jumps another hour. Its payment lies 50 minutes
+  // from it by the phone's clock and a minute from the unpaid one. Then another phone pays for the
+  // pack, half an hour after the paid purchase by the phone's clock, before its answer by that
+  // clock.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(50));
+  Buy();
+  const int paid = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 50}}}});
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", paid);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // The next purchase is paid and listed; then the first one's answer comes.
   StartSelling();

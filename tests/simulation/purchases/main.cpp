@@ -229,6 +229,16 @@ constexpr KeptSeed kKeptSeeds[] = {
      "a purchase asked with the phone's clock an hour ahead was answered paid after it went back, "
      "dated at its start, and took a later purchase's payment a few minutes after that start",
      kWithJumps},
+    {301951, 120, 240,
+     "the phone's clock jumped ahead of the store's: of two answered purchases, the first took "
+     "the payment that lay in both their windows, and the second, left with none, was granted "
+     "again on a payment that an unpaid purchase held",
+     kWithJumps},
+    {504639, 120, 240,
+     "the phone's clock was set an hour ahead while a purchase's sheet was up, so its answer, "
+     "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
+     "own paid for an unpaid purchase too",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
