@@ -476,16 +476,13 @@ void IAPTransactionHandler::Match(const CustomerInfo& info) {
   _transactionList.CleanUpTransactions(info);
   const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   // A payment is entered while a purchase of its pack that may have made it is known: one still
-  // on the store's sheet, or refused and perhaps paid after all, may take it once answered, and
-  // a purchase answered paid may take any payment seen after it was asked, as the phone's clock
-  // may have jumped between its start and the store's date. Other payments are only marked seen.
+  // on the store's sheet, or refused or dropped after an hour and perhaps paid after all, may
+  // take it once answered, and a purchase answered paid may take any payment seen after it was
+  // asked, as the phone's clock may have jumped between its start and the store's date. Other
+  // payments are only marked seen, and never entered later.
   std::vector<PendingItem> known = _pendingData.list;
   for (const SettledPurchase& purchase : _ledger.settled) known.push_back(purchase.item);
-  for (const auto& [number, purchase] : _purchases) {
-    if (number > 0 && purchase.standing.state == State::Refused) {
-      known.push_back({purchase.id, purchase.startTicks});
-    }
-  }
+  for (const PendingItem& item : AnswerableOfThisRun()) known.push_back(item);
   for (const StoreTransaction& paid : found) {
     const bool isClaimable = std::ranges::any_of(
         known, [&](const PendingItem& item) { return !IsRecording(item) && PaysFor(item, paid); });
@@ -504,6 +501,17 @@ bool IAPTransactionHandler::IsInLedger(const StoreTransaction& paid) const {
   return std::ranges::any_of(_ledger.payments, [&paid](const ListedPayment& entry) {
     return entry.paid.transactionId == paid.transactionId;
   });
+}
+
+std::vector<PendingItem> IAPTransactionHandler::AnswerableOfThisRun() const {
+  std::vector<PendingItem> answerable;
+  for (const auto& [number, purchase] : _purchases) {
+    const State state = purchase.standing.state;
+    if (number > 0 && (state == State::Refused || state == State::Expired)) {
+      answerable.push_back({purchase.id, purchase.startTicks, false, 0, purchase.order});
+    }
+  }
+  return answerable;
 }
 
 bool IAPTransactionHandler::EnterPaymentsOfEarlierAnswers(const CustomerInfo& info) {
@@ -651,12 +659,7 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
   // asked before its payment was seen: answered paid, it may claim that payment however far the
   // phone's clock has jumped since.
   std::vector<PendingItem> answerable = _pendingData.list;
-  for (const auto& [number, purchase] : _purchases) {
-    const State state = purchase.standing.state;
-    if (number > 0 && (state == State::Refused || state == State::Expired)) {
-      answerable.push_back({purchase.id, purchase.startTicks, false, 0, purchase.order});
-    }
-  }
+  for (const PendingItem& item : AnswerableOfThisRun()) answerable.push_back(item);
   const auto isClaimableByWaiting = [&](const std::string& transactionId) {
     const auto payment =
         std::ranges::find(_ledger.payments, transactionId,
@@ -680,12 +683,13 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
     return true;
   });
   for (const auto& [id, ticks] : gone) Forget(id, ticks, true);
-  // So do the payments that only purchases gone could have made.
+  // So do the payments that only purchases gone could have made; one that a purchase still
+  // answerable may have made stays.
   int64_t oldest = std::numeric_limits<int64_t>::max();
   for (const SettledPurchase& purchase : _ledger.settled) {
     oldest = std::min(oldest, purchase.item.order);
   }
-  for (const PendingItem& item : _pendingData.list) oldest = std::min(oldest, item.order);
+  for (const PendingItem& item : answerable) oldest = std::min(oldest, item.order);
   std::erase_if(_ledger.payments, [&](const ListedPayment& payment) {
     return freed.contains(payment.paid.transactionId) || payment.order < oldest;
   });

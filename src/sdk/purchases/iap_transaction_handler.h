@@ -229,6 +229,9 @@ class IAPTransactionHandler final : public hx::Component {
   void Match(const platform::CustomerInfo& info);
   void Succeeded(const std::string& id, int attempt);
   bool IsInLedger(const platform::StoreTransaction& paid) const;
+  /// The purchases of this run that the store refused or the clean-up dropped after an hour, in
+  /// their place in the order: a paid answer may still come for each.
+  std::vector<PendingItem> AnswerableOfThisRun() const;
   /// Enters the listed payments, seen already, that a purchase answered paid in an earlier build
   /// may have made; true when any was entered.
   bool EnterPaymentsOfEarlierAnswers(const platform::CustomerInfo& info);

@@ -981,6 +981,40 @@ TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   EXPECT_EQ(handler.grants, 2);
 }
 
+TEST_F(Store, APaymentListedAfterItsPurchaseWasDroppedAfterAnHourStaysForItsLateAnswer) {
+  // A record of the last launch brings the start-up check. A purchase's sheet stays up while the
+  // phone's clock jumps an hour ahead: the check drops it as an hour old. Its payment, dated by
+  // the store, is listed before its paid answer comes, and must be kept for it: marked seen
+  // only, it would leave the answer to take the next purchase's payment.
+  PendingItem earlier{"pack_life_large"};
+  earlier.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(1));
+  IAPPendingData stored;
+  stored.list = {earlier};
+  stored.Save();
+  StartSelling();
+  Answer("silence");
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(0.5);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  kit.engine.Wait(4);
+  ASSERT_EQ(Reconciler().StateOf(first), PurchaseState::Expired);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().Ledger().payments.size(), 1u);
+  kit.engine.Wait(70);
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
 TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
   // The first one's answer, paid, comes with the clock set right, before its start by it. An hour
   // on, the next purchase is paid a minute after that start.

@@ -239,6 +239,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
      "own paid for an unpaid purchase too",
      kWithJumps},
+    {759266, 120, 240,
+     "the phone's clock jumped an hour while a purchase's sheet was up, and a start-up check "
+     "dropped it; its payment, listed before its paid answer, was only marked seen, and the "
+     "answer, granted, held no payment in the ledger",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
