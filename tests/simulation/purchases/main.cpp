@@ -239,6 +239,10 @@ constexpr KeptSeed kKeptSeeds[] = {
      "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
      "own paid for an unpaid purchase too",
      kWithJumps},
+    {759777, 120, 240,
+     "the same, the clock jumping an hour ahead as the answer came: it took another phone's "
+     "payment made 43 s later, and the pack was granted three times for two payments",
+     kWithJumps},
     {759266, 120, 240,
      "the phone's clock jumped an hour while a purchase's sheet was up, and a start-up check "
      "dropped it; its payment, listed before its paid answer, was only marked seen, and the "
