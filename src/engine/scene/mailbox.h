@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,6 +24,8 @@ class Mailbox {
   struct Queue {
     std::mutex lock;
     std::vector<Action> posts;
+    /// Set with each post, so that a frame with none takes no lock.
+    std::atomic<bool> hasPosts = false;
   };
 
   std::weak_ptr<Queue> _queue;

@@ -1,9 +1,11 @@
 #include "sdk/core/main_thread_dispatcher.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "base/guard.h"
 #include "base/log.h"
 #include "base/static_reset.h"
 #include "engine/scene/object.h"
@@ -20,6 +22,8 @@ const std::thread::id kFrameThread = std::this_thread::get_id();
 // can be stranded between two queues. The lock is re-entrant because actions may post.
 std::recursive_mutex gLock;
 std::deque<Action> gQueue;
+/// Whether `gQueue` may hold actions, so that a frame with none takes no lock.
+std::atomic<bool> gMayHoldActions = false;
 Ref<MainThreadDispatcher> gInstance;
 
 void Forget() {
@@ -66,14 +70,20 @@ void MainThreadDispatcher::EnqueueStatic(Action action) {
   if (!action) return;
   const std::lock_guard lock(gLock);
   const size_t limit = gInstance ? MAX_EXECUTION_QUEUE_SIZE : MAX_PENDING_ACTIONS;
-  if (gQueue.size() < limit) return gQueue.push_back(std::move(action));
+  if (gQueue.size() < limit) {
+    gQueue.push_back(std::move(action));
+    gMayHoldActions.store(true, std::memory_order_release);
+    return;
+  }
   Log::Warning("[MainThreadDispatcher] {} queue size limit ({}) reached. Dropping action.",
                gInstance ? "Execution" : "Pending actions", limit);
 }
 
 // An action that throws ends this frame's drain; the rest follow in the next.
 void MainThreadDispatcher::OnFrame() {
+  if (!gMayHoldActions.load(std::memory_order_acquire)) return;
   const std::lock_guard lock(gLock);
+  const ScopeExit tell([] { gMayHoldActions.store(!gQueue.empty(), std::memory_order_release); });
   while (!gQueue.empty()) {
     const Action action = std::move(gQueue.front());
     gQueue.pop_front();

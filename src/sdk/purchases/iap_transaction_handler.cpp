@@ -261,7 +261,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
       // nothing is kept. One that the ledger let go with the payment it took, as when the phone's
       // clock jumped past its keeping, has nothing left to claim: kept, it would take another's.
       if (settled || (_listener->HasPurchasesInstance() && !(IsPairedState(was) && !isWaiting))) {
-        kept = {AnsweredNow(item, _ledger.TakeOrder()), Standing::Answered};
+        kept = {AnsweredNow(item, purchase, _ledger.TakeOrder()), Standing::Answered};
       }
       break;
     case State::MatchGranted: kept = {item, Standing::Matched}; break;
@@ -324,6 +324,7 @@ void IAPTransactionHandler::Asking(int number) {
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   purchase->order = _ledger.TakeOrder();
+  purchase->asked = {Time::Real(), WallClock::UtcNow()};
   if (PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks)) {
     item->order = purchase->order;
   }
@@ -346,12 +347,22 @@ void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int att
   WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
 }
 
-PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, int64_t order) {
+PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase,
+                                               int64_t order) {
   // Dated as heard, even before its start when the phone's clock went back between the two: a
   // payment after its start then lies no nearer than it does to the answer, so that a later
   // purchase's payment a few minutes after that start, by the clock as it was, stays that one's.
+  DateTime now = WallClock::UtcNow();
+  // Asked in this run, it was answered no later than the time that really passed since: the
+  // phone's clock set ahead while the sheet was up would stretch its window over payments made
+  // long after it.
+  if (purchase.asked) {
+    const DateTime latest =
+        purchase.asked->wall + TimeSpan::FromSeconds(Time::Real() - purchase.asked->real);
+    if (latest < now) now = latest;
+  }
   PendingItem answered;
-  answered.SetTime(WallClock::UtcNow());
+  answered.SetTime(now);
   item.answeredTicks = answered.ticks;
   item.answeredOrder = order;
   return item;

@@ -83,19 +83,24 @@ namespace BriskoSDK {
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
 /// between its start and its answer (heard before its start, as the phone's clock went back, a
-/// payment after the start counts from the answer), or, those with none there (the clock jumped),
-/// as many as can be, each with the first payment seen after it was asked, within a day of it, that
-/// it can have and the others can do without (first those listed before its answer that no other
-/// purchase could be granted for within 300 s: a kill with the disk full can lose the sighting of
-/// one, seen again after a later ask); then as many waiting, matched and used-up purchases
-/// as can be with payments within 300 s, the oldest picking first, none taking a payment from one
-/// before it; then the waiting and used-up ones left, the oldest first, with payments within 900 s,
-/// which use them up. A settled purchase leaves the ledger 90 minutes after its start or answer,
-/// with the payment it took, once no pending purchase is older than the 60 minutes of the clean-up
-/// and none still waiting, or refused or dropped after an hour in this run, was asked before that
-/// payment was seen (answered paid, it could claim it however far the phone's clock jumped); one
-/// begun in this run keeps its state in memory to the end of the run, and answered paid after
-/// that it stays out, its payment having gone with it.
+/// payment after the start counts from the answer; an answer to this run's ask is dated no later
+/// than the ask and the time that really passed since), or, those with none there (the clock
+/// jumped), as many as can be, each with the first payment seen after it was asked, within a day of
+/// it, that it can have and the others can do without (first those listed before its answer that no
+/// other purchase could be granted for within 300 s: a kill with the disk full can lose the
+/// sighting of one, seen again after a later ask); then as many waiting, matched and used-up
+/// purchases as can be with payments within 300 s, the oldest picking first, none taking a payment
+/// from one before it, though one answered may be moved on from a payment in its window, where that
+/// frees it, to one seen after it was asked and before every payment in its window, within a day,
+/// the first seen first (its own may lie a jump of the phone's clock away), unless one answered
+/// that the pairing left without a payment may have made a payment in its window; then the waiting
+/// and used-up ones left, the oldest first, with payments within 900 s, which use them up. A
+/// settled purchase leaves the ledger 90 minutes after its start or answer, with the payment it
+/// took, once no pending purchase is older than the 60 minutes of the clean-up and none still
+/// waiting, or refused or dropped after an hour in this run, was asked before that payment was seen
+/// (answered paid, it could claim it however far the phone's clock jumped); one begun in this run
+/// keeps its state in memory to the end of the run, and answered paid after that it stays out, its
+/// payment having gone with it.
 ///
 /// What holds after every step, across kills and however the answers interleave:
 ///   - each purchase's state is held by its record alone, and until the ledger lets it go the
@@ -201,6 +206,12 @@ class IAPTransactionHandler final : public hx::Component {
     /// Its place in the ledger's order.
     int64_t order = 0;
     PurchaseStanding standing;
+    /// When this run asked the store for it: in real seconds since the start, and by the clock.
+    struct Asked {
+      double real;
+      hx::DateTime wall;
+    };
+    std::optional<Asked> asked;
     bool IsOf(const PendingItem& item) const { return id == item.id && startTicks == item.ticks; }
   };
 
@@ -263,8 +274,8 @@ class IAPTransactionHandler final : public hx::Component {
   static PurchaseStanding StandingOf(const SettledPurchase& purchase);
   /// Whether the item's purchase is not asked of the store yet.
   bool IsRecording(const PendingItem& item) const;
-  /// The item, marked answered now, at `order` in the ledger's order.
-  static PendingItem AnsweredNow(PendingItem item, int64_t order);
+  /// The item of `purchase`, marked answered now, at `order` in the ledger's order.
+  static PendingItem AnsweredNow(PendingItem item, const Purchase& purchase, int64_t order);
   void StartupCheck();
   /// Drops the pending purchases older than the clean-up threshold, once no grant is held back.
   void CleanUpOld();

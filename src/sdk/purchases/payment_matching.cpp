@@ -39,14 +39,16 @@ std::vector<size_t> PaymentsOf(const PendingItem& item,
   return places;
 }
 
-/// Removes the entries whose places `isGone` names.
+/// Removes the entries whose places `isGone` names; the rest keep their order.
 template <class T, class Gone>
 void RemovePlaces(std::vector<T>& list, const Gone& isGone) {
-  std::vector<T> kept;
+  size_t kept = 0;
   for (size_t place = 0; place < list.size(); ++place) {
-    if (!isGone(place)) kept.push_back(std::move(list[place]));
+    if (isGone(place)) continue;
+    if (kept != place) list[kept] = std::move(list[place]);
+    ++kept;
   }
-  list = std::move(kept);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
 }  // namespace
@@ -59,34 +61,47 @@ std::vector<std::vector<PaidItem>> PairMost(std::span<const PaymentClaim> claims
     size_t claim;
     size_t item;
     std::vector<size_t> payments;
+    /// Those beyond its window, which it takes only when moved on.
+    std::vector<size_t> beyond;
   };
   std::vector<Claimant> claimants;
   for (size_t claim = 0; claim < claims.size(); ++claim) {
-    const std::vector<PendingItem>& items = *claims[claim].items;
+    const PaymentClaim& of = claims[claim];
+    const std::vector<PendingItem>& items = *of.items;
     for (const size_t item : ByAge(items)) {
-      claimants.push_back({claim, item,
-                           PaymentsOf(items[item], transactions, claims[claim].window,
-                                      claims[claim].isEdgeIncluded, paysFor, claims[claim].rank)});
+      Claimant& claimant = claimants.emplace_back(
+          claim, item,
+          PaymentsOf(items[item], transactions, of.window, of.isEdgeIncluded, paysFor, of.rank));
+      if (!of.beyond) continue;
+      for (const size_t paid : PaymentsOf(items[item], transactions, of.beyond->window, true,
+                                          of.beyond->paysFor, &of.beyond->rank)) {
+        if (std::ranges::find(claimant.payments, paid) == claimant.payments.end()) {
+          claimant.beyond.push_back(paid);
+        }
+      }
     }
   }
   // Each claimant in turn takes a payment, moving those before it on to other payments they may
   // have made where that frees one: every claimant paired stays paired.
   std::vector<size_t> pairedWith(transactions.size(), kNone);
   std::vector<bool> tried;
-  const auto pair = [&](const auto& self, size_t claimant) -> bool {
-    for (const size_t paid : claimants[claimant].payments) {
-      if (tried[paid]) continue;
-      tried[paid] = true;
-      if (pairedWith[paid] == kNone || self(self, pairedWith[paid])) {
-        pairedWith[paid] = claimant;
-        return true;
+  const auto pair = [&](const auto& self, size_t claimant, bool isMoved) -> bool {
+    const auto take = [&](const std::vector<size_t>& payments) {
+      for (const size_t paid : payments) {
+        if (tried[paid]) continue;
+        tried[paid] = true;
+        if (pairedWith[paid] == kNone || self(self, pairedWith[paid], true)) {
+          pairedWith[paid] = claimant;
+          return true;
+        }
       }
-    }
-    return false;
+      return false;
+    };
+    return take(claimants[claimant].payments) || (isMoved && take(claimants[claimant].beyond));
   };
   for (size_t claimant = 0; claimant < claimants.size(); ++claimant) {
     tried.assign(transactions.size(), false);
-    pair(pair, claimant);
+    pair(pair, claimant, false);
   }
 
   std::vector<std::vector<PaidItem>> paired(claims.size());

@@ -146,6 +146,13 @@ namespace {
 /// a reinstalled phone's, would be taken for its own.
 constexpr double kFarthestJumpSeconds = 24 * 3600;
 
+/// Ranks payments by when they were first seen, the first lowest.
+PaymentRank ByFirstSeen(const std::map<std::string, int64_t>& seenAt) {
+  return [&seenAt](const PendingItem&, const platform::StoreTransaction& paid) {
+    return static_cast<double>(seenAt.at(paid.transactionId));
+  };
+}
+
 /// An answered purchase was paid, whatever the clocks say. Those with no payment within
 /// `matchWindow`, as when the phone's clock jumped between a start and the store's date, are
 /// paired, as many as can be, with payments within a day's jump, seen after they were asked, that
@@ -174,18 +181,20 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   });
   if (far.empty()) return {};
   // How many of the others the payments left can pair.
-  const auto nearPaired = [&](const std::vector<platform::StoreTransaction>& left) {
+  const auto nearPaired = [&](std::vector<platform::StoreTransaction> unpaired) {
     std::vector<PendingItem> near = answered;
-    std::vector<platform::StoreTransaction> unpaired = left;
     const PaymentClaim claim[] = {{&near, matchWindow, false}};
     return PairMost(claim, unpaired, isSeenAfter)[0].size();
   };
   const size_t nearCount = nearPaired(payments);
   std::set<std::string> spare;
   for (size_t place = 0; place < payments.size(); ++place) {
-    std::vector<platform::StoreTransaction> left = payments;
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(place));
-    if (nearPaired(left) == nearCount) spare.insert(payments[place].transactionId);
+    const auto at = payments.begin() + static_cast<std::ptrdiff_t>(place);
+    std::vector<platform::StoreTransaction> left;
+    left.reserve(payments.size() - 1);
+    left.insert(left.end(), payments.begin(), at);
+    left.insert(left.end(), at + 1, payments.end());
+    if (nearPaired(std::move(left)) == nearCount) spare.insert(at->transactionId);
   }
   const PaysFor isSpareAfter = [&](const PendingItem& item,
                                    const platform::StoreTransaction& paid) {
@@ -201,6 +210,43 @@ std::vector<PaidItem> PairFarAnswered(std::vector<PendingItem>& answered,
   std::vector<PaidItem> paired = PairMost(claim, payments, isSpareAfter)[0];
   answered.insert(answered.end(), far.begin(), far.end());
   return paired;
+}
+
+/// For each answered purchase that may be moved on from the payments in its window, the place in
+/// the order at which the first of them was seen. None is moved off a payment that an answered
+/// purchase with none in its window, which the fallback left without one, may have made.
+std::map<PurchaseKey, int64_t> FirstSeenInWindows(
+    const std::vector<PendingItem>& answered,
+    const std::vector<platform::StoreTransaction>& payments, double matchWindow,
+    const std::map<std::string, int64_t>& seenAt, const PaysFor& isSeenAfter) {
+  const auto isNear = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+    return item.SecondsFrom(paid.purchaseDate) < matchWindow && isSeenAfter(item, paid);
+  };
+  std::vector<PendingItem> stranded;
+  for (const PendingItem& item : answered) {
+    const bool hasNear = std::ranges::any_of(
+        payments, [&](const platform::StoreTransaction& paid) { return isNear(item, paid); });
+    if (!hasNear && item.order != 0) stranded.push_back(item);
+  }
+  const auto mayPayAStranded = [&](const platform::StoreTransaction& paid) {
+    return std::ranges::any_of(stranded, [&](const PendingItem& item) {
+      return item.SecondsFrom(paid.purchaseDate) <= matchWindow + kFarthestJumpSeconds &&
+             isSeenAfter(item, paid);
+    });
+  };
+  std::map<PurchaseKey, int64_t> firstSeen;
+  std::set<PurchaseKey> unmovable;
+  for (const PendingItem& item : answered) {
+    for (const platform::StoreTransaction& paid : payments) {
+      if (!isNear(item, paid)) continue;
+      if (mayPayAStranded(paid)) unmovable.insert(KeyOf(item));
+      const int64_t seen = seenAt.at(paid.transactionId);
+      const auto [known, isNew] = firstSeen.try_emplace(KeyOf(item), seen);
+      if (!isNew) known->second = std::min(known->second, seen);
+    }
+  }
+  for (const PurchaseKey& key : unmovable) firstSeen.erase(key);
+  return firstSeen;
 }
 
 }  // namespace
@@ -233,7 +279,22 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   }
   const std::vector<PaidItem> takenFar =
       PairFarAnswered(answered, payments, matchWindow, seenAt, held, ledger.nextOrder, isSeenAfter);
-  const PaymentClaim claims[] = {{&answered, matchWindow, false}, {&waiting, grantWindow, true}};
+  // An answered purchase holding a payment in its window that another needs may be moved on to
+  // one seen after it was asked and before every payment in its window: the one the fallback
+  // above gave it until that payment was listed, as its own may lie a jump of the phone's clock
+  // away.
+  const std::map<PurchaseKey, int64_t> firstSeenNear =
+      FirstSeenInWindows(answered, payments, matchWindow, seenAt, isSeenAfter);
+  const PaymentsBeyond seenBefore{
+      matchWindow + kFarthestJumpSeconds,
+      [&](const PendingItem& item, const platform::StoreTransaction& paid) {
+        const auto near = firstSeenNear.find(KeyOf(item));
+        return item.order != 0 && near != firstSeenNear.end() &&
+               seenAt.at(paid.transactionId) < near->second && isSeenAfter(item, paid);
+      },
+      ByFirstSeen(seenAt)};
+  const PaymentClaim claims[] = {{&answered, matchWindow, false, nullptr, &seenBefore},
+                                 {&waiting, grantWindow, true}};
   const std::vector<std::vector<PaidItem>> paired = PairMost(claims, payments, isSeenAfter);
   // A purchase granted already uses nothing up.
   std::erase_if(waiting,

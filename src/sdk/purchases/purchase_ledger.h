@@ -81,8 +81,11 @@ struct LedgerPairing {
 /// Pairs the ledger's purchases and the `waiting` ones with the ledger's payments, each purchase
 /// only with a payment seen after its place in the order: first the answered purchases, within
 /// `matchWindow` of the time between their start and answer; then as many of the others and the
-/// waiting ones as can be within `grantWindow`, the oldest picking first; then, the oldest first,
-/// the waiting, used-up and `ungrantable` ones left within `matchWindow`.
+/// waiting ones as can be within `grantWindow`, the oldest picking first, moving an answered one
+/// on, where that frees the payment it held, to one seen after it was asked and before every
+/// payment in its window, within a day, unless an answered one left without a payment may have
+/// made one in its window; then, the oldest
+/// first, the waiting, used-up and `ungrantable` ones left within `matchWindow`.
 LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> waiting,
                          std::vector<PendingItem> ungrantable, double grantWindow,
                          double matchWindow, const PaysFor& paysFor);

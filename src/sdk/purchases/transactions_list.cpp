@@ -22,13 +22,18 @@ bool TransactionsList::Contains(const std::string& transactionId) const {
   return std::ranges::find(_items, transactionId) != _items.end();
 }
 
+TransactionsList::Ids TransactionsList::IdsOf(const platform::CustomerInfo& info) {
+  Ids ids;
+  for (const platform::StoreTransaction& entry : info.nonSubscriptionTransactions)
+    ids.insert(entry.transactionId);
+  return ids;
+}
+
 std::vector<std::string> TransactionsList::Unlisted(const platform::CustomerInfo& info) const {
+  const Ids listed = IdsOf(info);
   std::vector<std::string> unlisted;
   for (const std::string& id : _items) {
-    const bool listed =
-        std::ranges::any_of(info.nonSubscriptionTransactions,
-                            [&id](const auto& entry) { return entry.transactionId == id; });
-    if (!listed) unlisted.push_back(id);
+    if (!listed.contains(id)) unlisted.push_back(id);
   }
   if (unlisted.size() > kKeptUnlisted) {
     unlisted.erase(unlisted.begin(), unlisted.end() - static_cast<std::ptrdiff_t>(kKeptUnlisted));
@@ -38,11 +43,13 @@ std::vector<std::string> TransactionsList::Unlisted(const platform::CustomerInfo
 
 void TransactionsList::CleanUpTransactions(const platform::CustomerInfo& info) {
   std::vector<std::string> kept = Unlisted(info);
+  kept.reserve(kept.size() + _items.size());  // the views below stay where they point
+  const Ids listed = IdsOf(info);
+  Ids isKept = IdsOf(kept);
   for (const std::string& id : _items) {
-    if (std::ranges::find(kept, id) == kept.end() &&
-        std::ranges::any_of(info.nonSubscriptionTransactions,
-                            [&id](const auto& entry) { return entry.transactionId == id; })) {
+    if (!isKept.contains(id) && listed.contains(id)) {
       kept.push_back(id);
+      isKept.insert(id);
     }
   }
   if (kept.size() == _items.size()) return;
@@ -53,12 +60,12 @@ void TransactionsList::CleanUpTransactions(const platform::CustomerInfo& info) {
 std::vector<platform::StoreTransaction> TransactionsList::FindNewTransactions(
     const platform::CustomerInfo& info) const {
   std::vector<platform::StoreTransaction> found;
+  const Ids kept = IdsOf(_items);
+  Ids isFound;
   for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
-    const bool isListedBefore =
-        std::ranges::any_of(found, [&transaction](const platform::StoreTransaction& earlier) {
-          return earlier.transactionId == transaction.transactionId;
-        });
-    if (!Contains(transaction.transactionId) && !isListedBefore) found.push_back(transaction);
+    if (!kept.contains(transaction.transactionId) &&
+        isFound.insert(transaction.transactionId).second)
+      found.push_back(transaction);
   }
   return found;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/store_purchases.h"
@@ -30,13 +32,18 @@ class TransactionsList {
   template <class Skip>
   void SaveTransactionsExcept(const platform::CustomerInfo& info, Skip skip) {
     std::vector<std::string> seen = Unlisted(info);
+    seen.reserve(seen.size() + info.nonSubscriptionTransactions.size());  // for the views below
+    const Ids kept = IdsOf(_items);
+    Ids taken = IdsOf(seen);
     for (const platform::StoreTransaction& transaction : info.nonSubscriptionTransactions) {
       // A list may name a transaction twice; it is kept once.
-      if (std::ranges::find(seen, transaction.transactionId) != seen.end()) continue;
+      if (taken.contains(transaction.transactionId)) continue;
       // One seen already stays seen: it paid for a purchase before, and only a new one may still
       // be the running purchase's. Let go, it would pay for an unpaid repeat of its pack.
-      if (Contains(transaction.transactionId) || !skip(transaction))
+      if (kept.contains(transaction.transactionId) || !skip(transaction)) {
         seen.push_back(transaction.transactionId);
+        taken.insert(transaction.transactionId);
+      }
     }
     _items = std::move(seen);
     Save();
@@ -49,6 +56,12 @@ class TransactionsList {
   static constexpr size_t kKeptUnlisted = 100;
 
  private:
+  /// Lists grow to hundreds of ids, so membership is looked up rather than searched for. The views
+  /// point into the strings they are made from, which must outlive them.
+  using Ids = std::unordered_set<std::string_view>;
+  static Ids IdsOf(const std::vector<std::string>& ids) { return {ids.begin(), ids.end()}; }
+  static Ids IdsOf(const platform::CustomerInfo& info);
+
   /// The kept ids that `info` does not list, the newest `kKeptUnlisted` of them, oldest first.
   std::vector<std::string> Unlisted(const platform::CustomerInfo& info) const;
 

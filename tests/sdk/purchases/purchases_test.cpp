@@ -822,6 +822,152 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                                   (info.param.isListedFirst ? "ListedFirst" : "AnsweredFirst");
                          });
 
+TEST_F(Store, AnAnsweredPurchaseHoldingAPaymentAnHourAwayLeavesTheNextPurchaseItsOwn) {
+  // A purchase waits, unanswered, past its time-out; its payment, dated by the store an hour before
+  // it as the phone's clock was an hour ahead, is listed, and its paid answer comes. The next
+  // purchase of the pack is paid and listed a moment later: its payment lies within the answered
+  // one's window too, but is the only one the waiting purchase can be granted for.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(70);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  Buy();
+  kit.engine.Wait(1);
+  PayAndList();
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 0);
+}
+
+TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowListedBeforeAFarOne) {
+  // An unpaid purchase waits past its time-out. The next purchase of the pack is answered paid,
+  // and its payment, within a minute or two of both, is listed; then a payment dated half an hour
+  // before, which neither can have made within its window. The answered one keeps its own: moved
+  // on to the far one, it would leave its own to the unpaid one.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  PayAndList();
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowThatAnAnswerAfterAJumpMayHaveMade) {
+  // An unpaid purchase waits past its time-out; the next one waits too, is answered paid, and
+  // holds a payment dated twenty minutes before it. The phone's clock jumps an hour ahead, and a
+  // third purchase is answered paid; its payment, dated by the store's clock, lies a minute from
+  // the first two and an hour from it. Moved off that payment, the second would leave it to the
+  // unpaid one, and the pack would be granted three times for two payments.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(70);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 20}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  Buy();
+  const int third = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", third);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  kit.Perform("store", {{"transaction",
+                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61.4}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) {
+  // An unpaid purchase; then the phone's clock jumps 16 minutes ahead of the store's, and two
+  // purchases of the pack are paid and answered. The first one's payment lies 16 minutes from it
+  // by the phone's clock and a minute from the unpaid one; the second one's, made once the
+  // store's clock was only 12 minutes behind, lies within fifteen minutes of both answered ones.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(16));
+  Buy();
+  const int first = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 16}}}});
+  Reconciler().HandlePurchaseSuccess("pack_life_small", first);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(70);
+  Buy();
+  const int second = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 12}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", second);
+  kit.engine.Wait(2);
+  // Two payments, two grants: the unpaid one waits for a payment of its own again.
+  EXPECT_EQ(handler.grants, 2);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPayment) {
+  // An unpaid purchase; then the phone's clock jumps 50 minutes ahead of the store's, a purchase
+  // is paid, and while its sheet is up the clock jumps another hour. Its payment lies 50 minutes
+  // from it by the phone's clock and a minute from the unpaid one. Then another phone pays for the
+  // pack, half an hour after the paid purchase by the phone's clock, before its answer by that
+  // clock.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine.Wait(70);
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(50));
+  Buy();
+  const int paid = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 50}}}});
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", paid);
+  kit.engine.Wait(1);
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  kit.Perform("store",
+              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
 TEST_F(Store, APaymentListedAnHourFromItsWaitingPurchaseStaysForItsLateAnswer) {
   // The next purchase is paid and listed; then the first one's answer comes.
   StartSelling();

@@ -206,6 +206,18 @@ constexpr KeptSeed kKeptSeeds[] = {
      "check dropped it, the ledger let go of the older purchase that had taken its payment, and "
      "its answer, paid, granted the pack again",
      kWithJumps},
+    {346205, 120, 240,
+     "a purchase answered paid held its own payment, an hour away after a jump of the phone's "
+     "clock, until another purchase's payment was listed within its window; it took that one, "
+     "which the other, its answer lost to a kill, needed, and its own was nobody's",
+     kWithJumps},
+    {510350, 120, 240, "the same, the other purchase's payment 887 s from the answered one",
+     kWithJumps},
+    {193215, 120, 240, "the same, after a reinstall's burst of old payments", kWithJumps},
+    {301951, 120, 240,
+     "the same, its own payment just beyond its window, and the pack was granted four times for "
+     "three payments",
+     kWithJumps},
     {122334, 120, 240,
      "a kill with the disk full lost the sighting of a waiting purchase's payment, seen again "
      "after the next purchase was asked; that one, paid an hour from its payment after a jump, "
@@ -216,6 +228,16 @@ constexpr KeptSeed kKeptSeeds[] = {
     {122746, 120, 240,
      "a purchase asked with the phone's clock an hour ahead was answered paid after it went back, "
      "dated at its start, and took a later purchase's payment a few minutes after that start",
+     kWithJumps},
+    {301951, 120, 240,
+     "the phone's clock jumped ahead of the store's: of two answered purchases, the first took "
+     "the payment that lay in both their windows, and the second, left with none, was granted "
+     "again on a payment that an unpaid purchase held",
+     kWithJumps},
+    {504639, 120, 240,
+     "the phone's clock was set an hour ahead while a purchase's sheet was up, so its answer, "
+     "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
+     "own paid for an unpaid purchase too",
      kWithJumps},
 };
 
