@@ -239,6 +239,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "dated by that clock, spanned an hour: it took another phone's payment made then, and its "
      "own paid for an unpaid purchase too",
      kWithJumps},
+    {854238, 120, 240,
+     "a store naming only its newest payments, after a reinstall's burst of old ones, left out "
+     "over a hundred seen ids, and the oldest, a payment granted on its answer that the ledger "
+     "had let go of, was forgotten: listed again a day later, it paid for an unpaid purchase too",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
