@@ -17,30 +17,34 @@ size_t DifferentPixels(const Picture& a, const Picture& b) {
   return count;
 }
 
-// Each frame drawn only where it changed is compared with the same frame drawn whole, at rest on
-// the start screen, where the ball bounces and the menus move, and in a round.
-TEST(ChangedParts, LookAsTheWholeFrameDrawnAnew) {
+// At rest on the start screen, where the ball bounces and the menus move, before and after a round,
+// each frame drawn only where it changed is compared with the same frame drawn whole. A round's
+// frames, which change nearly everywhere, are drawn whole.
+TEST(ChangedParts, LookAsTheWholeFrameDrawnAnewAndOnlyAtRest) {
   test::TestApp app;
   app.Run("until \"TAP TO PLAY\"");
   Offscreen offscreen(Offscreen::Quality::AsInWindow);
   offscreen.Capture();
-  int framesInParts = 0;
-  const auto compareFrames = [&](int frames) {
+  const auto framesInParts = [&](int frames) {
+    int inPartsCount = 0;
     for (int frame = 0; frame < frames; ++frame) {
       app.Wait(1.0 / 20);
-      // The parts are drawn over the picture of the frame before, which was drawn whole; the
-      // capture then finds nothing changed and reads that picture.
-      framesInParts += offscreen.Draw().parts > 0;
+      // The parts are drawn over the picture of the frame before; the capture then finds nothing
+      // changed and reads that picture.
+      inPartsCount += offscreen.Draw().parts > 0;
       const Picture inParts = offscreen.Capture();
       offscreen.ForgetPicture();
       const Picture whole = offscreen.Capture();
-      ASSERT_EQ(DifferentPixels(inParts, whole), 0u) << "frame " << frame;
+      EXPECT_EQ(DifferentPixels(inParts, whole), 0u) << "frame " << frame;
+      if (HasFailure()) return inPartsCount;
     }
+    return inPartsCount;
   };
-  compareFrames(30);
+  EXPECT_GT(framesInParts(30), 15) << "at rest, most frames change in places only";
   app.Run("play start");
-  compareFrames(6);
-  EXPECT_GT(framesInParts, 20) << "at rest, most frames change in places only";
+  EXPECT_EQ(framesInParts(6), 0) << "a round";
+  app.Run("play fail\ntap \"Restart\"\nuntil \"TAP TO PLAY\"");
+  EXPECT_GT(framesInParts(10), 5) << "back at the start screen";
 }
 
 }  // namespace

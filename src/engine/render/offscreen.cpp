@@ -4,6 +4,7 @@
 #include "engine/render/gl/render_target.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/engine.h"
 
 namespace hx {
 
@@ -26,8 +27,9 @@ Offscreen::~Offscreen() = default;
 
 FrameStats Offscreen::Draw() {
   _parts->target.Bind(Screen::Current().width, Screen::Current().height);
-  const FrameStats stats = _parts->renderer.DrawFrame(
-      _parts->isAsInWindow ? Renderer::Redraw::ChangedParts : Renderer::Redraw::Always);
+  const bool isInParts = _parts->isAsInWindow && Engine::Current().isAtRest;
+  const FrameStats stats = _parts->renderer.DrawFrame(isInParts ? Renderer::Redraw::ChangedParts
+                                                                : Renderer::Redraw::Always);
   _parts->target.Resolve();
   glFinish();
   return stats;

@@ -12,8 +12,8 @@ namespace hx {
 class Offscreen {
  public:
   enum class Quality {
-    /// As a window on this machine would draw: a frame that differs from the one before in places
-    /// is drawn only there.
+    /// As a window on this machine would draw: while the engine is at rest, a frame that differs
+    /// from the one before in places is drawn only there.
     AsInWindow,
     /// Multisampled even on a software renderer.
     Screenshot,

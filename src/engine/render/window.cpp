@@ -48,7 +48,7 @@ class Window::Host {
       : _context({.title = options.title, .width = options.width, .height = options.height}),
         _renderer(GlContext::IsSoftware() ? Renderer::kSoftwareScenePixels : 0) {
     // Multisampling would cost a software renderer its frame rate.
-    _target.emplace(/*isMultisampled=*/!GlContext::IsSoftware());
+    if (!GlContext::IsSoftware()) _target.emplace(/*isMultisampled=*/true);
     if (!options.icon.empty()) SetIcon(_context.Handle(), options.icon);
     _hasVsync = SDL_GL_SetSwapInterval(1) == 0;
     InputField::SetClipboardReader(&Window::ClipboardText);
@@ -123,12 +123,26 @@ class Window::Host {
     minimised ? Engine::Current().Pause() : Engine::Current().Resume();
   }
 
-  // A frame that looks as the last one did is neither drawn nor shown, and one that differs only in
-  // places is drawn only there: the target keeps the picture, which a window's buffers need not.
+  // A frame that looks as the last one did is neither drawn nor shown. At rest, one that differs
+  // only in places is drawn only there, into a target that keeps the picture, which a window's
+  // buffers need not; a busy frame would be drawn in many parts, and is drawn whole, straight to
+  // the window unless it is multisampled. The first frame after a switch is drawn whole, since the
+  // target missed the frames drawn straight to the window.
   void Show() {
-    _target->Bind(Screen::Current().width, Screen::Current().height);
-    if (!_renderer.DrawFrame(Renderer::Redraw::ChangedParts).isDrawn) return;
-    _target->CopyToWindow();
+    const bool isInParts = Engine::Current().isAtRest;
+    if (std::exchange(_isInParts, isInParts) != isInParts) _renderer.ForgetPicture();
+    const bool isMultisampled = !GlContext::IsSoftware();
+    const bool isInTarget = isMultisampled || isInParts;
+    if (isInTarget) {
+      if (!_target) _target.emplace(isMultisampled);
+      _target->Bind(Screen::Current().width, Screen::Current().height);
+    } else {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Renderer::Redraw redraw =
+        isInParts ? Renderer::Redraw::ChangedParts : Renderer::Redraw::IfChanged;
+    if (!_renderer.DrawFrame(redraw).isDrawn) return;
+    if (isInTarget) _target->CopyToWindow();
     SDL_GL_SwapWindow(_context.Handle());
   }
 
@@ -149,8 +163,9 @@ class Window::Host {
 
   GlContext _context;
   Renderer _renderer;
-  /// Where frames are drawn before they are shown.
+  /// Where frames are drawn before they are shown: always when multisampled, else while at rest.
   std::optional<RenderTarget> _target;
+  bool _isInParts = false;
   std::optional<Clock::time_point> _lastStart;
   Clock::time_point _nextFrame;
   Clock::time_point _openedAt = Clock::now();

@@ -72,6 +72,10 @@ class Engine {
 
   /// The rate that a windowed host aims for; 0 or less follows the display.
   int targetFrameRate = 0;
+  /// Whether little on the screen moves from frame to frame, as when a game waits for its player:
+  /// a windowed host then draws a frame only where it changes, and whole and straight to the
+  /// screen otherwise.
+  bool isAtRest = false;
 
  private:
   template <class T>

@@ -29,7 +29,9 @@ constexpr float kSpinFriction = 5;
 void Base::OnFrame() {
   const Ref<mc> ball = mc::Instance();
   // Between rounds only the ball's bounce and the menus move, which look as smooth at a lower rate.
-  Engine::Current().targetFrameRate = ball && ball->isGameStarted ? kFrameRate : kRestingFrameRate;
+  const bool isAtRest = !ball || !ball->isGameStarted;
+  Engine::Current().targetFrameRate = isAtRest ? kRestingFrameRate : kFrameRate;
+  Engine::Current().isAtRest = isAtRest;
   if (mc::IsPaused() || !ball || !ball->isActive) return;
 
   if (AcceptsSwipes()) UpdateInput();

@@ -55,14 +55,16 @@ TEST_F(Frames, OnlyOneThatLooksDifferentCountsAsChanged) {
     std::function<void()> make;
     std::vector<Vec2> inParts;  // empty for the whole screen
   };
-  const Vec2 oldCorner(camera.WorldToScreen({1, 1, 0}));
-  const Vec2 newCorner(camera.WorldToScreen({1, 2, 0}));
+  // Near the lower edge of the square before it moves up, and near its upper edge after: each
+  // inside one of the two only.
+  const Vec2 oldEdge(camera.WorldToScreen({0, -0.9f, 0}));
+  const Vec2 newEdge(camera.WorldToScreen({0, 1.9f, 0}));
   const Change changes[]{
       {"a moved mesh",
        [&] {
          square.SetPosition({0, 1, 0});
        },
-       {oldCorner - Vec2(1), newCorner - Vec2(1)}},
+       {oldEdge, newEdge}},
       {"a moved camera",
        [&] {
          camera.Owner().SetPosition({0, 0, -11});
