@@ -99,12 +99,16 @@ void PendingItem::SetTime(DateTime utc) { ticks = utc.ToUtc().ticks - kFileTimeE
 
 double PendingItem::SecondsFrom(DateTime paid) const {
   const double fromStart = (paid.ToUtc() - Time()).TotalSeconds();
-  if (answeredTicks == 0 || fromStart < 0) return std::abs(fromStart);
+  const bool isAnsweredBeforeStart = answeredTicks != 0 && answeredTicks < ticks;
+  if (answeredTicks == 0 || (fromStart < 0 && !isAnsweredBeforeStart)) return std::abs(fromStart);
   const DateTime answered{answeredTicks + kFileTimeEpochTicks, DateTime::Zone::Utc};
+  const double fromAnswer = (paid.ToUtc() - answered).TotalSeconds();
+  // Answered before its start by the phone's clock, which went back in between, the start's
+  // date is not to be trusted: every payment is measured from the answer, so that another
+  // purchase's payment dated near that start, before or after it, stays that one's.
+  if (isAnsweredBeforeStart) return std::abs(fromAnswer);
   // However long the store's sheet stayed open, a payment before the answer is this purchase's.
-  // Answered before its start by the phone's clock, a payment after the start is measured from
-  // the answer.
-  return std::max(0.0, (paid.ToUtc() - answered).TotalSeconds());
+  return std::max(0.0, fromAnswer);
 }
 
 void IAPPendingData::Initialize() { list = ReadList(PREF_KEY, ReadPendingItem); }

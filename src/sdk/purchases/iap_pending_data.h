@@ -20,7 +20,7 @@ struct PendingItem {
   bool isFromPending = false;
   /// For a purchase granted on the store's answer, when that came, as a file time; else 0. Its
   /// payment was made between the two times. Before `ticks` when the phone's clock went back in
-  /// between (earlier builds stored `ticks` then).
+  /// between (earlier builds stored `ticks` then): the payment was then made near the answer.
   int64_t answeredTicks = 0;
   /// Its place in the ledger's order, taken when it was recorded and again when the store was
   /// asked for it: only a payment seen later can be its. 0 for one recorded before the ledger.

@@ -83,7 +83,7 @@ namespace BriskoSDK {
 ///   Paid          every further answer is ignored
 /// The pairing: the answered purchases first, each with a payment within 900 s of the time
 /// between its start and its answer (heard before its start, as the phone's clock went back, a
-/// payment after the start counts from the answer; an answer to this run's ask is dated no later
+/// payment counts from the answer alone; an answer to this run's ask is dated no later
 /// than the ask and the time that really passed since), or, those with none there (the clock
 /// jumped), as many as can be, each with the first payment seen after it was asked, within a day of
 /// it, that it can have and the others can do without (first those listed before its answer that no

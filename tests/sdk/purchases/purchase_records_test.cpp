@@ -151,10 +151,10 @@ TEST_F(PendingPurchases, AGrantedPurchaseOwnsEveryPaymentBetweenItsStartAndItsAn
   // A purchase still waiting for its answer is as far from a payment as its start.
   EXPECT_DOUBLE_EQ(Started("a", 0).SecondsFrom(start + TimeSpan::FromSeconds(950)), 950);
   // Answered an hour before its start, as the phone's clock went back in between: a payment
-  // after the start is no nearer than it is to the answer.
+  // before or after the start is as far as it is from the answer.
   PendingItem wentBack = Started("a", 3600);
   wentBack.answeredTicks = Started("a", 5).ticks;
-  const std::pair<double, double> back[] = {{3500, 100}, {3700, 3695}, {5, 3595}};
+  const std::pair<double, double> back[] = {{3500, 3495}, {3700, 3695}, {5, 0}, {-20, 25}};
   for (const auto& [paidAt, seconds] : back) {
     EXPECT_DOUBLE_EQ(wentBack.SecondsFrom(start + TimeSpan::FromSeconds(paidAt)), seconds)
         << paidAt;

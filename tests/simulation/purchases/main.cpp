@@ -253,6 +253,12 @@ constexpr KeptSeed kKeptSeeds[] = {
      "over a hundred seen ids, and the oldest, a payment granted on its answer that the ledger "
      "had let go of, was forgotten: listed again a day later, it paid for an unpaid purchase too",
      kWithJumps},
+    {1062552, 120, 240,
+     "a purchase answered paid after the phone's clock went back an hour held its own payment, "
+     "dated by the store just after its start, only as the one seen after its ask; a later "
+     "purchase's payment, dated by the drifting store 45 s before that start, then fell in its "
+     "window, it moved on to that, and its own paid for an older unpaid purchase too",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
