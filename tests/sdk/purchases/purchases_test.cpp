@@ -1015,6 +1015,49 @@ TEST_F(Store, APaymentListedAfterItsPurchaseWasDroppedAfterAnHourStaysForItsLate
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
+TEST_F(Store, APaymentStaysWhileAPurchaseUsedUpThatWasAskedBeforeItWasListedMayWaitAgain) {
+  // The first purchase takes the payment listed after the second was asked; the second then uses
+  // up one made 400 s after it. With the first an hour and a half old and the second not, a
+  // third, asked between the second and that payment, is answered paid and takes that payment,
+  // and the second waits again: answered paid then, it must find the first's payment to take.
+  const auto listMade = [this](DateTime made) {
+    const double minutesAgo = (WallClock::UtcNow() - made).TotalMinutes();
+    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
+                                                     {"minutesAgo", minutesAgo}}}});
+    kit.Perform("store", {{"push", true}});
+    kit.engine.Wait(1);
+  };
+  const auto jump = [](TimeSpan span) { WallClock::Freeze(WallClock::UtcNow() + span); };
+  StartSelling();
+  Answer("silence");
+  const DateTime start = WallClock::UtcNow();
+  Buy();
+  kit.engine.Wait(70);
+  jump(TimeSpan::FromMinutes(31));
+  const DateTime second = WallClock::UtcNow();
+  Buy();
+  const int usedUp = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  listMade(start + TimeSpan::FromSeconds(50));
+  ASSERT_EQ(handler.grants, 1);
+  kit.engine.Wait(70);
+  Buy();
+  const int third = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  jump(second + TimeSpan::FromSeconds(400) - WallClock::UtcNow());
+  listMade(WallClock::UtcNow());
+  ASSERT_EQ(Reconciler().StateOf(usedUp), PurchaseState::UsedUp);
+  jump(start + TimeSpan::FromMinutes(90.5) - WallClock::UtcNow());
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", third);
+  kit.engine.Wait(2);
+  ASSERT_EQ(Reconciler().StateOf(usedUp), PurchaseState::Pending);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", usedUp);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+}
+
 TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
   // The first one's answer, paid, comes with the clock set right, before its start by it. An hour
   // on, the next purchase is paid a minute after that start.

@@ -248,6 +248,16 @@ constexpr KeptSeed kKeptSeeds[] = {
      "dropped it; its payment, listed before its paid answer, was only marked seen, and the "
      "answer, granted, held no payment in the ledger",
      kWithJumps},
+    {867164, 120, 240,
+     "a purchase whose own payment an older one had taken was used up by a payment eight "
+     "minutes from it; the older, an hour and a half old after the phone's clock jumped, left "
+     "the ledger with that payment, and when an answered purchase took the used-up one's, it "
+     "waited again with its own payment gone",
+     kWithJumps},
+    {892358, 120, 240,
+     "the same, the used-up purchase itself over an hour and a half old and kept only by a "
+     "waiting one that could take its payment",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
