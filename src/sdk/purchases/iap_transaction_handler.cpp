@@ -473,7 +473,6 @@ void IAPTransactionHandler::CheckCustomerInfoTransactions(const CustomerInfo& in
 }
 
 void IAPTransactionHandler::Match(const CustomerInfo& info) {
-  _transactionList.CleanUpTransactions(info);
   const std::vector<StoreTransaction> found = _transactionList.FindNewTransactions(info);
   // A payment is entered while a purchase of its pack that may have made it is known: one still
   // on the store's sheet, or refused or dropped after an hour and perhaps paid after all, may

@@ -35,26 +35,7 @@ std::vector<std::string> TransactionsList::Unlisted(const platform::CustomerInfo
   for (const std::string& id : _items) {
     if (!listed.contains(id)) unlisted.push_back(id);
   }
-  if (unlisted.size() > kKeptUnlisted) {
-    unlisted.erase(unlisted.begin(), unlisted.end() - static_cast<std::ptrdiff_t>(kKeptUnlisted));
-  }
   return unlisted;
-}
-
-void TransactionsList::CleanUpTransactions(const platform::CustomerInfo& info) {
-  std::vector<std::string> kept = Unlisted(info);
-  kept.reserve(kept.size() + _items.size());  // the views below stay where they point
-  const Ids listed = IdsOf(info);
-  Ids isKept = IdsOf(kept);
-  for (const std::string& id : _items) {
-    if (!isKept.contains(id) && listed.contains(id)) {
-      kept.push_back(id);
-      isKept.insert(id);
-    }
-  }
-  if (kept.size() == _items.size()) return;
-  _items = std::move(kept);
-  Save();
 }
 
 std::vector<platform::StoreTransaction> TransactionsList::FindNewTransactions(

@@ -21,8 +21,6 @@ class TransactionsList {
   const std::vector<std::string>& Items() const { return _items; }
   bool Contains(const std::string& transactionId) const;
 
-  /// Keeps at most `kKeptUnlisted` of the ids that the store no longer lists, the newest.
-  void CleanUpTransactions(const platform::CustomerInfo& info);
   /// The store's transactions whose ids are not kept, in the store's order, each once.
   std::vector<platform::StoreTransaction> FindNewTransactions(
       const platform::CustomerInfo& info) const;
@@ -50,11 +48,6 @@ class TransactionsList {
   }
   void Save() const;
 
-  /// Seen ids that a list leaves out are kept, up to this many. A store answers from its cache at
-  /// times, and a cached list may lack a transaction that paid for a purchase already: forgotten,
-  /// it would be new again in the next full list, and pay for an unpaid purchase of its pack.
-  static constexpr size_t kKeptUnlisted = 100;
-
  private:
   /// Lists grow to hundreds of ids, so membership is looked up rather than searched for. The views
   /// point into the strings they are made from, which must outlive them.
@@ -62,7 +55,10 @@ class TransactionsList {
   static Ids IdsOf(const std::vector<std::string>& ids) { return {ids.begin(), ids.end()}; }
   static Ids IdsOf(const platform::CustomerInfo& info);
 
-  /// The kept ids that `info` does not list, the newest `kKeptUnlisted` of them, oldest first.
+  /// The kept ids that `info` does not list, in their order. Every one is kept, however many: a
+  /// store answers from its cache at times, or names only its newest, and such a list may lack a
+  /// transaction that paid for a purchase long ago. Forgotten, it would be new again in the next
+  /// full list, and pay for an unpaid purchase of its pack once the ledger has let go of it.
   std::vector<std::string> Unlisted(const platform::CustomerInfo& info) const;
 
   std::vector<std::string> _items;

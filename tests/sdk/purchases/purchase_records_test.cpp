@@ -288,21 +288,24 @@ TEST_F(PendingPurchases, SeenTransactionsAreComparedByIdAndOutliveAListThatLacks
               ElementsAre(Field(&StoreTransaction::transactionId, "t3")));
 
   // A list from the store's cache lacks t1: forgotten, t1 would be new again in the next list.
-  seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t2", "a", 0)}});
+  seen.SaveTransactions(platform::CustomerInfo{{Paid("t2", "a", 0)}});
   EXPECT_THAT(seen.Items(), ElementsAre("t1", "t2"));
   seen.SaveTransactions(info);
   EXPECT_EQ(Stored::GetString(TransactionsList::kPrefKey), "t1,t2,t3");
   EXPECT_THAT(seen.FindNewTransactions(platform::CustomerInfo{{Paid("t1", "a", 0)}}), IsEmpty());
 
-  // Only so many that the store no longer lists are kept, the newest.
+  // However many a list lacks, as one naming only the newest: the first, granted long ago and
+  // let go of by the ledger, would be new again when the next full list names it.
   std::string many;
   for (int id = 0; id < 150; ++id) many += fmt::format("old{},", id);
   Stored::SetString(TransactionsList::kPrefKey, many + "t9");
   seen.Initialize();
-  seen.CleanUpTransactions(platform::CustomerInfo{{Paid("t9", "a", 0)}});
-  ASSERT_EQ(seen.Count(), 101);
-  EXPECT_EQ(seen.Items().front(), "old50");
+  seen.SaveTransactions(platform::CustomerInfo{{Paid("t9", "a", 0)}});
+  ASSERT_EQ(seen.Count(), 151);
+  EXPECT_EQ(seen.Items().front(), "old0");
   EXPECT_EQ(seen.Items().back(), "t9");
+  seen.Initialize();
+  EXPECT_THAT(seen.FindNewTransactions(platform::CustomerInfo{{Paid("old0", "a", 0)}}), IsEmpty());
 }
 
 }  // namespace

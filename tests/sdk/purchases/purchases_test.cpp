@@ -264,6 +264,19 @@ class Store : public PurchasesFixture {
     kit.Set("/standins/store/purchase", how);
     kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
   }
+  /// A purchase that the store never answers, past the purchase manager's time-out.
+  void LeaveAPurchaseUnanswered() {
+    Answer("silence");
+    Buy();
+    kit.engine.Wait(70);
+  }
+  /// The store lists, and pushes, a payment of the small life pack dated `minutes` before now.
+  void ListPaymentMadeMinutesAgo(double minutes) {
+    kit.Perform(
+        "store",
+        {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", minutes}}}});
+    kit.Perform("store", {{"push", true}});
+  }
   /// With the phone's clock an hour ahead, a purchase is paid, and its payment, dated by the
   /// store, is listed while its answer is on its way; then the clock is set right. Answers the
   /// purchase's process.
@@ -273,9 +286,7 @@ class Store : public PurchasesFixture {
     Buy();
     const int first = Manager().CurrentProcess();
     kit.engine.Wait(1);
-    kit.Perform("store", {{"transaction",
-                           JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
-    kit.Perform("store", {{"push", true}});
+    ListPaymentMadeMinutesAgo(60);
     kit.engine.Wait(70);
     WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
     return first;
@@ -506,9 +517,7 @@ TEST_F(Store, AnAnsweredPurchaseOutlivesTheYoungerOnesThatCouldTakeItsPayment) {
   kit.engine.Wait(5);
   EXPECT_EQ(Reconciler().Ledger().settled.size(), 1u);
   // The store lists the answered one's payment only now, dated 58 minutes ago by its clock.
-  kit.Perform("store", {{"transaction",
-                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 58.5}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(58.5);
   kit.engine.Wait(1);
   EXPECT_EQ(handler.grants, 0);
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
@@ -793,9 +802,7 @@ TEST_P(JumpedClock, AnAnsweredPurchasesPaymentDatedAnHourAwayPaysForNoOtherPurch
   // payment, dated by the store, lies an hour from it by the phone's clock, and a minute from the
   // unpaid one.
   StartSelling();
-  Answer("silence");
-  Buy();
-  kit.engine.Wait(70);
+  LeaveAPurchaseUnanswered();
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(GetParam().hours));
   Buy();
   kit.engine.Wait(1);
@@ -832,9 +839,7 @@ TEST_F(Store, AnAnsweredPurchaseHoldingAPaymentAnHourAwayLeavesTheNextPurchaseIt
   Buy();
   const int first = Manager().CurrentProcess();
   kit.engine.Wait(70);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(61);
   kit.engine.Wait(1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", first);
   kit.engine.Wait(2);
@@ -853,18 +858,14 @@ TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowListedBeforeAFarOne) {
   // before, which neither can have made within its window. The answered one keeps its own: moved
   // on to the far one, it would leave its own to the unpaid one.
   StartSelling();
-  Answer("silence");
-  Buy();
-  kit.engine.Wait(70);
+  LeaveAPurchaseUnanswered();
   Buy();
   const int second = Manager().CurrentProcess();
   kit.engine.Wait(1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", second);
   kit.engine.Wait(2);
   PayAndList();
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(30);
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 1);
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
@@ -877,15 +878,11 @@ TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowThatAnAnswerAfterAJump
   // the first two and an hour from it. Moved off that payment, the second would leave it to the
   // unpaid one, and the pack would be granted three times for two payments.
   StartSelling();
-  Answer("silence");
-  Buy();
-  kit.engine.Wait(70);
+  LeaveAPurchaseUnanswered();
   Buy();
   const int second = Manager().CurrentProcess();
   kit.engine.Wait(70);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 20}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(20);
   kit.engine.Wait(1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", second);
   kit.engine.Wait(2);
@@ -896,9 +893,7 @@ TEST_F(Store, AnAnsweredPurchaseKeepsThePaymentInItsWindowThatAnAnswerAfterAJump
   Reconciler().HandlePurchaseSuccess("pack_life_small", third);
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 2);
-  kit.Perform("store", {{"transaction",
-                         JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 61.4}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(61.4);
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 2);
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
@@ -910,9 +905,7 @@ TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) 
   // by the phone's clock and a minute from the unpaid one; the second one's, made once the
   // store's clock was only 12 minutes behind, lies within fifteen minutes of both answered ones.
   StartSelling();
-  Answer("silence");
-  Buy();
-  kit.engine.Wait(70);
+  LeaveAPurchaseUnanswered();
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(16));
   Buy();
   const int first = Manager().CurrentProcess();
@@ -926,9 +919,7 @@ TEST_F(Store, TwoAnsweredPurchasesHoldAPaymentEachBeforeAnUnpaidOneTakesEither) 
   Buy();
   const int second = Manager().CurrentProcess();
   kit.engine.Wait(1);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 12}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(12);
   kit.engine.Wait(2);
   Reconciler().HandlePurchaseSuccess("pack_life_small", second);
   kit.engine.Wait(2);
@@ -944,9 +935,7 @@ TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPa
   // pack, half an hour after the paid purchase by the phone's clock, before its answer by that
   // clock.
   StartSelling();
-  Answer("silence");
-  Buy();
-  kit.engine.Wait(70);
+  LeaveAPurchaseUnanswered();
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromMinutes(50));
   Buy();
   const int paid = Manager().CurrentProcess();
@@ -960,9 +949,7 @@ TEST_F(Store, AnAnswerHeardAfterTheClockWasSetAheadDuringItsSheetClaimsNoLaterPa
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 1);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 30}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(30);
   kit.engine.Wait(2);
   EXPECT_EQ(handler.grants, 1);
   EXPECT_EQ(Reconciler().PendingData().Count(), 1);
@@ -999,9 +986,7 @@ TEST_F(Store, APaymentListedAfterItsPurchaseWasDroppedAfterAnHourStaysForItsLate
   WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
   kit.engine.Wait(4);
   ASSERT_EQ(Reconciler().StateOf(first), PurchaseState::Expired);
-  kit.Perform("store",
-              {{"transaction", JsonObject{{"productId", "helix.life.small"}, {"minutesAgo", 60}}}});
-  kit.Perform("store", {{"push", true}});
+  ListPaymentMadeMinutesAgo(60);
   kit.engine.Wait(1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", first);
   kit.engine.Wait(2);

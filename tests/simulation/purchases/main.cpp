@@ -248,6 +248,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "dropped it; its payment, listed before its paid answer, was only marked seen, and the "
      "answer, granted, held no payment in the ledger",
      kWithJumps},
+    {854238, 120, 240,
+     "a store naming only its newest payments, after a reinstall's burst of old ones, left out "
+     "over a hundred seen ids, and the oldest, a payment granted on its answer that the ledger "
+     "had let go of, was forgotten: listed again a day later, it paid for an unpaid purchase too",
+     kWithJumps},
     {867164, 120, 240,
      "a purchase whose own payment an older one had taken was used up by a payment eight "
      "minutes from it; the older, an hour and a half old after the phone's clock jumped, left "
