@@ -1006,19 +1006,13 @@ TEST_F(Store, APaymentStaysWhileAPurchaseUsedUpThatWasAskedBeforeItWasListedMayW
   // third, asked between the second and that payment, is answered paid and takes that payment,
   // and the second waits again: answered paid then, it must find the first's payment to take.
   const auto listMade = [this](DateTime made) {
-    const double minutesAgo = (WallClock::UtcNow() - made).TotalMinutes();
-    kit.Perform("store", {{"transaction", JsonObject{{"productId", "helix.life.small"},
-                                                     {"minutesAgo", minutesAgo}}}});
-    kit.Perform("store", {{"push", true}});
+    ListPaymentMadeMinutesAgo((WallClock::UtcNow() - made).TotalMinutes());
     kit.engine.Wait(1);
   };
-  const auto jump = [](TimeSpan span) { WallClock::Freeze(WallClock::UtcNow() + span); };
   StartSelling();
-  Answer("silence");
   const DateTime start = WallClock::UtcNow();
-  Buy();
-  kit.engine.Wait(70);
-  jump(TimeSpan::FromMinutes(31));
+  LeaveAPurchaseUnanswered();
+  WallClock::Freeze(start + TimeSpan::FromMinutes(32));
   const DateTime second = WallClock::UtcNow();
   Buy();
   const int usedUp = Manager().CurrentProcess();
@@ -1029,10 +1023,10 @@ TEST_F(Store, APaymentStaysWhileAPurchaseUsedUpThatWasAskedBeforeItWasListedMayW
   Buy();
   const int third = Manager().CurrentProcess();
   kit.engine.Wait(1);
-  jump(second + TimeSpan::FromSeconds(400) - WallClock::UtcNow());
+  WallClock::Freeze(second + TimeSpan::FromSeconds(400));
   listMade(WallClock::UtcNow());
   ASSERT_EQ(Reconciler().StateOf(usedUp), PurchaseState::UsedUp);
-  jump(start + TimeSpan::FromMinutes(90.5) - WallClock::UtcNow());
+  WallClock::Freeze(start + TimeSpan::FromMinutes(90.5));
   kit.Perform("store", {{"push", true}});
   kit.engine.Wait(1);
   Reconciler().HandlePurchaseSuccess("pack_life_small", third);
