@@ -656,10 +656,19 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
   });
   // Nor while a purchase still waiting, or one of this run refused or dropped after an hour, was
   // asked before its payment was seen: answered paid, it may claim that payment however far the
-  // phone's clock has jumped since.
-  std::vector<PendingItem> answerable = _pendingData.list;
-  for (const PendingItem& item : AnswerableOfThisRun()) answerable.push_back(item);
-  const auto isClaimableByWaiting = [&](const std::string& transactionId) {
+  // phone's clock has jumped since. A purchase the pairing matched or used up that stays may
+  // wait again, once an answered one takes its payment, and counts as well.
+  const auto isOld = [&](const SettledPurchase& purchase) {
+    return !isAnyPendingOld &&
+           minutesSince(std::max(purchase.item.ticks, purchase.item.answeredTicks)) >
+               kSettledKeptMinutes;
+  };
+  std::set<PurchaseKey> going;
+  for (const SettledPurchase& purchase : _ledger.settled) {
+    if (isOld(purchase)) going.insert(KeyOf(purchase.item));
+  }
+  std::vector<PendingItem> answerable;
+  const auto isClaimable = [&](const std::string& transactionId) {
     const auto payment =
         std::ranges::find(_ledger.payments, transactionId,
                           [](const ListedPayment& entry) { return entry.paid.transactionId; });
@@ -668,17 +677,29 @@ void IAPTransactionHandler::LetGoOfOld(const LedgerPairing& pairing) {
              return item.order < payment->order && PaysFor(item, payment->paid);
            });
   };
+  // One that stays may keep another: until none more stays.
+  for (bool isAnyKept = true; isAnyKept;) {
+    answerable = _pendingData.list;
+    for (const PendingItem& item : AnswerableOfThisRun()) answerable.push_back(item);
+    for (const SettledPurchase& purchase : _ledger.settled) {
+      if (purchase.standing != Standing::Answered && !going.contains(KeyOf(purchase.item))) {
+        answerable.push_back(purchase.item);
+      }
+    }
+    isAnyKept = 0 < std::erase_if(going, [&](const PurchaseKey& key) {
+                  const auto paid = pairing.paymentOf.find(key);
+                  return paid != pairing.paymentOf.end() && isClaimable(paid->second);
+                });
+  }
   std::set<std::string> freed;
   std::vector<PurchaseKey> gone;
   std::erase_if(_ledger.settled, [&](const SettledPurchase& purchase) {
-    const int64_t last = std::max(purchase.item.ticks, purchase.item.answeredTicks);
-    if (isAnyPendingOld || minutesSince(last) <= kSettledKeptMinutes) return false;
-    const auto paid = pairing.paymentOf.find(KeyOf(purchase.item));
-    if (paid != pairing.paymentOf.end()) {
-      if (isClaimableByWaiting(paid->second)) return false;
+    const PurchaseKey key = KeyOf(purchase.item);
+    if (!going.contains(key)) return false;
+    if (const auto paid = pairing.paymentOf.find(key); paid != pairing.paymentOf.end()) {
       freed.insert(paid->second);
     }
-    gone.push_back(KeyOf(purchase.item));
+    gone.push_back(key);
     return true;
   });
   for (const auto& [id, ticks] : gone) Forget(id, ticks, true);

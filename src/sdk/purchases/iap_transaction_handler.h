@@ -97,8 +97,9 @@ namespace BriskoSDK {
 /// and used-up ones left, the oldest first, with payments within 900 s, which use them up. A
 /// settled purchase leaves the ledger 90 minutes after its start or answer, with the payment it
 /// took, once no pending purchase is older than the 60 minutes of the clean-up and none still
-/// waiting, or refused or dropped after an hour in this run, was asked before that payment was seen
-/// (answered paid, it could claim it however far the phone's clock jumped); one begun in this run
+/// waiting, or refused or dropped after an hour in this run, or matched or used up and kept (it
+/// may wait again), was asked before that payment was seen (answered paid, it could claim it
+/// however far the phone's clock jumped); one begun in this run
 /// keeps its state in memory to the end of the run, and answered paid after that it stays out, its
 /// payment having gone with it.
 ///
@@ -119,8 +120,8 @@ namespace BriskoSDK {
 ///     next launch cannot tell, and lets it claim one);
 ///   - the stored lists hold the purchases of the last hour and a half, those of a run in which
 ///     a purchase older than an hour still waits for the start-up clean-up, those whose payment a
-///     purchase still waiting, or refused or dropped in this run, may claim, and the payments they
-///     may have made.
+///     purchase still waiting, or refused or dropped in this run, or matched or used up and kept,
+///     may claim, and the payments they may have made.
 class IAPTransactionHandler final : public hx::Component {
  public:
   static constexpr bool IS_HANDLE_STARTED_TRANSACTIONS = true;
@@ -249,8 +250,8 @@ class IAPTransactionHandler final : public hx::Component {
   /// A settled purchase that the pairing no longer gives a payment waits for its own again,
   /// unless the store refused it.
   void Unsettle(const PurchaseKey& key);
-  /// Lets go of the settled purchases no purchase still pending could take the payments of, and
-  /// of the payments that no purchase left may have made.
+  /// Lets go of the settled purchases no purchase still pending, or kept and able to wait again,
+  /// could take the payments of, and of the payments that no purchase left may have made.
   void LetGoOfOld(const LedgerPairing& pairing);
   /// Stores the pending list and the ledger in one commit.
   void Save();

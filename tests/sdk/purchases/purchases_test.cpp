@@ -1000,6 +1000,43 @@ TEST_F(Store, APaymentListedAfterItsPurchaseWasDroppedAfterAnHourStaysForItsLate
   EXPECT_EQ(Reconciler().PendingData().Count(), 0);
 }
 
+TEST_F(Store, APaymentStaysWhileAPurchaseUsedUpThatWasAskedBeforeItWasListedMayWaitAgain) {
+  // The first purchase takes the payment listed after the second was asked; the second then uses
+  // up one made 400 s after it. With the first an hour and a half old and the second not, a
+  // third, asked between the second and that payment, is answered paid and takes that payment,
+  // and the second waits again: answered paid then, it must find the first's payment to take.
+  const auto listMade = [this](DateTime made) {
+    ListPaymentMadeMinutesAgo((WallClock::UtcNow() - made).TotalMinutes());
+    kit.engine.Wait(1);
+  };
+  StartSelling();
+  const DateTime start = WallClock::UtcNow();
+  LeaveAPurchaseUnanswered();
+  WallClock::Freeze(start + TimeSpan::FromMinutes(32));
+  const DateTime second = WallClock::UtcNow();
+  Buy();
+  const int usedUp = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  listMade(start + TimeSpan::FromSeconds(50));
+  ASSERT_EQ(handler.grants, 1);
+  kit.engine.Wait(70);
+  Buy();
+  const int third = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  WallClock::Freeze(second + TimeSpan::FromSeconds(400));
+  listMade(WallClock::UtcNow());
+  ASSERT_EQ(Reconciler().StateOf(usedUp), PurchaseState::UsedUp);
+  WallClock::Freeze(start + TimeSpan::FromMinutes(90.5));
+  kit.Perform("store", {{"push", true}});
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", third);
+  kit.engine.Wait(2);
+  ASSERT_EQ(Reconciler().StateOf(usedUp), PurchaseState::Pending);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", usedUp);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 2);
+}
+
 TEST_F(Store, AnAnswerHeardAfterTheClockWentBackLeavesTheNextPurchasesPaymentToIt) {
   // The first one's answer, paid, comes with the clock set right, before its start by it. An hour
   // on, the next purchase is paid a minute after that start.

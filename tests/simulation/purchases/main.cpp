@@ -253,6 +253,16 @@ constexpr KeptSeed kKeptSeeds[] = {
      "over a hundred seen ids, and the oldest, a payment granted on its answer that the ledger "
      "had let go of, was forgotten: listed again a day later, it paid for an unpaid purchase too",
      kWithJumps},
+    {867164, 120, 240,
+     "a purchase whose own payment an older one had taken was used up by a payment eight "
+     "minutes from it; the older, an hour and a half old after the phone's clock jumped, left "
+     "the ledger with that payment, and when an answered purchase took the used-up one's, it "
+     "waited again with its own payment gone",
+     kWithJumps},
+    {892358, 120, 240,
+     "the same, the used-up purchase itself over an hour and a half old and kept only by a "
+     "waiting one that could take its payment",
+     kWithJumps},
     {1062552, 120, 240,
      "a purchase answered paid after the phone's clock went back an hour held its own payment, "
      "dated by the store just after its start, only as the one seen after its ask; a later "
