@@ -6,6 +6,8 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in float textureSlot;
 
 uniform mat4 worldToClip;
+// Each texture's card copy may hold only its top left part.
+uniform vec2 uvScales[TEXTURES];
 
 out vec2 pictureUv;
 out vec4 tint;
@@ -13,7 +15,7 @@ flat out float slot;
 
 void main() {
   gl_Position = worldToClip * vec4(position, 1.0);
-  pictureUv = uv;
+  pictureUv = uv * uvScales[int(textureSlot)];
   tint = color;
   slot = textureSlot;
 }

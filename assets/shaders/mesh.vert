@@ -10,6 +10,7 @@ layout(location = 9) in vec4 specular;  // a: strength of the highlight
 layout(location = 10) in vec4 emission;  // a: strength of the rim light
 
 uniform mat4 worldToClip;
+uniform vec2 uvScale;  // for the part of the texture that the card holds
 uniform vec3 eye;
 uniform vec3 ambient;
 uniform vec3 sun;
@@ -37,7 +38,7 @@ void main() {
   vec3 towardsEye = normalize(eye - place);
 
   albedo = color;
-  tileUv = uv;
+  tileUv = uv * uvScale;
   float sunlit = max(dot(facing, towardsSun) * 0.8 + 0.2, 0.0);
   light = (ambient * (0.9 + 0.1 * facing.y) + sun * sunlit) * vertexColor.rgb;
 

@@ -36,9 +36,18 @@ void Texture::Write(int x, int y, int width, int height, PixelFormat format,
     }
   }
 
+  _writtenWidth = std::max(_writtenWidth, x + width);
+  _writtenHeight = std::max(_writtenHeight, y + height);
   const bool wasFresh = _firstStaleRow == _endStaleRow;
   _firstStaleRow = wasFresh ? y : std::min(_firstStaleRow, y);
   _endStaleRow = std::max(_endStaleRow, y + height);
+}
+
+int Texture::HeldPart(int whole, int written) {
+  constexpr int kSmallestHeld = 64;
+  int held = whole;
+  while (held % 2 == 0 && held / 2 >= std::max(written, kSmallestHeld)) held /= 2;
+  return held;
 }
 
 }  // namespace hx

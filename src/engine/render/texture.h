@@ -31,6 +31,11 @@ class Texture final {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  /// The top left part that holds all that was written: the whole size halved as often as it
+  /// still holds it, so that the coordinates of a point in the part are those in the whole times
+  /// a power of two. The graphics card keeps only this part.
+  int HeldWidth() const { return HeldPart(_width, _writtenWidth); }
+  int HeldHeight() const { return HeldPart(_height, _writtenHeight); }
 
   /// Replaces the block whose top left corner is (x, y). Throws when it does not fit.
   void Write(int x, int y, int width, int height, PixelFormat format,
@@ -41,8 +46,13 @@ class Texture final {
  private:
   friend class GpuCache;
 
+  static int HeldPart(int whole, int written);
+
   int _width;
   int _height;
+  /// How far right and down the writes so far have reached.
+  int _writtenWidth = 0;
+  int _writtenHeight = 0;
   Use _use;
   /// From the system's zeroed pages, so that the parts not yet written, such as most of a fresh
   /// atlas page, take no memory.

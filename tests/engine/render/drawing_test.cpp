@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
@@ -126,6 +127,52 @@ TEST_F(Drawing, TheScreenBatchIsUprightClippedAndOneCallOverSeveralTextures) {
   const uint8_t coverage[] = {255};
   own.Write(0, 0, 1, 1, PixelFormat::Coverage, coverage);
   EXPECT_THAT(Pixel(5, 5), Looks(kWhite)) << "a texture changed after its first upload";
+}
+
+// The card holds only the filled part of an atlas page, and takes a new copy as the page grows.
+TEST_F(Drawing, AnAtlasPageThatGrowsStillShowsWhatItHeldBefore) {
+  const auto add = [](int size, auto colourAt) {
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const std::array<uint8_t, 4> colour = colourAt(x);
+        pixels.insert(pixels.end(), colour.begin(), colour.end());
+      }
+    }
+    return Atlas::Current().Add(size, size, PixelFormat::Rgba, pixels);
+  };
+  // Opaque blue on the left, clear on the right: read from the wrong place or scale, it shows.
+  const TextureRegion early = add(32, [](int x) -> std::array<uint8_t, 4> {
+    return {0, 0, 255, static_cast<uint8_t>(x < 16 ? 255 : 0)};
+  });
+  TextureRegion late = early;
+  ScreenBatch::Painting().Add([&](ScreenBatch& batch) {
+    batch.AddRect({0, 0, 40, 40}, early, kWhite);
+    batch.AddRect({60, 60, 40, 40}, late, kWhite);
+  });
+  camera.background = kBlack;
+  const Picture first = offscreen.Capture();
+  EXPECT_THAT(first.At(10, 80), Looks(kBlue));
+  EXPECT_THAT(first.At(30, 80), Looks(kBlack));
+  const Texture& page = *early.texture;
+  ASSERT_LT(page.HeldHeight(), Atlas::kPageSize / 4) << "a fresh page starts small";
+
+  int growths = 0;
+  for (int i = 1; page.HeldHeight() < Atlas::kPageSize / 2; ++i) {
+    const int heldBefore = page.HeldWidth() * page.HeldHeight();
+    const auto red = static_cast<uint8_t>(i * 37 % 256);
+    late = add(100, [red](int) -> std::array<uint8_t, 4> { return {red, 255, 0, 255}; });
+    ASSERT_EQ(late.texture, &page);
+    if (page.HeldWidth() * page.HeldHeight() == heldBefore) continue;
+
+    ++growths;
+    const Picture now = offscreen.Capture();
+    EXPECT_THAT(now.At(80, 20), Looks(Color(red / 255.0f, 1, 0))) << i;
+    for (int y = 60; y < 100; ++y) {
+      for (int x = 0; x < 40; ++x) ASSERT_EQ(now.At(x, y), first.At(x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_GE(growths, 2);
 }
 
 TEST_F(Drawing, SeeThroughThingsGoFromFarToNearUnlessAnOrderIsGiven) {

@@ -47,22 +47,42 @@ TEST(Sprite, ComesFromThePngThatAPictureSavedButNotFromOtherBytes) {
   EXPECT_FALSE(Sprite::FromBytes(""));
 }
 
-TEST(Atlas, PicturesNeverOverlapAndSpillOntoFurtherPages) {
+// Pages start small and grow as they fill; each picture keeps its place and its pixels.
+TEST(Atlas, PicturesKeepTheirPixelsNeverOverlapAndSpillOntoFurtherPages) {
   test::TestEngine engine;
-  std::vector<std::pair<const Texture*, Rect>> placed;
+  struct Placed {
+    const Texture* page;
+    Rect area;
+    uint8_t value;
+  };
+  std::vector<Placed> placed;
   for (int i = 0; i < 60; ++i) {
     const int width = 20 + i * 97 % 600;
     const int height = 20 + i * 53 % 500;
+    const auto value = static_cast<uint8_t>(1 + i * 7 % 250);
     const TextureRegion region = Atlas::Current().Add(width, height, PixelFormat::Coverage,
-                                                      std::vector<uint8_t>(width * height));
+                                                      std::vector<uint8_t>(width * height, value));
     const Rect area = Rect::FromCorners(region.At({0, 1}), region.At({1, 0}));
     ASSERT_EQ(PixelsOf(region), Vec2(width, height));
-    for (const auto& [page, other] : placed) {
-      ASSERT_FALSE(page == region.texture && other.Overlaps(area)) << i;
+    for (const Placed& other : placed) {
+      ASSERT_FALSE(other.page == region.texture && other.area.Overlaps(area)) << i;
     }
-    placed.emplace_back(region.texture, area);
+    placed.push_back({region.texture, area, value});
+    if (i == 0) EXPECT_LT(region.texture->HeldHeight(), Atlas::kPageSize / 4);
   }
-  EXPECT_TRUE(std::ranges::any_of(placed, [&](auto& one) { return one.first != placed[0].first; }));
+  EXPECT_NE(placed.back().page, placed.front().page);
+
+  for (const auto& [page, area, value] : placed) {
+    const Vec2 min = area.Min() * float{Atlas::kPageSize};
+    const Vec2 max = area.Max() * float{Atlas::kPageSize};
+    ASSERT_LE(max.x, page->HeldWidth()) << "the card holds all of it";
+    ASSERT_LE(max.y, page->HeldHeight());
+    for (int y = static_cast<int>(min.y); y < static_cast<int>(max.y); y += 7) {
+      for (int x = static_cast<int>(min.x); x < static_cast<int>(max.x); x += 7) {
+        ASSERT_EQ(page->Pixels()[size_t{4} * (y * page->Width() + x) + 3], value) << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ struct MeshVertex {
 
 bool IsUploaded(const GpuTicket& ticket) { return ticket.entry && ticket.entry->isValid; }
 
+bool IsHeldPartUploaded(const Texture& texture, const GpuTicket& ticket) {
+  return IsUploaded(ticket) && ticket.entry->width == texture.HeldWidth() &&
+         ticket.entry->height == texture.HeldHeight();
+}
+
 template <class T>
 T ValueAt(const std::vector<T>& values, size_t index, T otherwise) {
   return index < values.size() ? values[index] : otherwise;
@@ -41,7 +46,8 @@ GpuCache::~GpuCache() {
 }
 
 bool GpuCache::IsCurrent(const Texture& texture) {
-  return IsUploaded(texture._ticket) && texture._firstStaleRow == texture._endStaleRow;
+  return IsHeldPartUploaded(texture, texture._ticket) &&
+         texture._firstStaleRow == texture._endStaleRow;
 }
 
 bool GpuCache::IsCurrent(const Mesh& mesh) { return IsUploaded(mesh._ticket); }
@@ -51,30 +57,40 @@ GpuTicket::Entry& GpuCache::Issue(GpuTicket& ticket) {
   return *ticket.entry;
 }
 
+Vec2 GpuCache::UvScale(const Texture& texture) {
+  return Vec2(texture.Width() / texture.HeldWidth(), texture.Height() / texture.HeldHeight());
+}
+
+// Also once a texture's held part has grown: the new copy is then filled from main memory.
 void GpuCache::Create(const Texture& texture) {
   GpuTicket::Entry& entry = Issue(texture._ticket);
   const bool isTile = texture._use == Texture::Use::Tile;
+  entry.width = texture.HeldWidth();
+  entry.height = texture.HeldHeight();
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isTile ? _tileFilter : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, isTile ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   texture._firstStaleRow = 0;
-  texture._endStaleRow = texture.Height();
+  texture._endStaleRow = entry.height;
 }
 
 void GpuCache::Bind(const Texture& texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (!IsUploaded(texture._ticket)) Create(texture);
-  glBindTexture(GL_TEXTURE_2D, texture._ticket.entry->texture);
+  if (!IsHeldPartUploaded(texture, texture._ticket)) Create(texture);
+  const GpuTicket::Entry& entry = *texture._ticket.entry;
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
 
   const int first = std::exchange(texture._firstStaleRow, 0);
   const int end = std::exchange(texture._endStaleRow, 0);
   if (first == end) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &texture.Pixels()[size_t{4} * first * texture.Width()]);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, entry.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &texture.Pixels()[size_t{4} * first * texture.Width()]);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   if (texture._use == Texture::Use::Tile) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

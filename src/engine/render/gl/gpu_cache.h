@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/math.h"
 #include "engine/render/gpu_ticket.h"
 
 namespace hx {
@@ -17,6 +18,9 @@ struct GpuTicket::Entry {
   GLuint texture = 0;
   GLuint vertexArray = 0;
   GLuint buffers[2] = {};
+  /// Of a texture: the size of the part that the card holds.
+  int width = 0;
+  int height = 0;
   /// Cleared when the context that the names belong to has gone.
   bool isValid = true;
 };
@@ -37,6 +41,8 @@ class GpuCache {
   static bool IsCurrent(const Mesh& mesh);
 
   void Bind(const Texture& texture, int unit);
+  /// What turns a texture's coordinates into those of the part that the card holds.
+  static Vec2 UvScale(const Texture& texture);
   /// Binds its vertex array, with attributes 0 to 3 set.
   void Bind(const Mesh& mesh);
   /// Frees the copies of what no longer exists.

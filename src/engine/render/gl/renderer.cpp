@@ -222,7 +222,10 @@ void Renderer::DrawMeshes(size_t first, size_t end) {
       isShaderTextured = item.texture != nullptr;
       UseMeshShader(*isShaderTextured);
     }
-    if (item.texture) _cache.Bind(*item.texture, 0);
+    if (item.texture) {
+      _cache.Bind(*item.texture, 0);
+      _meshShaders[1].Set("uvScale", GpuCache::UvScale(*item.texture));
+    }
     _cache.Bind(*item.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     PointAtInstances(start);
@@ -241,7 +244,12 @@ void Renderer::DrawTriangles(const TriangleBatch& batch, const Mat4& toClip) {
     Shader& shader = _batchShaders[call.textureCount - 1];
     shader.Use();
     shader.Set("worldToClip", toClip);
-    for (int unit = 0; unit < call.textureCount; ++unit) _cache.Bind(*call.textures[unit], unit);
+    std::array<Vec2, TriangleBatch::kTexturesPerCall> uvScales;
+    for (int unit = 0; unit < call.textureCount; ++unit) {
+      _cache.Bind(*call.textures[unit], unit);
+      uvScales[unit] = GpuCache::UvScale(*call.textures[unit]);
+    }
+    shader.Set("uvScales", std::span(uvScales).first(call.textureCount));
     glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
     Count(call.vertexCount);
   }

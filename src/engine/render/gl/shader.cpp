@@ -60,8 +60,9 @@ void Shader::Use() {
   glUseProgram(_program);
 }
 
-void Shader::Set(const char* uniform, Vec2 value) const {
-  glUniform2fv(glGetUniformLocation(_program, uniform), 1, &value.x);
+void Shader::Set(const char* uniform, std::span<const Vec2> values) const {
+  glUniform2fv(glGetUniformLocation(_program, uniform), static_cast<GLsizei>(values.size()),
+               &values.front().x);
 }
 
 void Shader::Set(const char* uniform, std::span<const Vec3> values) const {

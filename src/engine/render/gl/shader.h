@@ -19,7 +19,8 @@ class Shader {
   void Use();
 
   // For the shader in use.
-  void Set(const char* uniform, Vec2 value) const;
+  void Set(const char* uniform, Vec2 value) const { Set(uniform, std::span(&value, 1)); }
+  void Set(const char* uniform, std::span<const Vec2> values) const;
   void Set(const char* uniform, Vec3 value) const { Set(uniform, std::span(&value, 1)); }
   void Set(const char* uniform, std::span<const Vec3> values) const;
   void Set(const char* uniform, Vec4 value) const;
