@@ -6,7 +6,8 @@
 
 namespace hx {
 
-RenderTarget::RenderTarget(bool isMultisampled) : _samples(isMultisampled ? 4 : 0) {
+RenderTarget::RenderTarget(bool isMultisampled, bool isSampled)
+    : _samples(isMultisampled ? 4 : 0), _isSampled(isSampled && !isMultisampled) {
   glGenRenderbuffers(3, _buffers);
   glGenFramebuffers(1, &_drawn);
   _resolved = _drawn;
@@ -31,7 +32,19 @@ void RenderTarget::Allocate() {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer);
   };
   if (_resolved != _drawn) attach(_resolved, GL_COLOR_ATTACHMENT0, _buffers[0], GL_RGBA8);
-  attach(_drawn, GL_COLOR_ATTACHMENT0, _buffers[1], GL_RGBA8);
+  if (!_isSampled) {
+    attach(_drawn, GL_COLOR_ATTACHMENT0, _buffers[1], GL_RGBA8);
+  } else {
+    if (!_colorTexture) glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+  }
   attach(_drawn, GL_DEPTH_ATTACHMENT, _buffers[2], GL_DEPTH_COMPONENT24);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw GraphicsError(fmt::format("the graphics driver cannot draw {}x{}", _width, _height));
@@ -52,13 +65,6 @@ void RenderTarget::Resolve() {
 void RenderTarget::CopyToWindow() {
   Resolve();
   Copy(_resolved, 0);
-}
-
-void RenderTarget::StretchOnto(GLuint framebuffer, int width, int height) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 Picture RenderTarget::Read() const {

@@ -9,15 +9,15 @@ namespace hx {
 /// A place to draw other than the window, with four samples per pixel if asked.
 class RenderTarget {
  public:
-  explicit RenderTarget(bool isMultisampled);
+  /// A sampled target keeps its colour in a texture, to be drawn with: `ColorTexture`.
+  explicit RenderTarget(bool isMultisampled, bool isSampled = false);
 
   /// Sends what is drawn from now on here.
   void Bind(int width, int height);
   /// Blends the samples into pixels.
   void Resolve();
   void CopyToWindow();
-  /// Stretches what was last resolved over the whole of `framebuffer`, smoothly.
-  void StretchOnto(GLuint framebuffer, int width, int height) const;
+  GLuint ColorTexture() const { return _colorTexture; }
   /// What was last resolved.
   Picture Read() const;
 
@@ -26,11 +26,13 @@ class RenderTarget {
   void Copy(GLuint from, GLuint to) const;
 
   int _samples;
+  bool _isSampled;
   int _width = 0;
   int _height = 0;
   GLuint _drawn = 0;
   GLuint _resolved = 0;  // the same as `_drawn` without multisampling
   GLuint _buffers[3] = {};
+  GLuint _colorTexture = 0;
 };
 
 }  // namespace hx

@@ -147,7 +147,7 @@ void Renderer::DrawScene(GLuint screenBuffer) {
       isStretched ? glm::round(size * std::sqrt(static_cast<float>(_maxScenePixels) / pixels))
                   : size;
   if (isStretched) {
-    if (!_sceneTarget) _sceneTarget.emplace(/*isMultisampled=*/false);
+    if (!_sceneTarget) _sceneTarget.emplace(/*isMultisampled=*/false, /*isSampled=*/true);
     _sceneTarget->Bind(static_cast<int>(drawn.x), static_cast<int>(drawn.y));
   }
   // Only the depth: the sky fills every pixel that the rest leaves, and a stretched scene then
@@ -172,8 +172,23 @@ void Renderer::DrawScene(GLuint screenBuffer) {
   DrawMeshes(solids, meshes.size());
   DrawTriangles(_queue.FrontQuads(), view.worldToClip);
   if (isStretched) {
-    _sceneTarget->StretchOnto(screenBuffer, static_cast<int>(size.x), static_cast<int>(size.y));
+    Stretch(screenBuffer);
   }
+}
+
+// A drawn triangle costs a software renderer less than a copy between frame buffers, and
+// filters alike.
+void Renderer::Stretch(GLuint screenBuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer);
+  SetViewport(WholeScreen());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  _stretchShader.Use();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _sceneTarget->ColorTexture());
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  Count(3);
 }
 
 void Renderer::DrawSky() {

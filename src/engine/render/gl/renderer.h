@@ -43,6 +43,8 @@ class Renderer {
   bool IsSceneStretched() const;
   void DrawScene(GLuint screenBuffer);
   void DrawSky();
+  /// Draws the scene target over the whole screen, smoothly.
+  void Stretch(GLuint screenBuffer);
   void UseMeshShader(bool isTextured);
   /// Draws the items from `first` up to `end`, one call for each run with one mesh and texture.
   void DrawMeshes(size_t first, size_t end);
@@ -61,6 +63,7 @@ class Renderer {
   std::optional<Rect> _part;
 
   Shader _skyShader{"sky", 0};
+  Shader _stretchShader{"stretch", 1};
   /// By the number of textures.
   std::array<Shader, 2> _meshShaders{{{"mesh", 0}, {"mesh", 1}}};
   /// By the number of textures less one.
