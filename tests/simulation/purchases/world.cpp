@@ -359,7 +359,8 @@ void World::SettleSheet() {
         _server.payments[payment].answerHeardAt = WallClock::UtcNow();
       }
       Closed(sheet.ask);
-      sheet.onDone(platform::StorePurchaseResult{sheet.productId});
+      sheet.onDone(platform::StorePurchaseResult{.productIdentifier = sheet.productId,
+                                                 .transaction = _server.transactions[payment]});
     });
   };
   switch (Pick(7)) {
