@@ -297,6 +297,7 @@ void World::Advance(double seconds) {
         _server.asks[ask].isCloseSaved = true;
       }
       for (const size_t payment : std::exchange(_answersUnsaved, {})) {
+        _judge.CheckAnswerSaved(_server.transactions[payment]);
         _server.payments[payment].isAnswered = true;
       }
       _server.KeepListings(true);
