@@ -47,6 +47,8 @@ struct StorePurchaseResult {
   std::string productIdentifier;
   std::optional<std::string> errorMessage;
   bool userCancelled = false;
+  /// The transaction a paid purchase made, as the store lists it; none when the store does not say.
+  std::optional<StoreTransaction> transaction;
 };
 
 struct StoreConfiguration {

@@ -90,17 +90,17 @@ std::string IAPEditorProvider::GetLocalizedPrice(const std::string& productId) {
   return _mockProducts.Find(productId)->localizedPrice;
 }
 
-void IAPEditorProvider::PurchasePackage(const std::string& packageId, PurchaseSuccess onSuccess,
+void IAPEditorProvider::PurchasePackage(const std::string& packageId, PurchasePaid onSuccess,
                                         PurchaseFailure onFailure) {
   Purchase(packageId, std::move(onSuccess), std::move(onFailure));
 }
 
-void IAPEditorProvider::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+void IAPEditorProvider::PurchaseProduct(const std::string& productId, PurchasePaid onSuccess,
                                         PurchaseFailure onFailure) {
   Purchase(productId, std::move(onSuccess), std::move(onFailure));
 }
 
-void IAPEditorProvider::Purchase(const std::string& id, PurchaseSuccess onSuccess,
+void IAPEditorProvider::Purchase(const std::string& id, PurchasePaid onSuccess,
                                  PurchaseFailure onFailure) {
   if (!_isInitialized) {
     LogError("Manager not initialized");
@@ -112,7 +112,7 @@ void IAPEditorProvider::Purchase(const std::string& id, PurchaseSuccess onSucces
   _currentPurchaseRoutine = _iapManager->StartRoutine(SimulatePurchase(id, onSuccess, onFailure));
 }
 
-Routine IAPEditorProvider::SimulatePurchase(std::string id, PurchaseSuccess onSuccess,
+Routine IAPEditorProvider::SimulatePurchase(std::string id, PurchasePaid onSuccess,
                                             PurchaseFailure onFailure) {
   if (_sheet) {
     // Shared, since the sheet may answer after this routine was stopped.
@@ -130,7 +130,7 @@ Routine IAPEditorProvider::SimulatePurchase(std::string id, PurchaseSuccess onSu
   Decide(id, onSuccess, onFailure);
 }
 
-void IAPEditorProvider::Decide(const std::string& id, const PurchaseSuccess& onSuccess,
+void IAPEditorProvider::Decide(const std::string& id, const PurchasePaid& onSuccess,
                                const PurchaseFailure& onFailure) {
   const MockProduct* product = _mockProducts.Find(id);
   if (!product) {
@@ -147,7 +147,7 @@ void IAPEditorProvider::Decide(const std::string& id, const PurchaseSuccess& onS
   if (Random::Value() < kRandomFailureChance) {
     return onFailure(id, "Random network error (test scenario)");
   }
-  onSuccess(id);
+  onSuccess(id, std::nullopt);
 }
 
 void IAPEditorProvider::StopRunningPurchase() {

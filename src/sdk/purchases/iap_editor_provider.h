@@ -28,9 +28,9 @@ class IAPEditorProvider final : public IAPProviderBase {
   ~IAPEditorProvider() override;
 
   void Initialize() override;
-  void PurchasePackage(const std::string& packageId, PurchaseSuccess onSuccess,
+  void PurchasePackage(const std::string& packageId, PurchasePaid onSuccess,
                        PurchaseFailure onFailure) override;
-  void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+  void PurchaseProduct(const std::string& productId, PurchasePaid onSuccess,
                        PurchaseFailure onFailure) override;
   void Restore(RestoreComplete onComplete, RestoreFailure onFailure) override;
   std::string GetLocalizedPrice(const std::string& productId) override;
@@ -57,10 +57,9 @@ class IAPEditorProvider final : public IAPProviderBase {
  private:
   void AddCatalogue();
   void EnsureProductExists(const std::string& id);
-  void Purchase(const std::string& id, PurchaseSuccess onSuccess, PurchaseFailure onFailure);
-  hx::Routine SimulatePurchase(std::string id, PurchaseSuccess onSuccess,
-                               PurchaseFailure onFailure);
-  void Decide(const std::string& id, const PurchaseSuccess& onSuccess,
+  void Purchase(const std::string& id, PurchasePaid onSuccess, PurchaseFailure onFailure);
+  hx::Routine SimulatePurchase(std::string id, PurchasePaid onSuccess, PurchaseFailure onFailure);
+  void Decide(const std::string& id, const PurchasePaid& onSuccess,
               const PurchaseFailure& onFailure);
   void StopRunningPurchase();
 

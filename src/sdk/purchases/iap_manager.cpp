@@ -145,12 +145,13 @@ void IAPManager::PurchaseProduct(const std::string& productId, PurchaseSuccess o
                          }});
 
   // A late answer is still granted and reported, but leaves a newer purchase's time-out alone.
-  const PurchaseSuccess succeeded{this, [this, attempt, onSuccess](const std::string& id) {
-                                    StopTimeout(attempt);
-                                    if (_transactionHandler)
-                                      _transactionHandler->HandlePurchaseSuccess(id, attempt);
-                                    onSuccess(id);
-                                  }};
+  const PurchasePaid succeeded{
+      this, [this, attempt, onSuccess](const std::string& id,
+                                       const std::optional<platform::StoreTransaction>& paid) {
+        StopTimeout(attempt);
+        if (_transactionHandler) _transactionHandler->HandlePurchaseSuccess(id, attempt, paid);
+        onSuccess(id);
+      }};
   const PurchaseFailure failed{
       this, [this, attempt, onFailure](const std::string& id, const std::string& reason) {
         StopTimeout(attempt);
@@ -176,8 +177,9 @@ Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action a
   // between frames; either is over by the second frame. A purchase paid with no record on the disk
   // is lost when the game dies before its grant is saved, so none begins without one. A record
   // grown old meanwhile is dated anew, as the payment's window opens when the store is asked, and
-  // that record is the one that must be on the disk. After the first time only a pause dates it
-  // anew again: slow frames alone must not keep the store from ever being asked.
+  // that record is the one that must be on the disk. After the first time only a pause, or a jump
+  // of the phone's clock, dates it anew again: slow frames alone must not keep the store from ever
+  // being asked.
   for (int pausesBefore = -1;;) {
     co_await NextFrame{};
     co_await NextFrame{};
@@ -189,8 +191,9 @@ Routine IAPManager::AskOnceRecorded(std::string productId, int attempt, Action a
       co_return;
     }
     if (!Stored::LastCommitReachedDisk()) break;
-    if (!mayRedate || !_transactionHandler || !_transactionHandler->Redate(attempt)) {
-      if (_transactionHandler) _transactionHandler->Asking(attempt);
+    if (!_transactionHandler) co_return ask();
+    if (!_transactionHandler->Redate(attempt, mayRedate)) {
+      if (!_transactionHandler->Asking(attempt)) break;
       co_return ask();
     }
   }

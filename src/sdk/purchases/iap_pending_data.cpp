@@ -52,12 +52,14 @@ PendingItem ReadPendingItem(const Json& entry) {
     }
     return place;
   };
+  const Json* transaction = entry.Find("transactionId");
   return {id->AsText(),
           fileTime("ticks"),
           fromPending && fromPending->IsBool() && fromPending->AsBool(),
           fileTime("answeredTicks"),
           placeOf("order"),
-          placeOf("answeredOrder")};
+          placeOf("answeredOrder"),
+          transaction && transaction->IsText() ? transaction->AsText() : std::string()};
 }
 
 Json WritePendingItem(const PendingItem& item) {
@@ -65,6 +67,7 @@ Json WritePendingItem(const PendingItem& item) {
   if (item.answeredTicks != 0) entry.Set("answeredTicks", item.answeredTicks);
   if (item.order != 0) entry.Set("order", item.order);
   if (item.answeredOrder != 0) entry.Set("answeredOrder", item.answeredOrder);
+  if (!item.transactionId.empty()) entry.Set("transactionId", item.transactionId);
   return entry;
 }
 
@@ -154,10 +157,11 @@ bool IAPPendingData::RemoveAttempt(const std::string& id, int64_t ticks) {
   return true;
 }
 
-std::vector<PendingItem> IAPPendingData::CleanupOld(double thresholdMinutes) {
+std::vector<PendingItem> IAPPendingData::CleanupOld(
+    double thresholdMinutes, const Callback<bool(const PendingItem&)>& isSpared) {
   const DateTime now = WallClock::UtcNow();
   const auto isOld = [&](const PendingItem& item) {
-    return (now - item.Time()).TotalMinutes() > thresholdMinutes;
+    return (now - item.Time()).TotalMinutes() > thresholdMinutes && !(isSpared && isSpared(item));
   };
   std::vector<PendingItem> expired;
   std::ranges::copy_if(list, std::back_inserter(expired), isOld);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.h"
 #include "base/date_time.h"
 #include "base/json.h"
 
@@ -28,6 +29,9 @@ struct PendingItem {
   /// For a purchase answered paid, its place in the order when the answer came: the payments
   /// seen before it were listed while it was on the store's sheet. 0 when not known.
   int64_t answeredOrder = 0;
+  /// For a purchase answered paid, the transaction the answer named as its own; empty when the
+  /// store did not say.
+  std::string transactionId;
 
   hx::DateTime Time() const;
   void SetTime(hx::DateTime utc);
@@ -73,8 +77,9 @@ class IAPPendingData {
                                         int64_t order = 0);
   /// Removes the first item of this id.
   bool RemoveById(const std::string& id);
-  /// Removes the items older than this, and answers them.
-  std::vector<PendingItem> CleanupOld(double thresholdMinutes);
+  /// Removes the items older than this but those `isSpared` names, and answers them.
+  std::vector<PendingItem> CleanupOld(double thresholdMinutes,
+                                      const hx::Callback<bool(const PendingItem&)>& isSpared = {});
   /// Removes the first item of this id begun at `ticks`, if it is still there. False otherwise.
   bool RemoveAttempt(const std::string& id, int64_t ticks);
   /// The item of this id begun at `ticks`, or none.

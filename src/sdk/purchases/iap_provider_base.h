@@ -1,14 +1,19 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "base/event.h"
 #include "base/ref.h"
+#include "platform/store_purchases.h"
 
 namespace BriskoSDK {
 
 using PurchaseSuccess = hx::Callback<void(const std::string& productId)>;
+/// A provider's paid answer, with the transaction the store says the purchase made, if it says.
+using PurchasePaid = hx::Callback<void(
+    const std::string& productId, const std::optional<platform::StoreTransaction>& transaction)>;
 using PurchaseFailure = hx::Callback<void(const std::string& productId, const std::string& reason)>;
 /// A restore's result: the provider's own record of what was restored.
 using RestoreComplete = hx::Callback<void(const std::any& result)>;
@@ -23,9 +28,9 @@ class IAPProviderBase : public hx::Tracked {
   hx::Event<> ProductsUpdated;
 
   virtual void Initialize() = 0;
-  virtual void PurchasePackage(const std::string& packageId, PurchaseSuccess onSuccess,
+  virtual void PurchasePackage(const std::string& packageId, PurchasePaid onSuccess,
                                PurchaseFailure onFailure) = 0;
-  virtual void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+  virtual void PurchaseProduct(const std::string& productId, PurchasePaid onSuccess,
                                PurchaseFailure onFailure) = 0;
   virtual void Restore(RestoreComplete onComplete, RestoreFailure onFailure) = 0;
   virtual std::string GetLocalizedPrice(const std::string& productId) = 0;

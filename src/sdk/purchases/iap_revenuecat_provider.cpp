@@ -133,7 +133,7 @@ const platform::StorePackage* IAPRevenueCatProvider::FindPackage(
   return nullptr;
 }
 
-void IAPRevenueCatProvider::PurchasePackage(const std::string& packageId, PurchaseSuccess onSuccess,
+void IAPRevenueCatProvider::PurchasePackage(const std::string& packageId, PurchasePaid onSuccess,
                                             PurchaseFailure onFailure) {
   platform::StorePurchases* store = Purchases::Store();
   if (!_offerings || !_offerings->current || !store) {
@@ -148,7 +148,7 @@ void IAPRevenueCatProvider::PurchasePackage(const std::string& packageId, Purcha
   store->PurchasePackage(*package, Settle(packageId, "Purchase failed", onSuccess, onFailure));
 }
 
-void IAPRevenueCatProvider::PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+void IAPRevenueCatProvider::PurchaseProduct(const std::string& productId, PurchasePaid onSuccess,
                                             PurchaseFailure onFailure) {
   platform::StorePurchases* store = Purchases::Store();
   if (!store) return onFailure(productId, "Offerings not loaded.");
@@ -158,7 +158,7 @@ void IAPRevenueCatProvider::PurchaseProduct(const std::string& productId, Purcha
 
 platform::StorePurchases::OnPurchase IAPRevenueCatProvider::Settle(const std::string& asked,
                                                                    const std::string& failure,
-                                                                   PurchaseSuccess onSuccess,
+                                                                   PurchasePaid onSuccess,
                                                                    PurchaseFailure onFailure) {
   // Both answers name the id asked for: that is the one the purchase is pending under.
   return {this, [=, this](const StorePurchaseResult& result) {
@@ -169,7 +169,7 @@ platform::StorePurchases::OnPurchase IAPRevenueCatProvider::Settle(const std::st
               return onFailure(asked, *result.errorMessage);
             }
             if (result.userCancelled) return onFailure(asked, "User cancelled");
-            onSuccess(asked);
+            onSuccess(asked, result.transaction);
           }};
 }
 

@@ -27,9 +27,9 @@ class IAPRevenueCatProvider final : public IAPProviderBase {
   ~IAPRevenueCatProvider() override;
 
   void Initialize() override;
-  void PurchasePackage(const std::string& packageId, PurchaseSuccess onSuccess,
+  void PurchasePackage(const std::string& packageId, PurchasePaid onSuccess,
                        PurchaseFailure onFailure) override;
-  void PurchaseProduct(const std::string& productId, PurchaseSuccess onSuccess,
+  void PurchaseProduct(const std::string& productId, PurchasePaid onSuccess,
                        PurchaseFailure onFailure) override;
   void Restore(RestoreComplete onComplete, RestoreFailure onFailure) override;
   std::string GetLocalizedPrice(const std::string& packageId) override;
@@ -51,7 +51,7 @@ class IAPRevenueCatProvider final : public IAPProviderBase {
   hx::Routine FetchOfferingsUntilAvailable();
   /// Hands a purchase's result on under the id that was asked for.
   platform::StorePurchases::OnPurchase Settle(const std::string& asked, const std::string& failure,
-                                              PurchaseSuccess onSuccess, PurchaseFailure onFailure);
+                                              PurchasePaid onSuccess, PurchaseFailure onFailure);
   const platform::StorePackage* FindPackage(const std::string& packageId) const;
   bool HasPackages() const;
 

@@ -1,6 +1,7 @@
 #include "sdk/purchases/iap_transaction_handler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -146,8 +147,11 @@ void IAPTransactionHandler::CleanUpOld() {
     RunAfter(static_cast<float>(REWARD_DUPLICATE_WINDOW), {this, [this] { CleanUpOld(); }});
     return;
   }
-  const std::vector<PendingItem> expired =
-      _pendingData.CleanupOld(PENDING_CLEANUP_THRESHOLD_MINUTES);
+  // A record on its way to the disk is not abandoned, however old the phone's clock makes it: its
+  // store is about to be asked, and the record is dated anew first when it is old.
+  const std::vector<PendingItem> expired = _pendingData.CleanupOld(
+      PENDING_CLEANUP_THRESHOLD_MINUTES,
+      {this, [this](const PendingItem& item) { return IsRecording(item); }});
   for (const PendingItem& item : expired) Take(KeyOf(item), PurchaseEvent::Expired);
   Settle();
   for (const PendingItem& item : expired) OnExpired.Raise(item);
@@ -249,6 +253,7 @@ void IAPTransactionHandler::Store(const Purchase& purchase, State was) {
     case State::Pending:
       if (settled) {
         item.answeredTicks = item.answeredOrder = 0;
+        item.transactionId.clear();
         _ledger.settled.erase(_ledger.settled.begin() + (settled - _ledger.settled.data()));
       }
       if (!isWaiting) _pendingData.list.push_back(item);
@@ -298,29 +303,39 @@ bool IAPTransactionHandler::AddPending(const std::string& id, bool isFromPending
   ResetPollingState();
   if (!item) return false;
   // A purchase not begun by a purchase process is asked of the store already.
-  Adopt(*item, {attempt > 0 ? State::Recording : State::Pending}, attempt);
-  if (attempt > 0) _latestAttempt[id] = attempt;
+  Purchase& purchase = Adopt(*item, {attempt > 0 ? State::Recording : State::Pending}, attempt);
+  if (attempt > 0) {
+    _latestAttempt[id] = attempt;
+    purchase.recorded = {Time::Real(), item->Time()};
+  }
   return true;
 }
 
-bool IAPTransactionHandler::Redate(int number) {
+bool IAPTransactionHandler::Redate(int number, bool mayAge) {
   Purchase* purchase = number > 0 ? FindAttempt("", number) : nullptr;
   if (!purchase || purchase->standing.state != State::Recording) return false;
   PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks);
   if (!item) return false;
   PendingItem asked = *item;
   asked.SetTime(WallClock::UtcNow());
-  if (item->SecondsFrom(asked.Time()) <= kRecordSlackSeconds) return false;
+  // Slow frames only age a record; a clock that moved otherwise than the time that really passed
+  // jumped, and would put the record's window that far from the ask.
+  const std::optional<Purchase::Moment>& recorded = purchase->recorded;
+  const bool isJumped = recorded && std::abs((asked.Time() - recorded->wall).TotalSeconds() -
+                                             (Time::Real() - recorded->real)) > kRecordSlackSeconds;
+  const bool isOld = item->SecondsFrom(asked.Time()) > kRecordSlackSeconds;
+  if (!isJumped && !(mayAge && isOld)) return false;
   const std::optional<PurchaseEffects> effects = Take(*purchase, PurchaseEvent::SavedLate);
   if (!effects || !effects->redates) return false;
   item->ticks = purchase->startTicks = asked.ticks;
+  purchase->recorded = {Time::Real(), asked.Time()};
   Save();
   return true;
 }
 
-void IAPTransactionHandler::Asking(int number) {
+bool IAPTransactionHandler::Asking(int number) {
   Purchase* purchase = number > 0 ? FindAttempt("", number) : nullptr;
-  if (!purchase || !Take(*purchase, PurchaseEvent::Saved)) return;
+  if (!purchase || !Take(*purchase, PurchaseEvent::Saved)) return false;
   // Only a payment seen from now on can be this purchase's. Should the app die before the new
   // place reaches the disk, the item keeps the place of its recording, which is earlier.
   purchase->order = _ledger.TakeOrder();
@@ -328,6 +343,7 @@ void IAPTransactionHandler::Asking(int number) {
   if (PendingItem* item = _pendingData.FindAttempt(purchase->id, purchase->startTicks)) {
     item->order = purchase->order;
   }
+  return true;
 }
 
 void IAPTransactionHandler::Withdraw(int number) {
@@ -342,9 +358,10 @@ bool IAPTransactionHandler::IsRecording(const PendingItem& item) const {
   });
 }
 
-void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt) {
+void IAPTransactionHandler::HandlePurchaseSuccess(const std::string& id, int attempt,
+                                                  std::optional<StoreTransaction> paid) {
   if (!IsInitialized()) return LogError("HandlePurchaseSuccess: Not initialized");
-  WhenGrantsAllowed({this, [this, id, attempt] { Succeeded(id, attempt); }});
+  WhenGrantsAllowed({this, [this, id, attempt, paid] { Succeeded(id, attempt, paid); }});
 }
 
 PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase& purchase,
@@ -368,7 +385,8 @@ PendingItem IAPTransactionHandler::AnsweredNow(PendingItem item, const Purchase&
   return item;
 }
 
-void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
+void IAPTransactionHandler::Succeeded(const std::string& id, int number,
+                                      const std::optional<StoreTransaction>& paid) {
   RequestMatch();
   Purchase* purchase = FindAttempt(id, number);
   if (!purchase) {
@@ -396,6 +414,9 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   const std::optional<PurchaseEffects> effects = Take(*purchase, PurchaseEvent::AnswerPaid);
   if (!effects) return;
   SettledPurchase* settled = FindSettled(purchase->id, purchase->startTicks);
+  // A transaction of another pack is not this purchase's, whatever the answer says.
+  const bool isNamed = paid && PaysFor({purchase->id}, *paid);
+  if (isNamed) KeepNamedPayment(*paid, settled);
   if (!settled) {
     if (effects->grants) GrantNow(id);
     return;
@@ -405,6 +426,23 @@ void IAPTransactionHandler::Succeeded(const std::string& id, int number) {
   // the pairing no longer owes another purchase.
   Save();
   Settle(effects->grants ? &settled->item : nullptr);
+}
+
+void IAPTransactionHandler::KeepNamedPayment(const StoreTransaction& paid,
+                                             SettledPurchase* answered) {
+  if (answered) {
+    answered->item.transactionId = paid.transactionId;
+    if (!IsInLedger(paid) && !_transactionList.Contains(paid.transactionId)) {
+      _ledger.payments.push_back({paid, _ledger.TakeOrder()});
+    }
+    // Entered before it is marked seen: the mark commits at once.
+    Save();
+  }
+  // Seen now, a later list cannot offer it to another purchase of the pack, however late it comes.
+  if (_listener && _listener->HasPurchasesInstance() &&
+      !_transactionList.Contains(paid.transactionId)) {
+    _transactionList.Keep(paid.transactionId);
+  }
 }
 
 void IAPTransactionHandler::HandlePurchaseFailure(const std::string& id, const std::string& reason,

@@ -51,7 +51,8 @@ namespace BriskoSDK {
 ///   Refused        a definitive failure ("cancel", ...)     nothing
 ///   Paid           the store answered paid, and it was      an "answered" purchase in
 ///                  granted, or given a grant the pairing    "iap_ledger", where the store lists
-///                  no longer owed another purchase          its transactions; else nothing
+///                  no longer owed another purchase          its transactions, with the payment
+///                                                           its answer named; else nothing
 ///   MatchGranted   the pairing gave it a payment within     a "matched" purchase in
 ///                  300 s of its item, and it was granted    "iap_ledger", and the payment there
 ///   MatchRefused   MatchGranted, then a definitive failure  as MatchGranted, marked refused
@@ -60,13 +61,15 @@ namespace BriskoSDK {
 ///                  without a grant
 ///   Expired        a later launch's start-up check found    nothing
 ///                  the item older than 60 minutes
-/// Every payment a list names is in "transactions_log" from that list on.
+/// Every payment a list names is in "transactions_log" from that list on, and one an answer names
+/// from that answer on.
 ///
 /// Events from each state:
-///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older ->
+///   Recording     on the disk, dated within a second of now -> Pending; on the disk and older,
+///                 the first time or after a pause, or dated before a jump of the phone's clock ->
 ///                 Recording (dated now, on its way to the disk); not on the disk -> NotStarted;
 ///                 kill -> the item, if it reached the disk, waits for the next launch's pairing
-///                 or expiry; older than 60 minutes at a start-up check -> Expired
+///                 or expiry; the start-up check's clean-up spares it
 ///   Pending       answer paid -> Paid; definitive failure -> Refused; "deferred" or "pending" ->
 ///                 Pending; paired within 300 s -> MatchGranted; paired 300-900 s -> UsedUp; kill
 ///                 -> the item waits for the next launch's pairing or expiry (read again, it is
@@ -81,8 +84,9 @@ namespace BriskoSDK {
 ///                 UsedUp, marked refused; no longer paired -> Pending, or Refused when marked
 ///                 refused
 ///   Paid          every further answer is ignored
-/// The pairing: the answered purchases first, each with a payment within 900 s of the time
-/// between its start and its answer (heard before its start, as the phone's clock went back, a
+/// The pairing: an answered purchase whose answer named its payment takes that one alone, wherever
+/// the clocks put it; then the other answered purchases, each with a payment within 900 s of the
+/// time between its start and its answer (heard before its start, as the phone's clock went back, a
 /// payment counts from the answer alone; an answer to this run's ask is dated no later
 /// than the ask and the time that really passed since), or, those with none there (the clock
 /// jumped), as many as can be, each with the first payment seen after it was asked, within a day of
@@ -158,16 +162,20 @@ class IAPTransactionHandler final : public hx::Component {
   /// Records a purchase as pending, under `attempt` (the number of the purchase process that began
   /// it; 0 for none), and asks for the record to reach the disk. False when nothing was recorded.
   bool AddPending(const std::string& id, bool isFromPending, int attempt = 0);
-  /// Dates the record of `attempt`, not yet asked of the store, anew when it is more than a second
-  /// old, as the payment's window opens when the store is asked, and asks for it to reach the disk.
-  /// False when nothing was dated anew.
-  bool Redate(int attempt);
-  /// The record of `attempt` is on the disk, and the store is asked for it now.
-  void Asking(int attempt);
+  /// Dates the record of `attempt`, not yet asked of the store, anew, as the payment's window opens
+  /// when the store is asked, and asks for it to reach the disk: when the phone's clock jumped
+  /// since it was dated, or, with `mayAge`, when it is more than a second old. False when nothing
+  /// was dated anew.
+  bool Redate(int attempt, bool mayAge = true);
+  /// The record of `attempt` is on the disk, and the store is asked for it now. False when it is
+  /// not, and the store must not be asked.
+  bool Asking(int attempt);
   /// The purchase of `attempt` never reached the store: its record goes.
   void Withdraw(int attempt);
-  /// `attempt` 0 stands for the newest attempt of `id`.
-  void HandlePurchaseSuccess(const std::string& id, int attempt = 0);
+  /// `attempt` 0 stands for the newest attempt of `id`. `paid`, when the store named it, is the
+  /// transaction the purchase made: it pays for that purchase alone.
+  void HandlePurchaseSuccess(const std::string& id, int attempt = 0,
+                             std::optional<platform::StoreTransaction> paid = std::nullopt);
   void HandlePurchaseFailure(const std::string& id, const std::string& reason, int attempt = 0);
   /// The grant, at most once a second per id. False when it was taken for a repeat.
   bool OnPurchased(const std::string& id);
@@ -207,12 +215,14 @@ class IAPTransactionHandler final : public hx::Component {
     /// Its place in the ledger's order.
     int64_t order = 0;
     PurchaseStanding standing;
-    /// When this run asked the store for it: in real seconds since the start, and by the clock.
-    struct Asked {
+    /// A moment of this run: in real seconds since the start, and by the clock.
+    struct Moment {
       double real;
       hx::DateTime wall;
     };
-    std::optional<Asked> asked;
+    /// When this run dated its record, and when it asked the store for it.
+    std::optional<Moment> recorded;
+    std::optional<Moment> asked;
     bool IsOf(const PendingItem& item) const { return id == item.id && startTicks == item.ticks; }
   };
 
@@ -228,7 +238,11 @@ class IAPTransactionHandler final : public hx::Component {
   void RequestMatch();
   /// Enters the store's new transactions into the ledger, and settles it.
   void Match(const platform::CustomerInfo& info);
-  void Succeeded(const std::string& id, int attempt);
+  void Succeeded(const std::string& id, int attempt,
+                 const std::optional<platform::StoreTransaction>& paid);
+  /// Marks the transaction an answer named seen, and stores it, entered into the ledger first for
+  /// `answered`, when given, as that purchase's own.
+  void KeepNamedPayment(const platform::StoreTransaction& paid, SettledPurchase* answered);
   bool IsInLedger(const platform::StoreTransaction& paid) const;
   /// The purchases of this run that the store refused or the clean-up dropped after an hour, in
   /// their place in the order: a paid answer may still come for each.

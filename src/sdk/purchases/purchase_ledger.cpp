@@ -269,6 +269,19 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
   const PaysFor isSeenAfter = [&](const PendingItem& item, const platform::StoreTransaction& paid) {
     return seenAt.at(paid.transactionId) > item.order && paysFor(item, paid);
   };
+  // An answer that named its transaction was paid by that one alone, wherever the clocks put it;
+  // not yet listed, it is kept from the others once it is.
+  std::vector<PaidItem> named;
+  std::erase_if(answered, [&](const PendingItem& item) {
+    if (item.transactionId.empty()) return false;
+    const auto own =
+        std::ranges::find(payments, item.transactionId, &platform::StoreTransaction::transactionId);
+    if (own != payments.end()) {
+      named.push_back({item, *own});
+      payments.erase(own);
+    }
+    return true;
+  });
   // The payments that a waiting, matched or used-up purchase could be granted for.
   std::set<std::string> held;
   for (const platform::StoreTransaction& paid : payments) {
@@ -304,6 +317,7 @@ LedgerPairing PairLedger(const PurchaseLedger& ledger, std::vector<PendingItem> 
       PairOldestFirst(waiting, payments, matchWindow, isSeenAfter);
 
   LedgerPairing pairing;
+  for (const PaidItem& pair : named) pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
   for (const PaidItem& pair : takenFar)
     pairing.paymentOf[KeyOf(pair.item)] = pair.paid.transactionId;
   for (const std::vector<PaidItem>& claim : paired) {

@@ -79,7 +79,8 @@ struct LedgerPairing {
 };
 
 /// Pairs the ledger's purchases and the `waiting` ones with the ledger's payments, each purchase
-/// only with a payment seen after its place in the order: first the answered purchases, within
+/// only with a payment seen after its place in the order: first each answered purchase whose
+/// answer named its payment, with that one alone; then the other answered purchases, within
 /// `matchWindow` of the time between their start and answer; then as many of the others and the
 /// waiting ones as can be within `grantWindow`, the oldest picking first, moving an answered one
 /// on, where that frees the payment it held, to one seen after it was asked and before every

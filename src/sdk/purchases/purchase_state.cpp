@@ -13,7 +13,7 @@ std::optional<PurchaseMove> Move(PurchaseStanding standing, PurchaseEvent event)
       if (event == E::Saved) return to(S::Pending, {.asksStore = true});
       if (event == E::SavedLate) return to(S::Recording, {.redates = true});
       if (event == E::NotSaved) return to(S::NotStarted, {.dropsRecord = true});
-      if (event == E::Expired) return to(S::Expired, {.dropsRecord = true});
+      // The clean-up spares a record on its way to the disk: the store is about to be asked.
       return std::nullopt;
     case S::Pending:
       if (event == E::AnswerPaid) return to(S::Paid, {.grants = true});

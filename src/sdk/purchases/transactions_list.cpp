@@ -51,6 +51,12 @@ std::vector<platform::StoreTransaction> TransactionsList::FindNewTransactions(
   return found;
 }
 
+void TransactionsList::Keep(const std::string& transactionId) {
+  if (Contains(transactionId)) return;
+  _items.push_back(transactionId);
+  Save();
+}
+
 void TransactionsList::SaveTransactions(const platform::CustomerInfo& info) {
   SaveTransactionsExcept(info, [](const platform::StoreTransaction&) { return false; });
 }

@@ -24,6 +24,8 @@ class TransactionsList {
   /// The store's transactions whose ids are not kept, in the store's order, each once.
   std::vector<platform::StoreTransaction> FindNewTransactions(
       const platform::CustomerInfo& info) const;
+  /// Keeps one more id, and stores the list.
+  void Keep(const std::string& transactionId);
   /// Keeps all of the store's ids as well, and stores them.
   void SaveTransactions(const platform::CustomerInfo& info);
   /// Keeps all of the store's ids as well but the new ones that `skip` refuses.

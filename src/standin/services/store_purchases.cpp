@@ -121,7 +121,7 @@ void StorePurchases::Settle(const std::string& productId, const std::string& out
   Record("Settle", {{"productId", productId}, {"outcome", outcome}});
   StorePurchaseResult result{.productIdentifier = productId};
   if (outcome == "silence") return;
-  if (outcome == "success") RecordPaid(productId, WallClock::UtcNow());
+  if (outcome == "success") result.transaction = RecordPaid(productId, WallClock::UtcNow());
   if (outcome == "cancel") result.userCancelled = true;
   if (outcome == "error") result.errorMessage = options.errorMessage;
   if (outcome == "pending") {
@@ -134,10 +134,11 @@ void StorePurchases::Settle(const std::string& productId, const std::string& out
   StartTask(this, AfterRealSeconds(options.answerDelaySeconds, answer));
 }
 
-void StorePurchases::RecordPaid(const std::string& productId, DateTime date) {
+platform::StoreTransaction StorePurchases::RecordPaid(const std::string& productId, DateTime date) {
   const std::string id = fmt::format("GPA.{:04}-{}", _transactions.size() + 1, date.ticks % 100000);
   _transactions.push_back({id, productId, date.ToUtc()});
   Save();
+  return _transactions.back();
 }
 
 void StorePurchases::AnswerInfo(Answering& how, platform::OnResult<CustomerInfo> onDone) {

@@ -67,8 +67,8 @@ class StorePurchases final : public StandInWith<StorePurchasesOptions>,
   void OnStart() override;
   void Buy(const std::string& productId, const std::string& price, OnPurchase onDone);
   void Settle(const std::string& productId, const std::string& outcome, OnPurchase onDone);
-  /// Records a paid purchase and saves at once, before anyone hears of it.
-  void RecordPaid(const std::string& productId, hx::DateTime date);
+  /// Records a paid purchase and saves at once, before anyone hears of it; answers its transaction.
+  platform::StoreTransaction RecordPaid(const std::string& productId, hx::DateTime date);
   void Save() const;
   void Push();
   void AnswerInfo(Answering& how, platform::OnResult<platform::CustomerInfo> onDone);

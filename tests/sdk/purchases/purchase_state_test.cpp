@@ -21,7 +21,7 @@ const Row kRows[] = {
     {{S::Recording}, E::NotSaved, PurchaseMove{{S::NotStarted}, {.dropsRecord = true}}},
     {{S::Recording}, E::AnswerPaid, std::nullopt},
     {{S::Recording}, E::PairedForGrant, std::nullopt},
-    {{S::Recording}, E::Expired, PurchaseMove{{S::Expired}, {.dropsRecord = true}}},
+    {{S::Recording}, E::Expired, std::nullopt},
     {{S::Pending}, E::AnswerPaid, PurchaseMove{{S::Paid}, {.grants = true}}},
     {{S::Pending}, E::DefinitiveFailure, PurchaseMove{{S::Refused}, {.dropsRecord = true}}},
     {{S::Pending}, E::StillPending, PurchaseMove{{S::Pending}, {}}},

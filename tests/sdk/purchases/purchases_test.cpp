@@ -458,6 +458,52 @@ TEST_F(Store, EveryPauseBeforeTheSheetDatesThePurchaseAnewSoItsPaymentStaysWithi
   EXPECT_EQ(handler.grants, 1);
 }
 
+TEST_F(Store, AClockJumpAfterTheRecordWasDatedAnewDatesItAnewBeforeTheStoreIsAsked) {
+  // Sent to the background before the record's save, it is dated anew when it comes back; then
+  // the phone's clock goes back ten minutes before the store is asked. Its payment, made at the
+  // ask, must lie within its window.
+  StartSelling();
+  Answer("silence");
+  Buy();
+  kit.engine->Pause();
+  kit.engine.Wait(25);
+  kit.engine->Resume();
+  kit.engine.Frames(2);
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromMinutes(10));
+  kit.engine.Wait(1);
+  PayAndList();
+  EXPECT_EQ(handler.grants, 1);
+}
+
+TEST_F(Store, TheCleanUpLeavesARecordOnItsWayToTheStoreAndItIsAskedFor) {
+  // A record of the last launch brings the start-up check. A purchase is tapped, the phone's
+  // clock jumps an hour ahead, and the game is sent to the background before the store is asked;
+  // the check's clean-up comes meanwhile. The record must still be on the disk when the store is
+  // asked.
+  PendingItem earlier{"pack_life_large"};
+  earlier.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(1));
+  IAPPendingData stored;
+  stored.list = {earlier};
+  stored.Save();
+  kit.Set("/standins/store/customerInfo/delaySeconds", 3);
+  StartSelling();
+  Answer("silence");
+  kit.engine.Wait(3);
+  Buy();
+  const int tapped = Manager().CurrentProcess();
+  WallClock::Freeze(WallClock::UtcNow() + TimeSpan::FromHours(1));
+  kit.engine->Pause();
+  kit.engine.Wait(6);
+  kit.engine->Resume();
+  kit.engine.Wait(1);
+  ASSERT_EQ(kit.Calls("store.PurchasePackage").size(), 1u);
+  EXPECT_EQ(Reconciler().StateOf(tapped), PurchaseState::Pending);
+  IAPPendingData onDisk;
+  onDisk.Initialize();
+  ASSERT_EQ(onDisk.Count(), 1);
+  EXPECT_EQ(onDisk.list[0].id, "pack_life_small");
+}
+
 TEST_F(Store, APaymentListedBeforeAPurchaseWasAskedForIsNeverItsOwn) {
   StartSelling();
   Answer("silence");
@@ -828,6 +874,48 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpedClock,
                            return std::string(info.param.hours > 0 ? "Ahead" : "Back") +
                                   (info.param.isListedFirst ? "ListedFirst" : "AnsweredFirst");
                          });
+
+TEST_F(Store, AnAnswerThatNamesItsPaymentTakesItThoughAnotherLiesInItsWindow) {
+  // An unpaid purchase waits past its time-out; the phone's clock goes back an hour, and the next
+  // purchase of the pack is paid. Its payment, dated by the store, lies a minute from the unpaid
+  // one, which is granted for it, and an hour from its own purchase; then a payment that another
+  // phone made an hour ago is listed, within its window. Its answer names its own payment: taking
+  // the other one, it would grant the pack twice for one payment of this phone.
+  StartSelling();
+  LeaveAPurchaseUnanswered();
+  WallClock::Freeze(WallClock::UtcNow() - TimeSpan::FromHours(1));
+  Buy();
+  const int paid = Manager().CurrentProcess();
+  kit.engine.Wait(1);
+  ListPaymentMadeMinutesAgo(-60);
+  kit.engine.Wait(1);
+  ASSERT_EQ(handler.grants, 1);
+  ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
+  const platform::StoreTransaction own = Reconciler().Ledger().payments[0].paid;
+  ListPaymentMadeMinutesAgo(0);
+  kit.engine.Wait(1);
+  Reconciler().HandlePurchaseSuccess("pack_life_small", paid, own);
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  // The unpaid one waits for a payment of its own again.
+  EXPECT_EQ(Reconciler().PendingData().Count(), 1);
+}
+
+TEST_F(Store, ThePaymentAnAnswerNamesIsSeenAndEnteredForItBeforeAnyList) {
+  // The store's lists fail; its answer names the payment.
+  StartSelling();
+  kit.Set("/standins/store/customerInfo/fail", "The store could not be reached");
+  Buy();
+  kit.engine.Wait(2);
+  EXPECT_EQ(handler.grants, 1);
+  TransactionsList seen;
+  seen.Initialize();
+  ASSERT_EQ(seen.Count(), 1);
+  ASSERT_EQ(Reconciler().Ledger().payments.size(), 1u);
+  EXPECT_EQ(Reconciler().Ledger().payments[0].paid.transactionId, seen.Items()[0]);
+  ASSERT_EQ(Reconciler().Ledger().settled.size(), 1u);
+  EXPECT_EQ(Reconciler().Ledger().settled[0].item.transactionId, seen.Items()[0]);
+}
 
 TEST_F(Store, AnAnsweredPurchaseHoldingAPaymentAnHourAwayLeavesTheNextPurchaseItsOwn) {
   // A purchase waits, unanswered, past its time-out; its payment, dated by the store an hour before

@@ -211,6 +211,15 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
   }
 }
 
+void Judge::CheckAnswerSaved(const platform::StoreTransaction& named) const {
+  const std::vector<std::string> seen = IdsIn(Stored::GetString(kSeenKey));
+  if (std::ranges::find(seen, named.transactionId) == seen.end()) {
+    throw std::runtime_error(fmt::format(
+        "{}, named by a paid answer that a save has put on the disk, is not marked seen",
+        named.transactionId));
+  }
+}
+
 void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int>& grants) {
   const std::vector<std::string> now = IdsIn(Stored::GetString(kSeenKey));
   const std::set<std::string> seenNow(now.begin(), now.end());
@@ -303,13 +312,17 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
       if (isOwed || isClaimable || isOwn) {
         std::vector<size_t> with;
         bool isItsOwnThere = false;
+        // Granted without an answer, a payment lies within the grant window of the purchase
+        // that takes it; farther, up to the match window, it is used up without a grant.
+        const double window = payment.isAnswerHeard ? kMatchWindowSeconds : kGrantWindowSeconds;
         for (size_t claimant = 0; claimant < purchases.size(); ++claimant) {
           const Claimant& purchase = purchases[claimant];
           const bool isItsOwn = purchase.start == payment.purchaseStart;
           isItsOwnThere = isItsOwnThere || isItsOwn;
-          if ((isItsOwn && !payment.isForeign) ||
-              (purchase.MayHaveClaimed(payment) && SecondsApart(purchase.start, paid.purchaseDate) <
-                                                       kMatchWindowSeconds + kRecordSlackSeconds)) {
+          const bool isNear =
+              SecondsApart(purchase.start, paid.purchaseDate) < window + kRecordSlackSeconds;
+          if ((isItsOwn && !payment.isForeign && (payment.isAnswerHeard || isNear)) ||
+              (purchase.MayHaveClaimed(payment) && isNear)) {
             with.push_back(claimant);
           }
         }

@@ -45,12 +45,16 @@ class Judge {
   /// A launch begins on what the last one left on the disk, which the stored settings hold now:
   /// every payment marked seen there whose purchase still waits there is in the ledger.
   void CheckDiskAtLaunch(const StoreServer& server);
+  /// A paid answer that the app heard has reached the disk with a save since: the payment it named
+  /// is marked seen from then on.
+  void CheckAnswerSaved(const platform::StoreTransaction& named) const;
   /// After every step: a payment marked seen stays seen until a list that leaves it out reaches
   /// the app, and no pack is granted more often than the store was paid for it.
   void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
   /// At the end, everything listed: per payment, each one owed is granted once, and each grant
   /// pairs a payment that may be granted with a purchase of this install that may have made it,
-  /// neither paired twice: its own, or one that may have claimed it.
+  /// neither paired twice: its own, or one that may have claimed it; a payment no answer said paid
+  /// only with one whose grant window it lies in.
   /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
   /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
   void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,

@@ -269,6 +269,28 @@ constexpr KeptSeed kKeptSeeds[] = {
      "purchase's payment, dated by the drifting store 45 s before that start, then fell in its "
      "window, it moved on to that, and its own paid for an older unpaid purchase too",
      kWithJumps},
+    {231112, 120, 240,
+     "a purchase answered paid after the phone's clock jumped an hour had no payment in its "
+     "window, and took the first seen after its ask, a waiting purchase's: only the transaction "
+     "that its answer names tells the two apart",
+     kWithJumps},
+    {1263886, 120, 240,
+     "answered purchases whose own payments a jump of the phone's clock had put far away took "
+     "another phone's payments in their windows, and the pack was granted four times for three "
+     "payments",
+     kWithJumps},
+    {1251407, 120, 240,
+     "an answered purchase whose own payment lay an hour away after a jump took a waiting "
+     "purchase's payment in its window, and left that one ungranted",
+     kWithJumps},
+    {1091074, 120, 240,
+     "the phone's clock went back ten minutes between a record dated anew after a pause and the "
+     "store's ask, so the payment made at the ask lay beyond the record's window",
+     kWithJumps},
+    {1036579, 120, 240,
+     "a start-up check's clean-up, during a pause after the phone's clock jumped an hour ahead, "
+     "dropped a purchase's record on its way to the disk, and the store was asked with no record",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

@@ -297,6 +297,7 @@ void World::Advance(double seconds) {
         _server.asks[ask].isCloseSaved = true;
       }
       for (const size_t payment : std::exchange(_answersUnsaved, {})) {
+        _judge.CheckAnswerSaved(_server.transactions[payment]);
         _server.payments[payment].isAnswered = true;
       }
       _server.KeepListings(true);
@@ -359,7 +360,8 @@ void World::SettleSheet() {
         _server.payments[payment].answerHeardAt = WallClock::UtcNow();
       }
       Closed(sheet.ask);
-      sheet.onDone(platform::StorePurchaseResult{sheet.productId});
+      sheet.onDone(platform::StorePurchaseResult{.productIdentifier = sheet.productId,
+                                                 .transaction = _server.transactions[payment]});
     });
   };
   switch (Pick(7)) {
