@@ -312,17 +312,13 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
       if (isOwed || isClaimable || isOwn) {
         std::vector<size_t> with;
         bool isItsOwnThere = false;
-        // Granted without an answer, a payment lies within the grant window of the purchase
-        // that takes it; farther, up to the match window, it is used up without a grant.
-        const double window = payment.isAnswerHeard ? kMatchWindowSeconds : kGrantWindowSeconds;
         for (size_t claimant = 0; claimant < purchases.size(); ++claimant) {
           const Claimant& purchase = purchases[claimant];
           const bool isItsOwn = purchase.start == payment.purchaseStart;
           isItsOwnThere = isItsOwnThere || isItsOwn;
-          const bool isNear =
-              SecondsApart(purchase.start, paid.purchaseDate) < window + kRecordSlackSeconds;
-          if ((isItsOwn && !payment.isForeign && (payment.isAnswerHeard || isNear)) ||
-              (purchase.MayHaveClaimed(payment) && isNear)) {
+          if ((isItsOwn && !payment.isForeign) ||
+              (purchase.MayHaveClaimed(payment) && SecondsApart(purchase.start, paid.purchaseDate) <
+                                                       kMatchWindowSeconds + kRecordSlackSeconds)) {
             with.push_back(claimant);
           }
         }

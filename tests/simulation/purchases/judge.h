@@ -53,8 +53,7 @@ class Judge {
   void CheckStep(const StoreServer& server, const std::map<std::string, int>& grantsByPackage);
   /// At the end, everything listed: per payment, each one owed is granted once, and each grant
   /// pairs a payment that may be granted with a purchase of this install that may have made it,
-  /// neither paired twice: its own, or one that may have claimed it; a payment no answer said paid
-  /// only with one whose grant window it lies in.
+  /// neither paired twice: its own, or one that may have claimed it.
   /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
   /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
   void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,
