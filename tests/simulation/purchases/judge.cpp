@@ -253,7 +253,7 @@ void Judge::CheckStep(const StoreServer& server, const std::map<std::string, int
 }
 
 void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>& grants,
-                     const std::vector<std::pair<std::string, DateTime>>& taps) const {
+                     const std::vector<Tap>& taps) const {
   // The purchases begun, each with the time an answer settled it, if one did: asked, or begun and
   // never asked.
   std::vector<Claimant> claimants;
@@ -261,19 +261,22 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
     claimants.push_back(
         {PackOf(ask.productId), ask.asked, ask.isCloseSaved ? ask.closedAfterLists : std::nullopt});
   }
-  for (const auto& [id, tapped] : taps) {
-    // An ask is the latest earlier tap's of its pack: a tap never asked keeps its claim though a
-    // later tap of the pack asked soon after it.
+  for (const Tap& tap : taps) {
+    // An ask is the latest earlier tap's of its pack in its launch: a tap never asked keeps its
+    // claim though a later tap of the pack asked soon after it, or one in the next launch, which a
+    // jump of the phone's clock may show as a moment after it.
     const auto asked = std::ranges::find_if(server.asks, [&](const StoreServer::Ask& ask) {
-      const double after = (ask.asked - tapped).TotalSeconds();
-      const bool isTappedLater = std::ranges::any_of(taps, [&](const auto& other) {
-        return PackOf(other.first) == PackOf(id) && other.second > tapped &&
-               other.second <= ask.asked;
+      const double after = (ask.asked - tap.phoneStart).TotalSeconds();
+      const bool isTappedLater = std::ranges::any_of(taps, [&](const Tap& other) {
+        return other.launch == tap.launch && PackOf(other.packageId) == PackOf(tap.packageId) &&
+               other.phoneStart > tap.phoneStart && other.phoneStart <= ask.asked;
       });
-      return PackOf(ask.productId) == PackOf(id) && after >= 0 &&
-             after <= kLongestTapToAskSeconds && !isTappedLater;
+      return ask.launch == tap.launch && PackOf(ask.productId) == PackOf(tap.packageId) &&
+             after >= 0 && after <= kLongestTapToAskSeconds && !isTappedLater;
     });
-    if (asked == server.asks.end()) claimants.push_back({PackOf(id), tapped, std::nullopt});
+    if (asked == server.asks.end()) {
+      claimants.push_back({PackOf(tap.packageId), tap.phoneStart, std::nullopt});
+    }
   }
   for (const PackIds& pack : _packs) {
     // Each payment of the pack is owed a grant, may have one, or must have none; and the

@@ -34,6 +34,13 @@ class Judge {
   /// The longest a tap waits for the store to be asked: the record's save, and a pause or two.
   static constexpr double kLongestTapToAskSeconds = 40;
 
+  /// A purchase the player began.
+  struct Tap {
+    std::string packageId;
+    hx::DateTime phoneStart;
+    int launch;
+  };
+
   explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
 
   /// The store is asked for a purchase of `productId`: the disk of `folder` must hold its record,
@@ -54,10 +61,11 @@ class Judge {
   /// At the end, everything listed: per payment, each one owed is granted once, and each grant
   /// pairs a payment that may be granted with a purchase of this install that may have made it,
   /// neither paired twice: its own, or one that may have claimed it.
-  /// `taps` are the purchases the player began, by pack and the phone's time: one whose record
-  /// reached the disk and whose store was never asked may claim any payment of its pack nearby.
+  /// `taps` are the purchases the player began, by pack, the phone's time and launch: one whose
+  /// record reached the disk and whose store was never asked may claim any payment of its pack
+  /// nearby.
   void CheckEnd(const StoreServer& server, const std::map<std::string, int>& grantsByPackage,
-                const std::vector<std::pair<std::string, hx::DateTime>>& taps) const;
+                const std::vector<Tap>& taps) const;
 
   /// Payments owed and granted, and those that the rules let go, over the seeds judged.
   struct Counts {

@@ -291,6 +291,12 @@ constexpr KeptSeed kKeptSeeds[] = {
      "a start-up check's clean-up, during a pause after the phone's clock jumped an hour ahead, "
      "dropped a purchase's record on its way to the disk, and the store was asked with no record",
      kWithJumps},
+    {3259602, 120, 240,
+     "the judge's own fault: a purchase tapped in a launch killed before the store was asked, and "
+     "one tapped and asked in the next launch a moment after it by the phone's clock, set back an "
+     "hour in between; the judge took the first tap for the second's ask, and missed its claim on "
+     "another phone's payment, granted for it",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

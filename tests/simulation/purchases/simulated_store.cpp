@@ -109,7 +109,8 @@ void SimulatedStore::PurchaseProduct(const std::string& productId, const std::st
                                      OnPurchase onDone) {
   ++purchaseCalls;
   if (onAsked) onAsked(productId);
-  _server.asks.push_back({productId, WallClock::UtcNow()});
+  _server.asks.push_back(
+      {.productId = productId, .asked = WallClock::UtcNow(), .launch = _server.launch});
   sheets.push_back(
       {_nextSheet++, _server.asks.size() - 1, productId, std::move(onDone), WallClock::UtcNow()});
 }

@@ -61,6 +61,8 @@ struct StoreServer {
     /// The latest the phone's clock showed since the ask, when it has jumped back since: a launch
     /// then may have found the purchase as old as that made it.
     std::optional<hx::DateTime> latestShown;
+    /// The launch that asked: only a tap of that launch can be this ask's.
+    int launch = 0;
   };
 
   std::vector<platform::StoreTransaction> transactions;
@@ -73,6 +75,8 @@ struct StoreServer {
   int nextTransaction = 1;
   /// The lists that have reached the app, counted.
   int listsSent = 0;
+  /// The launch under way, numbered from 1.
+  int launch = 0;
   /// The payments whose first list reached the app since the disk last took a write.
   std::vector<size_t> listedUnsaved;
 

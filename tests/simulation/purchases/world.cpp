@@ -125,6 +125,7 @@ struct Begun {
   int attempt = 0;
   size_t pack = 0;
   DateTime phoneStart{0, DateTime::Zone::Utc};
+  int launch = 0;
   /// Whether it belongs to the launch under way.
   bool isCurrent = true;
 };
@@ -232,6 +233,7 @@ class World {
 
 void World::StartLaunch() {
   ++_report.launches;
+  ++_server.launch;
   _launch = std::make_unique<Launch>(_disk.Path(), _phoneNow, _server);
   if (std::exchange(_isFromEarlierBuild, false)) LeaveEarlierBuildRecords();
   _judge.CheckDiskAtLaunch(_server);
@@ -326,7 +328,7 @@ void World::Tap() {
   const int attempt = _launch->service.Manager()->CurrentProcess();
   if (attempt == before) return;
   ++_attemptsTotal;
-  _begun.push_back({attempt, pack, WallClock::UtcNow()});
+  _begun.push_back({attempt, pack, WallClock::UtcNow(), _server.launch});
   Note(fmt::format("tap {}: attempt {}", kPacks[pack].packageId, attempt));
 }
 
@@ -644,9 +646,9 @@ void World::Check() {
 }
 
 void World::CheckEnd() {
-  std::vector<std::pair<std::string, DateTime>> taps;
+  std::vector<Judge::Tap> taps;
   for (const Begun& begun : _begun)
-    taps.emplace_back(kPacks[begun.pack].packageId, begun.phoneStart);
+    taps.push_back({kPacks[begun.pack].packageId, begun.phoneStart, begun.launch});
   _judge.CheckEnd(_server, Grants(), taps);
   for (const Pack& pack : kPacks) {
     _report.grantsChecked += static_cast<uint64_t>(_server.PaidOf(pack.productId));
