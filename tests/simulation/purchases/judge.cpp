@@ -182,9 +182,19 @@ void Judge::CheckDiskAtLaunch(const StoreServer& server) {
     // A settled purchase may hold another payment of its pack in place of its own, which then
     // left the ledger with the purchase that took it: two purchases a moment apart may each take
     // the other's. But it must hold one: near its start or, answered paid, anywhere from its
-    // start to its answer, which a jump of the phone's clock may put an hour apart.
+    // start to its answer, which a jump of the phone's clock may put an hour apart. Two purchases
+    // begun a moment apart, one in a launch killed at once and one in the next, share a record's
+    // time: either's answer counts.
     const auto holdsOneInItsPlace = [&](const auto& record) {
-      const DateTime last = std::max(record.second, payment.answerHeardAt.value_or(record.second));
+      DateTime last = record.second;
+      for (size_t other = 0; other < server.transactions.size(); ++other) {
+        const StoreServer::Payment& its = server.payments[other];
+        if (its.answerHeardAt &&
+            PackOf(server.transactions[other].productId) == PackOf(paid.productId) &&
+            SecondsApart(record.second, its.purchaseStart) <= kRecordSlackSeconds) {
+          last = std::max(last, *its.answerHeardAt);
+        }
+      }
       return std::ranges::any_of(server.transactions, [&](const platform::StoreTransaction& other) {
         const double seconds = other.purchaseDate < record.second
                                    ? SecondsApart(other.purchaseDate, record.second)

@@ -297,6 +297,12 @@ constexpr KeptSeed kKeptSeeds[] = {
      "hour in between; the judge took the first tap for the second's ask, and missed its claim on "
      "another phone's payment, granted for it",
      kWithJumps},
+    {2512280, 120, 240,
+     "the judge's own fault: two purchases begun a fifth of a second apart, across a kill, shared "
+     "a record's time; when the first left the ledger with its payment, the judge took the "
+     "second, answered paid, for the first and measured the payments it may hold from the "
+     "first's start alone",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {
