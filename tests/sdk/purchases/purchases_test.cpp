@@ -264,6 +264,15 @@ class Store : public PurchasesFixture {
     kit.Set("/standins/store/purchase", how);
     kit.Set("/standins/store/answerDelaySeconds", delaySeconds);
   }
+  /// A purchase of the other pack that the last launch left waiting, a minute old: it brings the
+  /// start-up check.
+  static void LeaveARecordOfTheLastLaunch() {
+    PendingItem earlier{"pack_life_large"};
+    earlier.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(1));
+    IAPPendingData stored;
+    stored.list = {earlier};
+    stored.Save();
+  }
   /// A purchase that the store never answers, past the purchase manager's time-out.
   void LeaveAPurchaseUnanswered() {
     Answer("silence");
@@ -480,11 +489,7 @@ TEST_F(Store, TheCleanUpLeavesARecordOnItsWayToTheStoreAndItIsAskedFor) {
   // clock jumps an hour ahead, and the game is sent to the background before the store is asked;
   // the check's clean-up comes meanwhile. The record must still be on the disk when the store is
   // asked.
-  PendingItem earlier{"pack_life_large"};
-  earlier.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(1));
-  IAPPendingData stored;
-  stored.list = {earlier};
-  stored.Save();
+  LeaveARecordOfTheLastLaunch();
   kit.Set("/standins/store/customerInfo/delaySeconds", 3);
   StartSelling();
   Answer("silence");
@@ -1061,11 +1066,7 @@ TEST_F(Store, APaymentListedAfterItsPurchaseWasDroppedAfterAnHourStaysForItsLate
   // phone's clock jumps an hour ahead: the check drops it as an hour old. Its payment, dated by
   // the store, is listed before its paid answer comes, and must be kept for it: marked seen
   // only, it would leave the answer to take the next purchase's payment.
-  PendingItem earlier{"pack_life_large"};
-  earlier.SetTime(WallClock::UtcNow() - TimeSpan::FromMinutes(1));
-  IAPPendingData stored;
-  stored.list = {earlier};
-  stored.Save();
+  LeaveARecordOfTheLastLaunch();
   StartSelling();
   Answer("silence");
   Buy();
