@@ -114,6 +114,12 @@ bool Judge::Claimant::MayHaveClaimed(const StoreServer::Payment& payment) const 
          payment.firstListedBy <= *settledAfterLists;
 }
 
+double Judge::Claimant::SecondsFrom(DateTime paid) const {
+  double seconds = SecondsApart(start, paid);
+  for (const DateTime dated : alsoDated) seconds = std::min(seconds, SecondsApart(dated, paid));
+  return seconds;
+}
+
 const PackIds* Judge::PackOf(const std::string& id) const {
   const auto found = std::ranges::find_if(
       _packs, [&id](const PackIds& pack) { return id == pack.packageId || id == pack.productId; });
@@ -285,7 +291,11 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
              after >= 0 && after <= kLongestTapToAskSeconds && !isTappedLater;
     });
     if (asked == server.asks.end()) {
-      claimants.push_back({PackOf(tap.packageId), tap.phoneStart, std::nullopt});
+      std::vector<DateTime> alsoDated;
+      for (const double jumped : tap.jumpsSince) {
+        alsoDated.push_back(tap.phoneStart + hx::TimeSpan::FromSeconds(jumped));
+      }
+      claimants.push_back({PackOf(tap.packageId), tap.phoneStart, std::nullopt, alsoDated});
     }
   }
   for (const PackIds& pack : _packs) {
@@ -316,8 +326,7 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
       // of its own, or answered paid, if only in memory.
       const bool isClaimable = std::ranges::any_of(claimants, [&](const Claimant& claimant) {
         return claimant.pack == &pack && claimant.MayHaveClaimed(payment) &&
-               SecondsApart(claimant.start, paid.purchaseDate) <
-                   kMatchWindowSeconds + kRecordSlackSeconds;
+               claimant.SecondsFrom(paid.purchaseDate) < kMatchWindowSeconds + kRecordSlackSeconds;
       });
       const bool isOwn =
           !payment.isForeign &&
@@ -330,7 +339,7 @@ void Judge::CheckEnd(const StoreServer& server, const std::map<std::string, int>
           const bool isItsOwn = purchase.start == payment.purchaseStart;
           isItsOwnThere = isItsOwnThere || isItsOwn;
           if ((isItsOwn && !payment.isForeign) ||
-              (purchase.MayHaveClaimed(payment) && SecondsApart(purchase.start, paid.purchaseDate) <
+              (purchase.MayHaveClaimed(payment) && purchase.SecondsFrom(paid.purchaseDate) <
                                                        kMatchWindowSeconds + kRecordSlackSeconds)) {
             with.push_back(claimant);
           }

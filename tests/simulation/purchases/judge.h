@@ -39,6 +39,9 @@ class Judge {
     std::string packageId;
     hx::DateTime phoneStart;
     int launch;
+    /// How far the phone's clock had jumped, since the tap, at each jump of the longest wait
+    /// before an ask.
+    std::vector<double> jumpsSince = {};
   };
 
   explicit Judge(std::vector<PackIds> packs) : _packs(std::move(packs)) {}
@@ -81,7 +84,12 @@ class Judge {
     hx::DateTime start;
     /// The lists that had reached the app when an answer settled it.
     std::optional<int> settledAfterLists;
+    /// The other times its record may carry: never asked, it may have been dated anew after a jump
+    /// of the phone's clock.
+    std::vector<hx::DateTime> alsoDated = {};
     bool MayHaveClaimed(const StoreServer::Payment& payment) const;
+    /// Seconds from the nearest of its times to a payment made at `paid`.
+    double SecondsFrom(hx::DateTime paid) const;
   };
 
   const PackIds* PackOf(const std::string& id) const;

@@ -303,6 +303,11 @@ constexpr KeptSeed kKeptSeeds[] = {
      "second, answered paid, for the first and measured the payments it may hold from the "
      "first's start alone",
      kWithJumps},
+    {2622017, 120, 240,
+     "the judge's own fault: a purchase's record, dated anew after the phone's clock jumped an "
+     "hour back, stayed on a full disk unasked, and the next launch granted it another phone's "
+     "payment near that new date; the judge knew only the tap's time, an hour away",
+     kWithJumps},
 };
 
 void PrintFailure(uint64_t seed, const Plan& plan, const Outcome& outcome) {

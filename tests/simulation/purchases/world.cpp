@@ -126,6 +126,8 @@ struct Begun {
   size_t pack = 0;
   DateTime phoneStart{0, DateTime::Zone::Utc};
   int launch = 0;
+  /// The world's time of the tap.
+  double at = 0;
   /// Whether it belongs to the launch under way.
   bool isCurrent = true;
 };
@@ -328,7 +330,7 @@ void World::Tap() {
   const int attempt = _launch->service.Manager()->CurrentProcess();
   if (attempt == before) return;
   ++_attemptsTotal;
-  _begun.push_back({attempt, pack, WallClock::UtcNow(), _server.launch});
+  _begun.push_back({attempt, pack, WallClock::UtcNow(), _server.launch, _now});
   Note(fmt::format("tap {}: attempt {}", kPacks[pack].packageId, attempt));
 }
 
@@ -647,8 +649,15 @@ void World::Check() {
 
 void World::CheckEnd() {
   std::vector<Judge::Tap> taps;
-  for (const Begun& begun : _begun)
-    taps.push_back({kPacks[begun.pack].packageId, begun.phoneStart, begun.launch});
+  for (const Begun& begun : _begun) {
+    Judge::Tap& tap =
+        taps.emplace_back(kPacks[begun.pack].packageId, begun.phoneStart, begun.launch);
+    double jumped = 0;
+    for (const auto& [at, seconds] : _jumps) {
+      if (at < begun.at || at > begun.at + Judge::kLongestTapToAskSeconds) continue;
+      tap.jumpsSince.push_back(jumped += seconds);
+    }
+  }
   _judge.CheckEnd(_server, Grants(), taps);
   for (const Pack& pack : kPacks) {
     _report.grantsChecked += static_cast<uint64_t>(_server.PaidOf(pack.productId));
