@@ -28,7 +28,8 @@ TEST(DateTime, ParsesTheStoredAndWireForms) {
 }
 
 TEST(DateTime, CountsTicksFromYearOneAndSaturates) {
-  EXPECT_EQ(DateTime::FromParts(1970, 1, 1)->ticks, kUnixEpochTicks);
+  // 100 ns ticks from the start of the year 1, as stored records hold them.
+  EXPECT_EQ(DateTime::FromParts(1970, 1, 1)->ticks, 621'355'968'000'000'000);
   EXPECT_EQ(DateTime::FromParts(2024, 12, 31)->DayOfYear(), 366);
   EXPECT_EQ(DateTime::FromUnixSeconds(INT64_MAX).Format(), "12/31/9999 23:59:59");
   EXPECT_EQ((DateTime::Max() - TimeSpan::FromDays(1e30)).Format(), "01/01/0001 00:00:00");

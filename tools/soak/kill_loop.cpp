@@ -9,7 +9,9 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sys/mman.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include "base/clock.h"
+#include "base/json.h"
 #include "drive/arguments.h"
 #include "drive/checks.h"
 #include "drive/driver.h"
@@ -25,7 +28,6 @@
 #include "drive/random_player.h"
 #include "drive/targets.h"
 #include "engine/storage/stored.h"
-#include "game/meta/iap_handler.h"
 
 namespace soak {
 
@@ -83,6 +85,23 @@ void ConfirmSaved(drive::Driver& driver, Shared& shared) {
   shared.savedLevel = std::max(shared.savedLevel.load(), Stored::GetInt("currentLevel"));
 }
 
+/// The revives that each product grants, as the game's design sets them. The loop keeps its own
+/// figures rather than the game's constants, so that a wrong count in the game fails the check
+/// instead of agreeing with it.
+constexpr std::pair<std::string_view, int> kRevivesPerProduct[] = {
+    {"helix.life.small", 0},
+    {"helix.life.large", 0},
+    {"helix.revive.small", 15},
+    {"helix.revive.large", 60},
+};
+
+int RevivesOf(std::string_view product) {
+  for (const auto& [id, revives] : kRevivesPerProduct) {
+    if (id == product) return revives;
+  }
+  throw drive::Failure(fmt::format("the store was paid for an unknown product {}", product));
+}
+
 /// The revives that the store's own file says were paid for.
 int PaidRevives(const std::string& folder) {
   std::ifstream file(std::filesystem::path(folder) / "standins" / "store.json");
@@ -93,9 +112,7 @@ int PaidRevives(const std::string& folder) {
   if (!state) throw drive::Failure("the store's file cannot be read");
   int revives = 0;
   for (const Json& transaction : (*state)["transactions"].AsArray()) {
-    const std::string product = transaction["productId"].AsText();
-    if (product == "helix.revive.small") revives += IAPHandler::PACK_COUNT_DEFAULT_SHIELD_SMALL;
-    if (product == "helix.revive.large") revives += IAPHandler::PACK_COUNT_DEFAULT_SHIELD_LARGE;
+    revives += RevivesOf(transaction["productId"].AsText());
   }
   return revives;
 }

@@ -45,7 +45,7 @@ TEST_F(RateUsTest, TheSampleIsDrawnOnceAndDecidesWhoMayBeAsked) {
   EXPECT_GE(drawn, 1);
   EXPECT_LE(drawn, 99);
   EXPECT_EQ(Handler().userRateUsPercent(), drawn);
-  EXPECT_EQ(Stored::GetInt(RateUsHandler::PREFS_RATE_US_PERCENT_KEY), drawn);
+  EXPECT_EQ(Stored::GetInt("RATE_US_PERCENT"), drawn);
 }
 
 TEST_F(RateUsTest, OnceRatedThePlayerIsNeitherReadyNorAskedAgain) {

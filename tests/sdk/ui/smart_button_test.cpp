@@ -117,7 +117,7 @@ TEST_F(SmartButton, LoadingDisablesItUntilItIsEnabledAgain) {
   smart->SetInteractableState(false);
   Press(0.1);
   EXPECT_TRUE(smart->_loadingIndicator->IsActive());
-  EXPECT_EQ(face->GetColor(), UIButtonExtension::kDisabledGrey);
+  EXPECT_EQ(face->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1})) << "the default disabled grey";
   EXPECT_EQ(clicks, 0);
 
   smart->SetDisabled(false);

@@ -12,6 +12,10 @@ using testing::Lt;
 namespace BriskoSDK::test {
 namespace {
 
+/// The back cover's alpha under a panel that dims what lies behind it; the test's own figure, so
+/// that a wrong one in the manager fails here.
+constexpr float kDimmedAlpha = 0.4f;
+
 /// Writes what it is told into a shared diary.
 class Diarist final : public UIPanelController {
  public:
@@ -117,11 +121,11 @@ TEST_F(Panels, TheCoverFollowsTheTopPanel) {
 
   events.ClosePanel("");
   EXPECT_EQ(Drawn(), "Cover Dim ");
-  EXPECT_EQ(CoverAlpha(), UIManager::FADE_VALUE);
+  EXPECT_EQ(CoverAlpha(), kDimmedAlpha);
 
   events.ClosePanel("");
   kit.engine.Wait(0.1);
-  EXPECT_THAT(CoverAlpha(), AllOf(Gt(0), Lt(UIManager::FADE_VALUE)));
+  EXPECT_THAT(CoverAlpha(), AllOf(Gt(0), Lt(kDimmedAlpha)));
   kit.engine.Wait(0.2);
   EXPECT_EQ(Drawn(), "");
 }
@@ -133,7 +137,7 @@ TEST_F(Panels, AFadeOutDoesNotHideACoverThatIsNeededAgain) {
   events.ClosePanel("Plain");
   kit.engine.Wait(0.5);
   EXPECT_EQ(Drawn(), "Cover Dim ");
-  EXPECT_EQ(CoverAlpha(), UIManager::FADE_VALUE);
+  EXPECT_EQ(CoverAlpha(), kDimmedAlpha);
 }
 
 TEST_F(Panels, ATapBesideClosesOnlyAFullyDimmedPanelThatIsNotModal) {
